@@ -1,0 +1,224 @@
+#pragma once
+// [SECTION] Engine: object storage, the frame loop, tasks and delayed calls.
+#include "platform/core/Component.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Task.h"
+
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform
+{
+
+class Transform;
+
+/// The engine core. One instance lives while the game (or a test) runs; the
+/// static facades (Time, GameObject::Find, SceneManager...) talk to Current().
+///
+/// Frame order: BeginFrame systems -> pending Start -> physics steps (each:
+/// FixedUpdate of all -> FixedStep systems (simulate, trigger reports) -> fixed
+/// waits -> clean-up) -> pending Start -> Update -> frame and seconds waits,
+/// due delayed calls -> clean-up -> LateUpdate -> AfterLateUpdate systems ->
+/// Render systems -> OnPostRender, OnGUI -> end-of-frame waits -> clean-up ->
+/// scene switch.
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; asserts that there is one.
+    static Engine& Current();
+    static bool Exists();
+
+    /// Runs one frame whose real length was `realDelta` seconds.
+    void RunFrame(float realDelta);
+    /// Runs `count` frames of `delta` seconds each (tests and headless runs).
+    void RunFrames(int count, float delta = 1.0f / 60.0f);
+
+    /// Creates a scene object in the active scene at the root.
+    GameObject& CreateObject(std::string name);
+    /// Requests destruction of the object (with its children) after `delay` seconds
+    /// of game time; it happens at the next clean-up point after that.
+    void Destroy(GameObject& object, float delay = 0.0f);
+    /// Requests destruction of one component.
+    void Destroy(Component& component, float delay = 0.0f);
+    /// Destroys every object that does not survive scene loads, now (scene switch, shutdown).
+    void DestroySceneObjects();
+    /// Destroys everything, persistent objects included (shutdown).
+    void DestroyAllObjects();
+    /// Processes due destruction requests now.
+    void CleanUp();
+
+    /// All live objects in creation order (destroyed slots skipped).
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const
+    {
+        for (GameObject* o : m_objectsInOrder)
+            if (o && !o->IsDestroying())
+                fn(*o);
+    }
+    size_t ObjectCount() const;
+
+    /// The engine subsystem of type S, created on first use.
+    template <class S>
+    S& GetSystem();
+    template <class S>
+    S* FindSystem() const;
+
+    /// Sends focus changes and the quit notice to every component that listens.
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationQuit();
+
+    /// Transforms that changed since the last call (watched ones only).
+    std::vector<Transform*> TakeChangedTransforms();
+
+    /// The scene id new objects go into; the scene manager advances it per load.
+    int ActiveSceneId() const { return m_activeSceneId; }
+    void SetActiveSceneId(int id) { m_activeSceneId = id; }
+    /// Wakes components of a freshly built hierarchy (scene load, template copy).
+    void AwakeHierarchy(GameObject& root);
+    /// A scene switch requested for the end of this frame.
+    void RequestSceneSwitch(std::function<void()> switcher);
+
+    // -- clock (read through Time) --
+    struct Clock
+    {
+        float deltaTime = 0.0f;
+        float unscaledDeltaTime = 0.0f;
+        float smoothDeltaTime = 0.0f;
+        float timeScale = 1.0f;
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double realtime = 0.0;
+        double levelLoadTime = 0.0;
+        double fixedTime = 0.0;
+        float fixedDeltaTime = 0.02f;
+        float maximumDeltaTime = 1.0f / 3.0f;
+        uint64_t frameCount = 0;
+        uint64_t renderedFrameCount = 0;
+        int captureFramerate = 0;
+        bool inFixedStep = false;
+    };
+    Clock& GetClock() { return m_clock; }
+    const Clock& GetClock() const { return m_clock; }
+
+    // -- tasks (used by Component and the awaitables) --
+    TaskHandle StartTask(Component& owner, Task task);
+    void StopTask(uint64_t id);
+    void StopTasksOf(const Component& owner);
+    bool IsTaskRunning(uint64_t id) const;
+    /// The task whose body is executing now (awaitables record their wait on it).
+    Task::promise_type* CurrentPromise() { return m_currentPromise; }
+    void ScheduleInvoke(Component& owner, std::string method, float delay);
+    void CancelInvoke(const Component& owner, std::string_view method);
+    bool IsInvoking(const Component& owner, std::string_view method) const;
+    size_t RunningTaskCount() const { return m_tasks.size(); }
+
+    /// Called by Component::SetEnabled and activation changes.
+    void OnComponentEnabledChanged(Component& c);
+    void OnHierarchyActivated(GameObject& root);
+    void OnHierarchyDeactivated(GameObject& root);
+    void QueueChangedTransform(Transform& t);
+
+private:
+    friend class GameObject;
+    struct RunningTask
+    {
+        uint64_t id;
+        Handle<Component> owner;
+        Task::HandleType coroutine;
+        bool executing = false;
+        bool stopped = false;
+    };
+    struct PendingInvoke
+    {
+        double time;
+        uint64_t order;
+        Handle<Component> owner;
+        std::string method;
+        bool operator>(const PendingInvoke& o) const { return time != o.time ? time > o.time : order > o.order; }
+    };
+    struct PendingDestroy
+    {
+        double time;
+        ObjectId object;
+        bool isComponent;
+    };
+
+    void AdvanceClock(float realDelta);
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    void CallList(int list, void (*call)(Component&));
+    void ResumeTasks(WaitKind kind);
+    bool ResumeOne(size_t index);
+    void RunDueInvokes();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void AddToPendingStart(Component& c);
+    void RemoveFromPendingStart(Component& c);
+    void AddToLists(Component& c);
+    void RemoveFromLists(Component& c);
+    void WakeSubtree(GameObject& object);
+    void SortSystems();
+
+    Clock m_clock;
+    std::vector<std::unique_ptr<GameObject>> m_objects; ///< owners; index = GameObject::m_engineIndex
+    std::vector<size_t> m_freeObjectSlots;
+    std::vector<GameObject*> m_objectsInOrder;           ///< creation order, nulls compacted at clean-up
+    uint64_t m_creationCounter = 0;
+    size_t m_liveObjects = 0;
+    int m_activeSceneId = 0;
+
+    std::vector<Component*> m_lists[FRAME_LIST_COUNT];
+    std::vector<Component*> m_pendingStart;
+
+    std::vector<RunningTask> m_tasks;
+    uint64_t m_nextTaskId = 1;
+    Task::promise_type* m_currentPromise = nullptr;
+    std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
+    uint64_t m_invokeCounter = 0;
+
+    std::vector<PendingDestroy> m_pendingDestroy;
+    std::vector<Transform*> m_changedTransforms;
+    std::function<void()> m_sceneSwitch;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
+    std::vector<EngineSystem*> m_systemOrder;
+};
+
+template <class S>
+S& Engine::GetSystem()
+{
+    auto it = m_systems.find(typeid(S));
+    if (it != m_systems.end())
+        return static_cast<S&>(*it->second);
+    auto system = std::make_unique<S>();
+    S& ref = *system;
+    m_systems.emplace(typeid(S), std::move(system));
+    SortSystems();
+    return ref;
+}
+
+template <class S>
+S* Engine::FindSystem() const
+{
+    auto it = m_systems.find(typeid(S));
+    return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());
+}
+
+/// Shorthand for Engine::Current().Destroy.
+void Destroy(GameObject& object, float delay = 0.0f);
+void Destroy(Component& component, float delay = 0.0f);
+
+} // namespace Platform

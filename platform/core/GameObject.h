@@ -1,0 +1,169 @@
+#pragma once
+#include "platform/core/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform
+{
+
+class Component;
+class Transform;
+
+/// A scene object: name, tag, layer (0..31), active flag, a transform and
+/// components. Created and owned by the engine; keep it through Handle<GameObject>.
+class GameObject : public Object
+{
+public:
+    /// Creates an empty active object in the active scene, at the root.
+    static GameObject& Create(std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer);
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    /// Activation wakes components that never ran Awake; deactivation ends the tasks of the subtree.
+    void SetActive(bool active);
+
+    Transform& GetTransform() const { return *m_transform; }
+
+    /// Adds a component; its Awake runs inside this call when the object is active.
+    template <class T>
+    T& AddComponent();
+    /// The first component of type T (or derived from it), or nullptr.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    /// Searches this object and then its descendants, depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Searches this object and then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    size_t ChildCount() const;
+    GameObject& ChildAt(size_t index) const;
+    /// The parent's object, or nullptr at the root.
+    GameObject* ParentObject() const;
+
+    /// Keeps the object (and its children) across scene loads.
+    void DontDestroyOnLoad();
+    bool IsPersistent() const { return m_sceneId == PERSISTENT_SCENE; }
+    int SceneId() const { return m_sceneId; }
+    /// Requested for destruction, not yet destroyed.
+    bool IsDestroying() const { return m_destroying; }
+
+    /// The first active object with that name, or with that path ("A/B/C", a leading "/" anchors at a root).
+    static GameObject* Find(std::string_view nameOrPath);
+    /// All active objects with that tag, in creation order.
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    static constexpr int PERSISTENT_SCENE = -1;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    explicit GameObject(std::string name);
+    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const void* typeKey);
+    void RefreshActiveInHierarchy(bool parentActive);
+    static bool IsDetached(const Component& c);
+
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroying = false;
+    int m_sceneId = 0;
+    size_t m_engineIndex = 0;
+    uint64_t m_creationOrder = 0;
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+} // namespace Platform
+
+#include "platform/core/Component.h"
+
+#include <typeinfo>
+
+namespace Platform
+{
+
+template <class T>
+T& GameObject::AddComponent()
+{
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
+    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), &typeid(T)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const
+{
+    for (const auto& c : m_components)
+        if (!IsDetached(*c))
+            if (T* t = dynamic_cast<T*>(c.get()))
+                return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const
+{
+    std::vector<T*> out;
+    for (const auto& c : m_components)
+        if (!IsDetached(*c))
+            if (T* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !m_activeInHierarchy)
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
+    for (size_t i = 0; i < ChildCount(); ++i)
+        if (T* t = ChildAt(i).GetComponentInChildren<T>(includeInactive))
+            return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+{
+    std::vector<T*> out;
+    if (!includeInactive && !m_activeInHierarchy)
+        return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
+    for (size_t i = 0; i < ChildCount(); ++i)
+        for (T* t : ChildAt(i).GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const
+{
+    for (const GameObject* o = this; o; o = o->ParentObject())
+        if (T* found = o->GetComponent<T>())
+            return found;
+    return nullptr;
+}
+
+} // namespace Platform

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace Platform
+{
+
+/// Allocator statistics that stand for the "script heap" size.
+class Memory
+{
+public:
+    /// Bytes currently allocated through malloc (and so operator new), without forcing anything.
+    static int64_t AllocatedBytes();
+    /// The process's resident set size in bytes (soak figures).
+    static int64_t ResidentBytes();
+};
+
+} // namespace Platform
