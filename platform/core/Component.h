@@ -72,8 +72,7 @@ public:
     /// Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     /// Starts a task owned by this component; its first part runs inside this call.
     /// The task ends when it returns, when stopped, or when this component is
@@ -108,12 +107,12 @@ private:
     bool m_started = false;
     bool m_destroying = false;
     bool m_destroyed = false;
+    uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
 };
 
 /// Which callbacks class T overrides, worked out at compile time from the
 /// declaring class of each member.
-template <class T>
-constexpr uint32_t CallbackMaskOf()
+template <class T> constexpr uint32_t CallbackMaskOf()
 {
     uint32_t mask = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>)
@@ -145,8 +144,7 @@ constexpr uint32_t CallbackMaskOf()
 
 namespace Platform
 {
-template <class T>
-T* Component::GetComponent() const
+template <class T> T* Component::GetComponent() const
 {
     return m_gameObject->GetComponent<T>();
 }

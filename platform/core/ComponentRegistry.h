@@ -41,8 +41,7 @@ public:
     const FieldInfo* FindField(std::string_view fieldName) const;
 };
 
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 /// Chained annotations of a field: t.Field("m_space", &X::m_space).Label("...").
 class FieldBuilder
@@ -75,27 +74,26 @@ private:
     FieldInfo& m_info;
 };
 
-template <class T>
-struct FieldCodec; // defined in FieldCodec.h
+template <class T> struct FieldCodec; // defined in FieldCodec.h
 
 /// What a class's static Describe(TypeBuilder<T>&) fills in.
-template <class T>
-class TypeBuilder
+template <class T> class TypeBuilder
 {
 public:
-    explicit TypeBuilder(std::vector<FieldInfo>& fields,
-                         std::unordered_map<std::string, std::function<void(Component&)>>* invokables = nullptr)
+    explicit TypeBuilder(
+        std::vector<FieldInfo>& fields,
+        std::unordered_map<std::string, std::function<void(Component&)>>* invokables = nullptr)
         : m_fields(fields), m_invokables(invokables)
     {
     }
 
     /// A field filled from scene data under `name`.
-    template <class Owner, class V>
-    FieldBuilder Field(std::string name, V Owner::*member)
+    template <class Owner, class V> FieldBuilder Field(std::string name, V Owner::*member)
     {
         FieldInfo& info = m_fields.emplace_back();
         info.name = std::move(name);
-        info.read = [member](void* object, const DataNode& value, LoadContext& ctx) {
+        info.read = [member](void* object, const DataNode& value, LoadContext& ctx)
+        {
             T* self = static_cast<T*>(object);
             FieldCodec<V>::Read(value, static_cast<Owner*>(self)->*member, ctx);
         };
@@ -103,8 +101,7 @@ public:
     }
 
     /// Inherits the fields (and invokables) that base class B describes.
-    template <class B>
-    void Base()
+    template <class B> void Base()
     {
         std::vector<FieldInfo> baseFields;
         TypeBuilder<B> builder(baseFields, m_invokables ? &m_baseInvokables : nullptr);
@@ -112,9 +109,8 @@ public:
         for (FieldInfo& f : baseFields)
         {
             auto inner = std::move(f.read);
-            f.read = [inner](void* object, const DataNode& value, LoadContext& ctx) {
-                inner(static_cast<B*>(static_cast<T*>(object)), value, ctx);
-            };
+            f.read = [inner](void* object, const DataNode& value, LoadContext& ctx)
+            { inner(static_cast<B*>(static_cast<T*>(object)), value, ctx); };
             m_fields.push_back(std::move(f));
         }
         if (m_invokables)
@@ -136,7 +132,10 @@ private:
 };
 
 template <class T>
-concept Describable = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept Describable = requires(TypeBuilder<T>& b)
+{
+    T::Describe(b);
+};
 
 /// Maps component type names to classes. Each module lists its components in
 /// its Register*Components() function; the loader and AddComponent use this.
@@ -145,8 +144,7 @@ class ComponentRegistry
 public:
     static ComponentRegistry& Instance();
 
-    template <class T>
-    void Add(std::string name)
+    template <class T> void Add(std::string name)
     {
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
@@ -172,10 +170,10 @@ private:
 };
 
 /// The fields of a plain record type R (a nested struct in scene data), built once.
-template <class R>
-const std::vector<FieldInfo>& RecordFields()
+template <class R> const std::vector<FieldInfo>& RecordFields()
 {
-    static const std::vector<FieldInfo> fields = [] {
+    static const std::vector<FieldInfo> fields = []
+    {
         std::vector<FieldInfo> out;
         TypeBuilder<R> builder(out);
         R::Describe(builder);

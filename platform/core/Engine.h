@@ -17,6 +17,7 @@ namespace Platform
 {
 
 class Transform;
+class TypeInfo;
 
 /// The engine core. One instance lives while the game (or a test) runs; the
 /// static facades (Time, GameObject::Find, SceneManager...) talk to Current().
@@ -46,6 +47,8 @@ public:
 
     /// Creates a scene object in the active scene at the root.
     GameObject& CreateObject(std::string name);
+    /// Adds a component made by the registry's factory (the scene loader's path).
+    Component& AttachFromRegistry(GameObject& object, const TypeInfo& type);
     /// Requests destruction of the object (with its children) after `delay` seconds
     /// of game time; it happens at the next clean-up point after that.
     void Destroy(GameObject& object, float delay = 0.0f);
@@ -59,8 +62,7 @@ public:
     void CleanUp();
 
     /// All live objects in creation order (destroyed slots skipped).
-    template <class Fn>
-    void ForEachObject(Fn&& fn) const
+    template <class Fn> void ForEachObject(Fn&& fn) const
     {
         for (GameObject* o : m_objectsInOrder)
             if (o && !o->IsDestroying())
@@ -69,10 +71,10 @@ public:
     size_t ObjectCount() const;
 
     /// The engine subsystem of type S, created on first use.
-    template <class S>
-    S& GetSystem();
-    template <class S>
-    S* FindSystem() const;
+    template <class S> S& GetSystem();
+    template <class S> S* FindSystem() const;
+    /// The subsystems in hook order.
+    const std::vector<EngineSystem*>& Systems() const { return m_systemOrder; }
 
     /// Sends focus changes and the quit notice to every component that listens.
     void SendApplicationFocus(bool hasFocus);
@@ -86,6 +88,9 @@ public:
     void SetActiveSceneId(int id) { m_activeSceneId = id; }
     /// Wakes components of a freshly built hierarchy (scene load, template copy).
     void AwakeHierarchy(GameObject& root);
+    /// While held, new components wait for AwakeHierarchy (the loader fills fields first).
+    void BeginDeferredAwake() { ++m_deferAwake; }
+    void EndDeferredAwake() { --m_deferAwake; }
     /// A scene switch requested for the end of this frame.
     void RequestSceneSwitch(std::function<void()> switcher);
 
@@ -122,6 +127,8 @@ public:
     void CancelInvoke(const Component& owner, std::string_view method);
     bool IsInvoking(const Component& owner, std::string_view method) const;
     size_t RunningTaskCount() const { return m_tasks.size(); }
+    /// Counts resume passes; waits compare against it so a wait begun inside a pass never ends in it.
+    uint64_t CurrentTick() const { return m_tick; }
 
     /// Called by Component::SetEnabled and activation changes.
     void OnComponentEnabledChanged(Component& c);
@@ -145,7 +152,10 @@ private:
         uint64_t order;
         Handle<Component> owner;
         std::string method;
-        bool operator>(const PendingInvoke& o) const { return time != o.time ? time > o.time : order > o.order; }
+        bool operator>(const PendingInvoke& o) const
+        {
+            return time != o.time ? time > o.time : order > o.order;
+        }
     };
     struct PendingDestroy
     {
@@ -158,8 +168,11 @@ private:
     void RunPendingStarts();
     void RunPhysicsSteps();
     void CallList(int list, void (*call)(Component&));
-    void ResumeTasks(WaitKind kind);
-    bool ResumeOne(size_t index);
+    void ResumeFrameTasks();
+    void ResumeTasksWaiting(WaitKind kind);
+    bool IsDue(const Task::promise_type& p, WaitKind pass) const;
+    void ResumeAt(size_t index);
+    void CompactTasks();
     void RunDueInvokes();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
@@ -175,7 +188,7 @@ private:
     Clock m_clock;
     std::vector<std::unique_ptr<GameObject>> m_objects; ///< owners; index = GameObject::m_engineIndex
     std::vector<size_t> m_freeObjectSlots;
-    std::vector<GameObject*> m_objectsInOrder;           ///< creation order, nulls compacted at clean-up
+    std::vector<GameObject*> m_objectsInOrder; ///< creation order, nulls compacted at clean-up
     uint64_t m_creationCounter = 0;
     size_t m_liveObjects = 0;
     int m_activeSceneId = 0;
@@ -185,6 +198,9 @@ private:
 
     std::vector<RunningTask> m_tasks;
     uint64_t m_nextTaskId = 1;
+    uint64_t m_tick = 0;
+    std::unordered_map<uint64_t, size_t> m_taskIndex;
+    int m_deferAwake = 0;
     Task::promise_type* m_currentPromise = nullptr;
     std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
     uint64_t m_invokeCounter = 0;
@@ -197,8 +213,7 @@ private:
     std::vector<EngineSystem*> m_systemOrder;
 };
 
-template <class S>
-S& Engine::GetSystem()
+template <class S> S& Engine::GetSystem()
 {
     auto it = m_systems.find(typeid(S));
     if (it != m_systems.end())
@@ -210,8 +225,7 @@ S& Engine::GetSystem()
     return ref;
 }
 
-template <class S>
-S* Engine::FindSystem() const
+template <class S> S* Engine::FindSystem() const
 {
     auto it = m_systems.find(typeid(S));
     return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());

@@ -29,8 +29,7 @@ Component* NamedComponent(const DataNode& v, GameObject& object, LoadContext& ct
 TemplateRef Template(const DataNode& v, LoadContext& ctx);
 } // namespace FieldRead
 
-template <class T>
-struct FieldCodec
+template <class T> struct FieldCodec
 {
     static void Read(const DataNode& v, T& out, LoadContext& ctx)
     {
@@ -68,8 +67,7 @@ struct FieldCodec
     }
 };
 
-template <>
-struct FieldCodec<bool>
+template <> struct FieldCodec<bool>
 {
     static void Read(const DataNode& v, bool& out, LoadContext& ctx)
     {
@@ -80,8 +78,7 @@ struct FieldCodec<bool>
     }
 };
 
-template <>
-struct FieldCodec<std::string>
+template <> struct FieldCodec<std::string>
 {
     static void Read(const DataNode& v, std::string& out, LoadContext& ctx)
     {
@@ -92,8 +89,7 @@ struct FieldCodec<std::string>
     }
 };
 
-template <>
-struct FieldCodec<Vec2>
+template <> struct FieldCodec<Vec2>
 {
     static void Read(const DataNode& v, Vec2& out, LoadContext& ctx)
     {
@@ -103,8 +99,7 @@ struct FieldCodec<Vec2>
     }
 };
 
-template <>
-struct FieldCodec<Vec3>
+template <> struct FieldCodec<Vec3>
 {
     static void Read(const DataNode& v, Vec3& out, LoadContext& ctx)
     {
@@ -114,8 +109,7 @@ struct FieldCodec<Vec3>
     }
 };
 
-template <>
-struct FieldCodec<Vec4>
+template <> struct FieldCodec<Vec4>
 {
     static void Read(const DataNode& v, Vec4& out, LoadContext& ctx)
     {
@@ -126,8 +120,7 @@ struct FieldCodec<Vec4>
 };
 
 /// Rotations are written as Euler angles in degrees, [x, y, z].
-template <>
-struct FieldCodec<Quat>
+template <> struct FieldCodec<Quat>
 {
     static void Read(const DataNode& v, Quat& out, LoadContext& ctx)
     {
@@ -138,8 +131,7 @@ struct FieldCodec<Quat>
 };
 
 /// Colours are [r, g, b] or [r, g, b, a] in 0..1.
-template <>
-struct FieldCodec<Rgba>
+template <> struct FieldCodec<Rgba>
 {
     static void Read(const DataNode& v, Rgba& out, LoadContext& ctx)
     {
@@ -151,8 +143,7 @@ struct FieldCodec<Rgba>
     }
 };
 
-template <class V>
-struct FieldCodec<std::vector<V>>
+template <class V> struct FieldCodec<std::vector<V>>
 {
     static void Read(const DataNode& v, std::vector<V>& out, LoadContext& ctx)
     {
@@ -173,8 +164,7 @@ struct FieldCodec<std::vector<V>>
     }
 };
 
-template <>
-struct FieldCodec<TemplateRef>
+template <> struct FieldCodec<TemplateRef>
 {
     static void Read(const DataNode& v, TemplateRef& out, LoadContext& ctx)
     {
@@ -190,8 +180,7 @@ struct FieldCodec<TemplateRef>
 /// References to objects and components resolve after the whole file is built.
 /// The reference is stored by address: fields live inside heap-allocated
 /// components or records of them, which do not move while the file loads.
-template <class T>
-struct FieldCodec<Handle<T>>
+template <class T> struct FieldCodec<Handle<T>>
 {
     static void Read(const DataNode& v, Handle<T>& out, LoadContext& ctx)
     {
@@ -202,29 +191,32 @@ struct FieldCodec<Handle<T>>
         }
         Handle<T>* target = &out;
         DataNode node = v;
-        ctx.Defer([target, node](LoadContext& c) {
-            GameObject* object = FieldRead::Object(node, c);
-            if (!object)
-                return;
-            if constexpr (std::is_same_v<T, GameObject>)
-                *target = Handle<T>(object);
-            else if constexpr (std::is_same_v<T, Transform>)
-                *target = Handle<T>(&object->GetTransform());
-            else
+        ctx.Defer(
+            [target, node](LoadContext& c)
             {
-                T* component = nullptr;
-                if (Component* named = FieldRead::NamedComponent(node, *object, c))
-                    component = dynamic_cast<T*>(named);
-                else
-                    component = object->GetComponent<T>();
-                if (!component)
-                {
-                    c.Error("the object '" + object->Name() + "' has no component of the referenced type");
+                GameObject* object = FieldRead::Object(node, c);
+                if (!object)
                     return;
+                if constexpr (std::is_same_v<T, GameObject>)
+                    *target = Handle<T>(object);
+                else if constexpr (std::is_same_v<T, Transform>)
+                    *target = Handle<T>(&object->GetTransform());
+                else
+                {
+                    T* component = nullptr;
+                    if (Component* named = FieldRead::NamedComponent(node, *object, c))
+                        component = dynamic_cast<T*>(named);
+                    else
+                        component = object->GetComponent<T>();
+                    if (!component)
+                    {
+                        c.Error("the object '" + object->Name() +
+                                "' has no component of the referenced type");
+                        return;
+                    }
+                    *target = Handle<T>(component);
                 }
-                *target = Handle<T>(component);
-            }
-        });
+            });
     }
 };
 

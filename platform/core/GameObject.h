@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace Platform
@@ -37,21 +38,15 @@ public:
     Transform& GetTransform() const { return *m_transform; }
 
     /// Adds a component; its Awake runs inside this call when the object is active.
-    template <class T>
-    T& AddComponent();
+    template <class T> T& AddComponent();
     /// The first component of type T (or derived from it), or nullptr.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     /// Searches this object and then its descendants, depth first.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     /// Searches this object and then its ancestors.
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
     size_t ChildCount() const;
     GameObject& ChildAt(size_t index) const;
@@ -76,7 +71,7 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
-    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const void* typeKey);
+    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, std::type_index type);
     void RefreshActiveInHierarchy(bool parentActive);
     static bool IsDetached(const Component& c);
 
@@ -102,15 +97,13 @@ private:
 namespace Platform
 {
 
-template <class T>
-T& GameObject::AddComponent()
+template <class T> T& GameObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
-    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), &typeid(T)));
+    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), std::type_index(typeid(T))));
 }
 
-template <class T>
-T* GameObject::GetComponent() const
+template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& c : m_components)
         if (!IsDetached(*c))
@@ -119,8 +112,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const
+template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& c : m_components)
@@ -130,8 +122,7 @@ std::vector<T*> GameObject::GetComponents() const
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     if (!includeInactive && !m_activeInHierarchy)
         return nullptr;
@@ -143,8 +134,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     if (!includeInactive && !m_activeInHierarchy)
@@ -157,8 +147,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const
+template <class T> T* GameObject::GetComponentInParent() const
 {
     for (const GameObject* o = this; o; o = o->ParentObject())
         if (T* found = o->GetComponent<T>())

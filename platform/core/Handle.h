@@ -11,8 +11,7 @@ namespace Platform
 /// A weak reference to a scene object or component: reads as absent once the
 /// target has been destroyed (at the clean-up point after Destroy). Keep every
 /// pointer that outlives the current call as a Handle, and test it after waits.
-template <class T>
-class Handle
+template <class T> class Handle
 {
 public:
     Handle() = default;
@@ -20,10 +19,7 @@ public:
     Handle(T* target) : m_id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
     Handle(T& target) : m_id(static_cast<const Object&>(target).Id()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get())
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     /// The target, or nullptr when it is gone. Costs one table lookup.
     T* Get() const { return static_cast<T*>(ObjectTable::Find(m_id)); }

@@ -26,8 +26,7 @@ public:
     /// Splices already-valid JSON text in as one value.
     JsonWriter& RawValue(std::string_view json);
 
-    template <class V>
-    JsonWriter& Field(std::string_view key, const V& value)
+    template <class V> JsonWriter& Field(std::string_view key, const V& value)
     {
         Key(key);
         if constexpr (std::is_same_v<V, bool>)
@@ -44,6 +43,7 @@ public:
 
 private:
     void BeforeValue();
+    void AppendQuoted(std::string_view value);
     std::string m_text;
     std::vector<bool> m_first; ///< per open container: no element written yet
     bool m_afterKey = false;

@@ -11,19 +11,19 @@ namespace Platform
 struct LaunchOptions
 {
     bool headless = false;
-    std::string scene;              ///< first scene; empty: the app's own first scene
-    int games = 0;                  ///< headless: rounds to play before quitting (0: no limit)
-    int64_t frames = -1;            ///< stop after this many frames (-1: no limit)
+    std::string scene;   ///< first scene; empty: the app's own first scene
+    int games = 0;       ///< headless: rounds to play before quitting (0: no limit)
+    int64_t frames = -1; ///< stop after this many frames (-1: no limit)
     std::optional<uint32_t> seed;
     std::string dataDir;
     bool autopilot = false;
     std::string screenshot;
-    std::string events;             ///< event log file; empty: stdout
+    std::string events; ///< event log file; empty: stdout
     bool checkData = false;
-    bool summary = false;           ///< print a readable summary after headless rounds
+    bool summary = false; ///< print a readable summary after headless rounds
     int windowWidth = 0;
     int windowHeight = 0;
-    std::string safeArea;           ///< "l,t,r,b" insets in pixels to simulate a notch
+    std::string safeArea; ///< "l,t,r,b" insets in pixels to simulate a notch
     bool help = false;
     std::vector<std::string> errors;
 

@@ -46,9 +46,10 @@ public:
     struct promise_type
     {
         WaitKind wait = WaitKind::None;
-        uint64_t waitFrame = 0;     ///< frame in which the task suspended
-        double wakeTime = 0.0;      ///< for the seconds waits
-        uint64_t awaitedTask = 0;   ///< for waits on another task
+        uint64_t waitFrame = 0;   ///< frame in which the task suspended
+        uint64_t waitTick = 0;    ///< resume pass that was current when it suspended
+        double wakeTime = 0.0;    ///< for the seconds waits
+        uint64_t awaitedTask = 0; ///< for waits on another task
         AsyncOperationPtr operation;
         std::function<bool()> predicate;
 

@@ -17,8 +17,8 @@ using TemplateRef = std::shared_ptr<const TemplateAsset>;
 /// Returns nullptr (and logs why) for an empty reference or broken data.
 GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent = nullptr);
 /// The same, placed at a world position and rotation.
-GameObject* Instantiate(const TemplateRef& templateRef, const struct Vec3& position, const struct Quat& rotation,
-                        Transform* parent = nullptr);
+GameObject* Instantiate(const TemplateRef& templateRef, const struct Vec3& position,
+                        const struct Quat& rotation, Transform* parent = nullptr);
 /// The template's asset path ("Templates/GrassTile"), or "" for an empty reference.
 std::string TemplatePath(const TemplateRef& templateRef);
 

@@ -84,6 +84,7 @@ private:
     bool m_hasChanged = true;
     bool m_watched = false;
     bool m_queued = false;
+    int m_queueIndex = -1;
 };
 
 } // namespace Platform

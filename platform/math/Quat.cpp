@@ -92,7 +92,8 @@ Quat Quat::Slerp(Quat a, Quat b, float t)
     float sinHalf = std::sin(half);
     float wa = std::sin((1.0f - t) * half) / sinHalf;
     float wb = std::sin(t * half) / sinHalf;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.Normalized();
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
 }
 
 float Quat::Angle(Quat a, Quat b)
@@ -151,7 +152,8 @@ Vec3 Quat::EulerAngles() const
         ey = std::atan2(-r.z, r.x);
         ez = 0.0f;
     }
-    return {WrapDegrees(ex * Mathf::RAD2DEG), WrapDegrees(ey * Mathf::RAD2DEG), WrapDegrees(ez * Mathf::RAD2DEG)};
+    return {WrapDegrees(ex * Mathf::RAD2DEG), WrapDegrees(ey * Mathf::RAD2DEG),
+            WrapDegrees(ez * Mathf::RAD2DEG)};
 }
 
 } // namespace Platform

@@ -26,7 +26,8 @@ public:
     /// Loads a scene file's objects into the active scene.
     static Result LoadSceneText(std::string_view file, std::string_view text);
     /// Builds one copy of a template under `parent`.
-    static GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent);
+    static GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent,
+                                           const struct Vec3* position, const struct Quat* rotation);
 
     /// Checks a scene or template file without keeping anything: builds it
     /// in a scratch engine and reports every problem. Used by --check-data.

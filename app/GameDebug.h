@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/core/Log.h"
+
+#include <source_location>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace BaseSystem
+{
+
+/// Debug log functions. Call them as GameDebug::Log(x): in builds without
+/// GAME_DEBUG the whole call, arguments included, is never evaluated.
+class GameDebugLogger
+{
+public:
+    template <class T> static void Log(const T& o) { Platform::Log::Info(Text(o)); }
+    template <class T> static void LogWarning(const T& o) { Platform::Log::Warning(Text(o)); }
+    template <class T> static void LogError(const T& o) { Platform::Log::Error(Text(o)); }
+    /// "{file}\nMethod:{method}|Line:{line}|Message:{message}"; the caller's place by default.
+    static void DetailsLog(std::string_view message = "",
+                           std::source_location where = std::source_location::current());
+    static void DetailsLog(std::string_view message, std::string_view filePath, std::string_view methodName,
+                           int line);
+
+private:
+    template <class T> static std::string Text(const T& o)
+    {
+        std::ostringstream ss;
+        ss << o;
+        return ss.str();
+    }
+};
+
+} // namespace BaseSystem
+
+// The discarded else-branch still type-checks the call but never runs it.
+#ifdef GAME_DEBUG
+#define GameDebug ::BaseSystem::GameDebugLogger
+#else
+#define GameDebug                                                                                            \
+    if (true)                                                                                                \
+    {                                                                                                        \
+    }                                                                                                        \
+    else                                                                                                     \
+        ::BaseSystem::GameDebugLogger
+#endif

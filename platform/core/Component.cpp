@@ -1,0 +1,77 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace Platform
+{
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const
+{
+    return m_gameObject->GetTransform();
+}
+
+const std::string& Component::Name() const
+{
+    return m_gameObject->Name();
+}
+
+bool Component::CompareTag(std::string_view tag) const
+{
+    return m_gameObject->CompareTag(tag);
+}
+
+std::string_view Component::TypeName() const
+{
+    return m_type ? std::string_view(m_type->name) : std::string_view();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    if (Engine::Exists())
+        Engine::Current().OnComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const
+{
+    return m_enabled && m_gameObject->ActiveInHierarchy();
+}
+
+TaskHandle Component::StartCoroutine(Task task)
+{
+    return Engine::Current().StartTask(*this, std::move(task));
+}
+
+void Component::StopCoroutine(TaskHandle& task)
+{
+    Engine::Current().StopTask(task.Id());
+    task.Reset();
+}
+
+void Component::StopAllCoroutines()
+{
+    Engine::Current().StopTasksOf(*this);
+}
+
+void Component::Invoke(std::string_view method, float delay)
+{
+    Engine::Current().ScheduleInvoke(*this, std::string(method), delay);
+}
+
+void Component::CancelInvoke(std::string_view method)
+{
+    Engine::Current().CancelInvoke(*this, method);
+}
+
+bool Component::IsInvoking(std::string_view method) const
+{
+    return Engine::Current().IsInvoking(*this, method);
+}
+
+} // namespace Platform

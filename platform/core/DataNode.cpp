@@ -1,0 +1,121 @@
+#include "platform/core/DataNode.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform
+{
+
+namespace
+{
+const nlohmann::json* J(const void* p)
+{
+    return static_cast<const nlohmann::json*>(p);
+}
+} // namespace
+
+bool DataNode::IsNull() const
+{
+    return !m_json || J(m_json)->is_null();
+}
+bool DataNode::IsBool() const
+{
+    return m_json && J(m_json)->is_boolean();
+}
+bool DataNode::IsNumber() const
+{
+    return m_json && J(m_json)->is_number();
+}
+bool DataNode::IsInteger() const
+{
+    return m_json && J(m_json)->is_number_integer();
+}
+bool DataNode::IsString() const
+{
+    return m_json && J(m_json)->is_string();
+}
+bool DataNode::IsArray() const
+{
+    return m_json && J(m_json)->is_array();
+}
+bool DataNode::IsObject() const
+{
+    return m_json && J(m_json)->is_object();
+}
+
+bool DataNode::AsBool() const
+{
+    return IsBool() && J(m_json)->get<bool>();
+}
+double DataNode::AsNumber() const
+{
+    return IsNumber() ? J(m_json)->get<double>() : 0.0;
+}
+int64_t DataNode::AsInt() const
+{
+    if (!IsNumber())
+        return 0;
+    return J(m_json)->is_number_integer() ? J(m_json)->get<int64_t>()
+                                          : static_cast<int64_t>(J(m_json)->get<double>());
+}
+std::string DataNode::AsString() const
+{
+    return IsString() ? J(m_json)->get<std::string>() : std::string();
+}
+
+size_t DataNode::Size() const
+{
+    return IsArray() ? J(m_json)->size() : 0;
+}
+
+DataNode DataNode::operator[](size_t index) const
+{
+    if (!IsArray() || index >= J(m_json)->size())
+        return {};
+    return DataNode(&(*J(m_json))[index]);
+}
+
+DataNode DataNode::Member(std::string_view key) const
+{
+    if (!IsObject())
+        return {};
+    auto it = J(m_json)->find(std::string(key));
+    if (it == J(m_json)->end())
+        return {};
+    return DataNode(&*it);
+}
+
+bool DataNode::Has(std::string_view key) const
+{
+    return IsObject() && J(m_json)->contains(std::string(key));
+}
+
+std::vector<std::string> DataNode::Keys() const
+{
+    std::vector<std::string> keys;
+    if (IsObject())
+        for (auto it = J(m_json)->begin(); it != J(m_json)->end(); ++it)
+            keys.push_back(it.key());
+    return keys;
+}
+
+std::string DataNode::Dump() const
+{
+    return m_json ? J(m_json)->dump() : "null";
+}
+
+std::string_view DataNode::KindName() const
+{
+    if (IsNull())
+        return "null";
+    if (IsBool())
+        return "a boolean";
+    if (IsNumber())
+        return "a number";
+    if (IsString())
+        return "a string";
+    if (IsArray())
+        return "an array";
+    return "an object";
+}
+
+} // namespace Platform

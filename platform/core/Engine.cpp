@@ -1,0 +1,828 @@
+#include "platform/core/Engine.h"
+
+// [SECTION] Engine: lifetime and objects
+// [SECTION] Engine: the frame loop
+// [SECTION] Engine: tasks and delayed calls
+// [SECTION] Engine: destruction and clean-up
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+namespace Platform
+{
+
+namespace
+{
+Engine* s_current = nullptr;
+
+template <class Fn> void Guarded(Component& c, const char* what, Fn&& fn)
+{
+    // An error inside a callback ends that callback only; the component stays in service.
+    try
+    {
+        fn();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string(what) + " of " + std::string(c.TypeName()) + " on '" + c.Name() +
+                   "' failed: " + e.what());
+    }
+}
+
+constexpr uint32_t FRAME_LIST_BITS = (1u << FRAME_LIST_COUNT) - 1;
+constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_IK = 3, LIST_GUI = 4, LIST_POST_RENDER = 5,
+              LIST_FOCUS = 6, LIST_QUIT = 7;
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Engine: lifetime and objects
+// ---------------------------------------------------------------------------
+
+Engine::Engine()
+{
+    assert(!s_current && "only one engine may run at a time");
+    s_current = this;
+}
+
+Engine::~Engine()
+{
+    DestroyAllObjects();
+    for (RunningTask& t : m_tasks)
+        if (t.coroutine)
+            t.coroutine.destroy();
+    m_tasks.clear();
+    m_systemOrder.clear();
+    m_systems.clear();
+    s_current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    assert(s_current && "no engine is running");
+    return *s_current;
+}
+
+bool Engine::Exists()
+{
+    return s_current != nullptr;
+}
+
+GameObject& Engine::CreateObject(std::string name)
+{
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& o = *object;
+    if (!m_freeObjectSlots.empty())
+    {
+        o.m_engineIndex = m_freeObjectSlots.back();
+        m_freeObjectSlots.pop_back();
+        m_objects[o.m_engineIndex] = std::move(object);
+    }
+    else
+    {
+        o.m_engineIndex = m_objects.size();
+        m_objects.push_back(std::move(object));
+    }
+    o.m_creationOrder = m_objectsInOrder.size();
+    m_objectsInOrder.push_back(&o);
+    ++m_liveObjects;
+    o.m_sceneId = m_activeSceneId;
+    o.m_transform = static_cast<Transform*>(&o.Attach(
+        std::make_unique<Transform>(), CallbackMaskOf<Transform>(), std::type_index(typeid(Transform))));
+    return o;
+}
+
+Component& Engine::AttachFromRegistry(GameObject& object, const TypeInfo& type)
+{
+    return object.Attach(type.factory(), type.callbacks, type.type);
+}
+
+size_t Engine::ObjectCount() const
+{
+    return m_liveObjects;
+}
+
+void Engine::SortSystems()
+{
+    m_systemOrder.clear();
+    for (auto& [type, system] : m_systems)
+        m_systemOrder.push_back(system.get());
+    std::stable_sort(m_systemOrder.begin(), m_systemOrder.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
+}
+
+void Engine::Register(Component& c)
+{
+    if (m_deferAwake > 0)
+        return; // the loader wakes the hierarchy once its fields are filled
+    if (!c.GetGameObject().ActiveInHierarchy())
+        return; // wakes at first activation
+    c.m_awoken = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+    if (!c.m_destroying && !c.m_destroyed)
+        AddToPendingStart(c);
+}
+
+void Engine::AwakeHierarchy(GameObject& root)
+{
+    if (!root.ActiveInHierarchy())
+        return;
+    // Collect first: Awake may add objects or components.
+    std::vector<Handle<Component>> toWake;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy())
+            continue;
+        for (auto& c : o->m_components)
+            if (!c->m_awoken && !c->m_destroyed)
+                toWake.emplace_back(c.get());
+        const auto& children = o->m_transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(&(*it)->GetGameObject());
+    }
+    for (Handle<Component>& h : toWake)
+    {
+        Component* c = h.Get();
+        if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
+            continue;
+        c->m_awoken = true;
+        Guarded(*c, "Awake", [&] { c->Awake(); });
+        if (!c->m_destroying && !c->m_destroyed)
+            AddToPendingStart(*c);
+    }
+}
+
+void Engine::AddToPendingStart(Component& c)
+{
+    if (c.m_started || c.m_pendingStartIndex >= 0)
+        return;
+    if ((c.m_callbacks & (CB_START | FRAME_LIST_BITS)) == 0)
+    {
+        c.m_started = true; // nothing to start and nothing to call per frame
+        return;
+    }
+    c.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
+    m_pendingStart.push_back(&c);
+}
+
+void Engine::RemoveFromPendingStart(Component& c)
+{
+    if (c.m_pendingStartIndex < 0)
+        return;
+    m_pendingStart[static_cast<size_t>(c.m_pendingStartIndex)] = nullptr;
+    c.m_pendingStartIndex = -1;
+}
+
+void Engine::AddToLists(Component& c)
+{
+    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
+        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
+        {
+            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
+            m_lists[list].push_back(&c);
+        }
+}
+
+void Engine::RemoveFromLists(Component& c)
+{
+    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
+    {
+        int index = c.m_listIndex[list];
+        if (index < 0)
+            continue;
+        // Swap-remove keeps removal O(1); removal happens only at clean-up, never mid-iteration.
+        auto& v = m_lists[list];
+        Component* last = v.back();
+        v[static_cast<size_t>(index)] = last;
+        last->m_listIndex[list] = index;
+        v.pop_back();
+        c.m_listIndex[list] = -1;
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c)
+{
+    if (c.m_enabled && c.m_awoken && !c.m_started)
+        AddToPendingStart(c);
+}
+
+void Engine::OnHierarchyActivated(GameObject& root)
+{
+    if (m_deferAwake > 0)
+        return; // the loader wakes everything once the file is complete
+    AwakeHierarchy(root);
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveInHierarchy())
+            continue;
+        for (auto& c : o->m_components)
+            if (c->m_awoken && !c->m_started && !c->m_destroyed)
+                AddToPendingStart(*c);
+        for (Transform* child : o->m_transform->Children())
+            stack.push_back(&child->GetGameObject());
+    }
+}
+
+void Engine::OnHierarchyDeactivated(GameObject& root)
+{
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->m_components)
+            StopTasksOf(*c);
+        for (Transform* child : o->m_transform->Children())
+            stack.push_back(&child->GetGameObject());
+    }
+}
+
+void Engine::QueueChangedTransform(Transform& t)
+{
+    t.m_queueIndex = static_cast<int>(m_changedTransforms.size());
+    m_changedTransforms.push_back(&t);
+}
+
+std::vector<Transform*> Engine::TakeChangedTransforms()
+{
+    std::vector<Transform*> out;
+    out.reserve(m_changedTransforms.size());
+    for (Transform* t : m_changedTransforms)
+        if (t)
+        {
+            t->m_queued = false;
+            t->m_queueIndex = -1;
+            out.push_back(t);
+        }
+    m_changedTransforms.clear();
+    return out;
+}
+
+void Engine::SendApplicationFocus(bool hasFocus)
+{
+    auto list = m_lists[LIST_FOCUS];
+    for (Component* c : list)
+        if (c && !c->m_destroyed)
+            Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SendApplicationQuit()
+{
+    auto list = m_lists[LIST_QUIT];
+    for (Component* c : list)
+        if (c && !c->m_destroyed)
+            Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+void Engine::RequestSceneSwitch(std::function<void()> switcher)
+{
+    m_sceneSwitch = std::move(switcher);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Engine: the frame loop
+// ---------------------------------------------------------------------------
+
+void Engine::AdvanceClock(float realDelta)
+{
+    Clock& c = m_clock;
+    float unscaled = c.captureFramerate > 0 ? 1.0f / static_cast<float>(c.captureFramerate) : realDelta;
+    if (unscaled < 0.0f)
+        unscaled = 0.0f;
+    c.realtime += realDelta;
+    c.unscaledDeltaTime = unscaled;
+    c.unscaledTime += unscaled;
+    float clamped = std::min(unscaled, c.maximumDeltaTime);
+    c.deltaTime = clamped * c.timeScale;
+    c.time += c.deltaTime;
+    c.smoothDeltaTime =
+        c.frameCount == 0 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2f;
+    ++c.frameCount;
+}
+
+void Engine::RunFrames(int count, float delta)
+{
+    for (int i = 0; i < count; ++i)
+        RunFrame(delta);
+}
+
+void Engine::RunFrame(float realDelta)
+{
+    AdvanceClock(realDelta);
+    for (EngineSystem* s : m_systemOrder)
+        s->BeginFrame();
+    RunPendingStarts();
+    RunPhysicsSteps();
+    RunPendingStarts();
+    CallList(LIST_UPDATE, [](Component& c) { c.Update(); });
+    ResumeFrameTasks();
+    RunDueInvokes();
+    CleanUp();
+    CallList(LIST_LATE, [](Component& c) { c.LateUpdate(); });
+    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
+        s->AfterLateUpdate();
+    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
+        s->Render();
+    ++m_clock.renderedFrameCount;
+    CallList(LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
+    CallList(LIST_GUI, [](Component& c) { c.OnGUI(); });
+    ResumeTasksWaiting(WaitKind::EndOfFrame);
+    CleanUp();
+    if (m_sceneSwitch)
+    {
+        auto switcher = std::move(m_sceneSwitch);
+        m_sceneSwitch = nullptr;
+        switcher();
+    }
+}
+
+void Engine::RunPendingStarts()
+{
+    // Start may create components that want starting too: loop until the list is settled.
+    for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
+    {
+        std::vector<Component*> batch;
+        batch.swap(m_pendingStart);
+        std::vector<Component*> keep;
+        for (Component* c : batch)
+        {
+            if (!c)
+                continue;
+            c->m_pendingStartIndex = -1;
+            if (c->m_destroyed || c->m_started)
+                continue;
+            if (!c->IsActiveAndEnabled())
+            {
+                keep.push_back(c); // starts once active and enabled
+                continue;
+            }
+            c->m_started = true;
+            if (c->m_callbacks & CB_START)
+                Guarded(*c, "Start", [&] { c->Start(); });
+            if (!c->m_destroyed)
+                AddToLists(*c);
+        }
+        for (Component* c : keep)
+        {
+            if (c->m_pendingStartIndex >= 0 || c->m_started)
+                continue;
+            c->m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
+            m_pendingStart.push_back(c);
+        }
+        bool anyStartable = false;
+        for (Component* c : m_pendingStart)
+            if (c && c->IsActiveAndEnabled())
+                anyStartable = true;
+        if (!anyStartable)
+            break;
+    }
+}
+
+void Engine::RunPhysicsSteps()
+{
+    Clock& c = m_clock;
+    // Steps catch the fixed clock up with the game clock; a tiny tolerance keeps
+    // 50 steps per second of 1/60 s frames from drifting by float rounding.
+    while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7)
+    {
+        c.fixedTime += c.fixedDeltaTime;
+        c.inFixedStep = true;
+        CallList(LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
+        for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
+            s->FixedStep(c.fixedDeltaTime);
+        ResumeTasksWaiting(WaitKind::FixedStep);
+        c.inFixedStep = false;
+        CleanUp();
+        RunPendingStarts();
+    }
+}
+
+void Engine::CallList(int list, void (*call)(Component&))
+{
+    auto& v = m_lists[list];
+    // Index loop: components started during the loop are appended and wait for the next pass.
+    size_t count = v.size();
+    for (size_t i = 0; i < count && i < v.size(); ++i)
+    {
+        Component* c = v[i];
+        if (c->m_destroyed || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy)
+            continue;
+        Guarded(*c, "a callback", [&] { call(*c); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Engine: tasks and delayed calls
+// ---------------------------------------------------------------------------
+
+TaskHandle Engine::StartTask(Component& owner, Task task)
+{
+    Task::HandleType h = task.Release();
+    if (!h)
+        return {};
+    if (owner.m_destroyed || !owner.GetGameObject().ActiveInHierarchy())
+    {
+        Log::Warning("a task cannot start on " + std::string(owner.TypeName()) + " of '" + owner.Name() +
+                     "': its object is inactive or destroyed");
+        h.destroy();
+        return {};
+    }
+    uint64_t id = m_nextTaskId++;
+    m_taskIndex[id] = m_tasks.size();
+    m_tasks.push_back({id, Handle<Component>(owner), h});
+    ++owner.m_taskCount;
+    ResumeAt(m_tasks.size() - 1); // the first part runs inside the start call
+    return TaskHandle(id);
+}
+
+bool Engine::IsTaskRunning(uint64_t id) const
+{
+    auto it = m_taskIndex.find(id);
+    if (it == m_taskIndex.end())
+        return false;
+    const RunningTask& t = m_tasks[it->second];
+    return !t.stopped && t.coroutine && !t.coroutine.done();
+}
+
+void Engine::ResumeAt(size_t index)
+{
+    // Copy what we need: resuming may start tasks and grow m_tasks.
+    Task::HandleType h = m_tasks[index].coroutine;
+    uint64_t id = m_tasks[index].id;
+    if (!h || m_tasks[index].stopped)
+        return;
+    m_tasks[index].executing = true;
+    Task::promise_type* previous = m_currentPromise;
+    m_currentPromise = &h.promise();
+    h.promise().wait = WaitKind::None;
+    h.resume();
+    m_currentPromise = previous;
+    size_t at = m_taskIndex[id];
+    RunningTask& t = m_tasks[at];
+    t.executing = false;
+    if (t.stopped || h.done())
+    {
+        if (Component* owner = t.owner.Get())
+            --owner->m_taskCount;
+        h.destroy();
+        t.coroutine = {};
+        t.stopped = true;
+    }
+}
+
+void Engine::StopTask(uint64_t id)
+{
+    auto it = m_taskIndex.find(id);
+    if (it == m_taskIndex.end())
+        return;
+    RunningTask& t = m_tasks[it->second];
+    if (t.stopped || !t.coroutine)
+        return;
+    t.stopped = true;
+    if (!t.executing)
+    {
+        // A suspended frame can go at once; an executing one goes when it yields.
+        if (Component* owner = t.owner.Get())
+            --owner->m_taskCount;
+        t.coroutine.destroy();
+        t.coroutine = {};
+    }
+}
+
+void Engine::StopTasksOf(const Component& owner)
+{
+    if (owner.m_taskCount == 0)
+        return;
+    ObjectId ownerId = owner.Id();
+    for (RunningTask& t : m_tasks)
+        if (!t.stopped && t.owner.Id() == ownerId)
+            StopTask(t.id);
+}
+
+bool Engine::IsDue(const Task::promise_type& p, WaitKind pass) const
+{
+    const Clock& c = m_clock;
+    switch (p.wait)
+    {
+    case WaitKind::NextFrame:
+        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount;
+    case WaitKind::ScaledSeconds:
+        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.time >= p.wakeTime;
+    case WaitKind::RealSeconds:
+        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.unscaledTime >= p.wakeTime;
+    case WaitKind::OtherTask:
+        return pass == WaitKind::NextFrame && !IsTaskRunning(p.awaitedTask);
+    case WaitKind::Operation:
+        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount &&
+               (!p.operation || p.operation->IsDone());
+    case WaitKind::Predicate:
+        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && (!p.predicate || p.predicate());
+    case WaitKind::EndOfFrame:
+        return pass == WaitKind::EndOfFrame && p.waitTick < m_tick;
+    case WaitKind::FixedStep:
+        return pass == WaitKind::FixedStep && p.waitTick < m_tick;
+    case WaitKind::None:
+        return false;
+    }
+    return false;
+}
+
+void Engine::ResumeFrameTasks()
+{
+    ResumeTasksWaiting(WaitKind::NextFrame);
+    // A task that waited on one that just ended goes on in the same frame.
+    for (int round = 0; round < 4; ++round)
+    {
+        bool any = false;
+        for (size_t i = 0; i < m_tasks.size(); ++i)
+        {
+            RunningTask& t = m_tasks[i];
+            if (!t.stopped && t.coroutine && t.coroutine.promise().wait == WaitKind::OtherTask &&
+                !IsTaskRunning(t.coroutine.promise().awaitedTask))
+            {
+                ResumeAt(i);
+                any = true;
+            }
+        }
+        if (!any)
+            break;
+    }
+    CompactTasks();
+}
+
+void Engine::ResumeTasksWaiting(WaitKind pass)
+{
+    ++m_tick;
+    size_t count = m_tasks.size(); // tasks started during the pass wait for the next one
+    for (size_t i = 0; i < count; ++i)
+    {
+        RunningTask& t = m_tasks[i];
+        if (t.stopped || !t.coroutine)
+            continue;
+        if (!t.owner)
+        {
+            StopTask(t.id);
+            continue;
+        }
+        if (IsDue(t.coroutine.promise(), pass))
+            ResumeAt(i);
+    }
+    if (pass != WaitKind::NextFrame)
+        CompactTasks();
+}
+
+void Engine::CompactTasks()
+{
+    size_t out = 0;
+    for (size_t i = 0; i < m_tasks.size(); ++i)
+    {
+        if (m_tasks[i].stopped && !m_tasks[i].executing)
+        {
+            m_taskIndex.erase(m_tasks[i].id);
+            continue;
+        }
+        if (out != i)
+            m_tasks[out] = m_tasks[i];
+        m_taskIndex[m_tasks[out].id] = out;
+        ++out;
+    }
+    m_tasks.resize(out);
+}
+
+void Engine::ScheduleInvoke(Component& owner, std::string method, float delay)
+{
+    if (!owner.m_type || owner.m_type->invokables.find(method) == owner.m_type->invokables.end())
+    {
+        Log::Error("Invoke: " + std::string(owner.TypeName().empty() ? "this component" : owner.TypeName()) +
+                   " has no invokable method '" + method + "'; list it with Invokable() in its Describe");
+        return;
+    }
+    m_invokes.push({m_clock.time + std::max(0.0f, delay), m_invokeCounter++, Handle<Component>(owner),
+                    std::move(method)});
+}
+
+void Engine::CancelInvoke(const Component& owner, std::string_view method)
+{
+    // The heap cannot drop entries in the middle: rebuild it without them.
+    std::vector<PendingInvoke> kept;
+    while (!m_invokes.empty())
+    {
+        PendingInvoke p = m_invokes.top();
+        m_invokes.pop();
+        if (!(p.owner.Id() == owner.Id() && (method.empty() || p.method == method)))
+            kept.push_back(std::move(p));
+    }
+    for (PendingInvoke& p : kept)
+        m_invokes.push(std::move(p));
+}
+
+bool Engine::IsInvoking(const Component& owner, std::string_view method) const
+{
+    auto copy = m_invokes;
+    while (!copy.empty())
+    {
+        const PendingInvoke& p = copy.top();
+        if (p.owner.Id() == owner.Id() && (method.empty() || p.method == method))
+            return true;
+        copy.pop();
+    }
+    return false;
+}
+
+void Engine::RunDueInvokes()
+{
+    while (!m_invokes.empty() && m_invokes.top().time <= m_clock.time)
+    {
+        PendingInvoke p = m_invokes.top();
+        m_invokes.pop();
+        Component* c = p.owner.Get();
+        if (!c || c->m_destroyed)
+            continue;
+        auto it = c->m_type->invokables.find(p.method);
+        if (it != c->m_type->invokables.end())
+            Guarded(*c, "an invoked method", [&] { it->second(*c); });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Engine: destruction and clean-up
+// ---------------------------------------------------------------------------
+
+void Engine::Destroy(GameObject& object, float delay)
+{
+    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), object.Id(), false});
+}
+
+void Engine::Destroy(Component& component, float delay)
+{
+    if (dynamic_cast<Transform*>(&component))
+    {
+        Log::Error("a Transform cannot be destroyed on its own; destroy its object '" + component.Name() +
+                   "'");
+        return;
+    }
+    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), component.Id(), true});
+}
+
+void Destroy(GameObject& object, float delay)
+{
+    Engine::Current().Destroy(object, delay);
+}
+void Destroy(Component& component, float delay)
+{
+    Engine::Current().Destroy(component, delay);
+}
+
+void Engine::CleanUp()
+{
+    // OnDestroy may request more destruction; keep going until nothing due is left.
+    for (int round = 0; round < 16 && !m_pendingDestroy.empty(); ++round)
+    {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& p : m_pendingDestroy)
+            (p.time <= m_clock.time ? due : later).push_back(p);
+        if (due.empty())
+            break;
+        m_pendingDestroy.swap(later);
+        for (const PendingDestroy& p : due)
+        {
+            Object* target = ObjectTable::Find(p.object);
+            if (!target)
+                continue; // already gone, e.g. with its parent
+            if (p.isComponent)
+            {
+                if (auto* c = dynamic_cast<Component*>(target); c && !c->m_destroying)
+                    DestroyComponentNow(*c);
+            }
+            else if (auto* o = dynamic_cast<GameObject*>(target); o && !o->m_destroying)
+                DestroyNow(*o);
+        }
+    }
+    // Compact the creation-order list when it is mostly holes.
+    if (m_objectsInOrder.size() > 64 && m_liveObjects * 2 < m_objectsInOrder.size())
+    {
+        size_t out = 0;
+        for (GameObject* o : m_objectsInOrder)
+            if (o)
+            {
+                o->m_creationOrder = out;
+                m_objectsInOrder[out++] = o;
+            }
+        m_objectsInOrder.resize(out);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c)
+{
+    c.m_destroying = true;
+    if (c.m_awoken)
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    StopTasksOf(c);
+    RemoveFromLists(c);
+    RemoveFromPendingStart(c);
+    c.m_destroyed = true;
+    GameObject& o = c.GetGameObject();
+    auto it =
+        std::find_if(o.m_components.begin(), o.m_components.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != o.m_components.end())
+        o.m_components.erase(it);
+}
+
+void Engine::DestroyNow(GameObject& root)
+{
+    std::vector<GameObject*> objects;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        objects.push_back(o);
+        for (Transform* child : o->m_transform->Children())
+            stack.push_back(&child->GetGameObject());
+    }
+    for (GameObject* o : objects)
+        o->m_destroying = true;
+    for (GameObject* o : objects)
+        for (size_t i = 0; i < o->m_components.size(); ++i)
+        {
+            Component* c = o->m_components[i].get();
+            if (c->m_destroying)
+                continue;
+            c->m_destroying = true;
+            if (c->m_awoken)
+                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    for (GameObject* o : objects)
+        for (auto& c : o->m_components)
+        {
+            StopTasksOf(*c);
+            RemoveFromLists(*c);
+            RemoveFromPendingStart(*c);
+            c->m_destroyed = true;
+        }
+    if (Transform* parent = root.m_transform->Parent())
+    {
+        auto& siblings = parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), root.m_transform), siblings.end());
+        root.m_transform->m_parent = nullptr;
+    }
+    for (GameObject* o : objects)
+        if (o->m_transform->m_queued)
+        {
+            // Queued transforms of destroyed objects must not be read any more.
+            m_changedTransforms[static_cast<size_t>(o->m_transform->m_queueIndex)] = nullptr;
+            o->m_transform->m_queued = false;
+        }
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        GameObject* o = *it;
+        m_objectsInOrder[o->m_creationOrder] = nullptr;
+        size_t slot = o->m_engineIndex;
+        m_objects[slot].reset();
+        m_freeObjectSlots.push_back(slot);
+        --m_liveObjects;
+    }
+}
+
+void Engine::DestroySceneObjects()
+{
+    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
+        s->SceneUnloading(m_activeSceneId);
+    // Reverse creation order: tiles and effects go before the managers that count them.
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* o : m_objectsInOrder)
+        if (o && !o->m_destroying && !o->IsPersistent() && !o->m_transform->Parent())
+            roots.emplace_back(o);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (GameObject* o = it->Get(); o && !o->m_destroying)
+            DestroyNow(*o);
+    m_pendingDestroy.erase(std::remove_if(m_pendingDestroy.begin(), m_pendingDestroy.end(),
+                                          [](const PendingDestroy& p)
+                                          { return !ObjectTable::Find(p.object); }),
+                           m_pendingDestroy.end());
+}
+
+void Engine::DestroyAllObjects()
+{
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* o : m_objectsInOrder)
+        if (o && !o->m_destroying && !o->m_transform->Parent())
+            roots.emplace_back(o);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (GameObject* o = it->Get(); o && !o->m_destroying)
+            DestroyNow(*o);
+    m_pendingDestroy.clear();
+}
+
+} // namespace Platform

@@ -1,0 +1,71 @@
+#include "platform/core/EventLog.h"
+
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace Platform
+{
+
+namespace
+{
+struct EventState
+{
+    FILE* file = nullptr;
+    std::vector<std::string> lines;
+};
+
+EventState& S()
+{
+    static EventState state;
+    return state;
+}
+} // namespace
+
+bool EventLog::Open(const std::string& path)
+{
+    Close();
+    if (path.empty())
+        return true;
+    S().file = std::fopen(path.c_str(), "w");
+    if (!S().file)
+    {
+        Log::Error("cannot open the event log " + path + "; events go to stdout");
+        return false;
+    }
+    return true;
+}
+
+void EventLog::Close()
+{
+    if (S().file)
+        std::fclose(S().file);
+    S().file = nullptr;
+}
+
+void EventLog::Write(const JsonWriter& event)
+{
+    WriteLine(event.Text());
+}
+
+void EventLog::WriteLine(std::string_view jsonObject)
+{
+    EventState& s = S();
+    FILE* out = s.file ? s.file : stdout;
+    std::fwrite(jsonObject.data(), 1, jsonObject.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+    s.lines.emplace_back(jsonObject);
+}
+
+const std::vector<std::string>& EventLog::Lines()
+{
+    return S().lines;
+}
+
+void EventLog::ClearLines()
+{
+    S().lines.clear();
+}
+
+} // namespace Platform

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/LaunchOptions.h"
+
+namespace Platform
+{
+
+/// The first scene of the app when --scene is not given.
+const char* DefaultFirstScene();
+/// Whether a window can be opened here (a display, and a window backend built in).
+bool WindowAvailable();
+/// Runs the app without a window: fixed 1/60 s frames until the game quits or --frames is reached.
+int RunHeadlessGame(const LaunchOptions& options);
+/// Runs the app in a window.
+int RunWindowedGame(const LaunchOptions& options);
+
+} // namespace Platform
