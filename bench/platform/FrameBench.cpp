@@ -20,37 +20,33 @@ public:
     int m_ticks = 0;
 };
 
-void BM_FrameWithIdleComponents(benchmark::State& state)
+/// One frame with `count` components of type C, after a first frame has started them.
+template <class C> void FrameWith(benchmark::State& state)
 {
     Log::SetEchoToStderr(false);
     Engine engine;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
-        engine.CreateObject("tile").AddComponent<IdleTile>();
+        engine.CreateObject("object").AddComponent<C>();
     engine.RunFrame(1.0f / 60.0f);
     for (auto _ : state)
         engine.RunFrame(1.0f / 60.0f);
     state.counters["components"] = count;
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (count > 0)
+        state.counters["ns_per_component"] =
+            benchmark::Counter(static_cast<double>(count),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FrameWithIdleComponents(benchmark::State& state)
+{
+    FrameWith<IdleTile>(state);
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(0)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithUpdatingComponents(benchmark::State& state)
 {
-    Log::SetEchoToStderr(false);
-    Engine engine;
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i)
-        engine.CreateObject("ticker").AddComponent<Ticker>();
-    engine.RunFrame(1.0f / 60.0f);
-    for (auto _ : state)
-        engine.RunFrame(1.0f / 60.0f);
-    state.counters["components"] = count;
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    FrameWith<Ticker>(state);
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

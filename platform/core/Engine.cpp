@@ -43,6 +43,23 @@ constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_IK = 3, LIST_
 // [SECTION] Engine: lifetime and objects
 // ---------------------------------------------------------------------------
 
+template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn)
+{
+    // Pre-order in child order; the callee must not re-parent while we walk.
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (activeOnly && !o->m_activeInHierarchy)
+            continue;
+        fn(*o);
+        const auto& children = o->m_transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back(&(*it)->GetGameObject());
+    }
+}
+
 Engine::Engine()
 {
     assert(!s_current && "only one engine may run at a time");
@@ -133,20 +150,13 @@ void Engine::AwakeHierarchy(GameObject& root)
         return;
     // Collect first: Awake may add objects or components.
     std::vector<Handle<Component>> toWake;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty())
-    {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveInHierarchy())
-            continue;
-        for (auto& c : o->m_components)
-            if (!c->m_awoken && !c->m_destroyed)
-                toWake.emplace_back(c.get());
-        const auto& children = o->m_transform->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back(&(*it)->GetGameObject());
-    }
+    ForEachInSubtree(root, true,
+                     [&](GameObject& o)
+                     {
+                         for (auto& c : o.m_components)
+                             if (!c->m_awoken && !c->m_destroyed)
+                                 toWake.emplace_back(c.get());
+                     });
     for (Handle<Component>& h : toWake)
     {
         Component* c = h.Get();
@@ -218,33 +228,23 @@ void Engine::OnHierarchyActivated(GameObject& root)
     if (m_deferAwake > 0)
         return; // the loader wakes everything once the file is complete
     AwakeHierarchy(root);
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty())
-    {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveInHierarchy())
-            continue;
-        for (auto& c : o->m_components)
-            if (c->m_awoken && !c->m_started && !c->m_destroyed)
-                AddToPendingStart(*c);
-        for (Transform* child : o->m_transform->Children())
-            stack.push_back(&child->GetGameObject());
-    }
+    ForEachInSubtree(root, true,
+                     [&](GameObject& o)
+                     {
+                         for (auto& c : o.m_components)
+                             if (c->m_awoken && !c->m_started && !c->m_destroyed)
+                                 AddToPendingStart(*c);
+                     });
 }
 
 void Engine::OnHierarchyDeactivated(GameObject& root)
 {
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty())
-    {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->m_components)
-            StopTasksOf(*c);
-        for (Transform* child : o->m_transform->Children())
-            stack.push_back(&child->GetGameObject());
-    }
+    ForEachInSubtree(root, false,
+                     [&](GameObject& o)
+                     {
+                         for (auto& c : o.m_components)
+                             StopTasksOf(*c);
+                     });
 }
 
 void Engine::QueueChangedTransform(Transform& t)
@@ -742,15 +742,7 @@ void Engine::DestroyComponentNow(Component& c)
 void Engine::DestroyNow(GameObject& root)
 {
     std::vector<GameObject*> objects;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty())
-    {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        objects.push_back(o);
-        for (Transform* child : o->m_transform->Children())
-            stack.push_back(&child->GetGameObject());
-    }
+    ForEachInSubtree(root, false, [&](GameObject& o) { objects.push_back(&o); });
     for (GameObject* o : objects)
         o->m_destroying = true;
     for (GameObject* o : objects)

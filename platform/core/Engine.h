@@ -184,6 +184,7 @@ private:
     void RemoveFromLists(Component& c);
     void WakeSubtree(GameObject& object);
     void SortSystems();
+    template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
     std::vector<std::unique_ptr<GameObject>> m_objects; ///< owners; index = GameObject::m_engineIndex
