@@ -1,0 +1,126 @@
+#pragma once
+#include "platform/core/Component.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace MirvoLib
+{
+
+/// The app's only persistent storage: a flat map of string keys to string
+/// values, held in memory for the whole run and written as one AES-encrypted
+/// file "where.bytes" in the persistent data folder when the app loses focus,
+/// quits, when the store is destroyed and on Reset(). Writes to the map only
+/// mark the store dirty. Created once at start-up by SystemManager.
+///
+/// File: int32 LE length (16), the 16-character vector, int32 LE length, the
+/// standard Base64 of AES-CBC/PKCS#7 ciphertext of "key=value\n" lines.
+/// The file is replaced atomically; an unreadable file is kept beside it as
+/// "where.bytes.bad" before anything overwrites it.
+class LocalSaveData final : public Platform::Component
+{
+public:
+    /// Appended unchanged (leading slash included) to the persistent data folder.
+    static constexpr std::string_view SAVEDATA_FILE_NAME = "/where.bytes";
+    /// Suffix of the copy kept of an unreadable save file.
+    static constexpr std::string_view BAD_FILE_SUFFIX = ".bad";
+    static constexpr std::string_view DATA_VERSION_KEY = "DVK";
+    /// The only data version this build accepts.
+    static constexpr std::string_view DATA_VERSION_VALUE = "2020/09/07";
+    /// EncryptKey's documented default (AES-128).
+    static constexpr std::string_view DEFAULT_ENCRYPT_KEY = "Wq7eLm2Rtz8Kd4Hp";
+    /// Setting name in the settings file, and the environment variable that overrides it.
+    static constexpr std::string_view ENCRYPT_KEY_SETTING = "EncryptKey";
+    static constexpr std::string_view ENCRYPT_KEY_ENV = "PELLORA_SAVE_KEY";
+    /// Characters in each initialisation vector.
+    static constexpr int EncryptPasswordCount = 16;
+    /// Alphabet of the initialisation vector: digits, lower case, upper case.
+    static constexpr std::string_view PasswordChars =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr int PasswordCharsLength = static_cast<int>(PasswordChars.size());
+
+    /// The live store, or nullptr before Create().
+    static LocalSaveData* instance();
+    /// Makes the object "LocalSaveData" with the store (which loads at once) on the first call; returns the
+    /// store.
+    static LocalSaveData& Create();
+
+    /// The AES key text (its UTF-8 bytes are the key): PELLORA_SAVE_KEY, else the
+    /// settings file's "EncryptKey", else the default. Never log it.
+    static const std::string& EncryptKey();
+    /// Replaces the key for the rest of the run (deployment code and tests).
+    static void SetEncryptKey(std::string key);
+    /// Forgets an explicit key so the next EncryptKey() reads the setting again.
+    static void ReloadEncryptKeySetting();
+    /// Empty when the key is usable; otherwise a message naming its source and length (not its value).
+    static std::string EncryptKeyError();
+
+    bool IsFirstOpen() const { return m_isFirstOpen; }
+    void SetIsFirstOpen(bool isFirstOpen) { m_isFirstOpen = isFirstOpen; }
+
+    /// Adds or replaces the entry; marks the store dirty even for an equal value.
+    void SetString(const std::string& key, const std::string& value);
+    /// Stores the decimal text of `value`.
+    void SetInt(const std::string& key, int value);
+    /// Stores the general-notation text of `value` (7 significant digits).
+    void SetFloat(const std::string& key, float value);
+    std::string GetString(const std::string& key, const std::string& defaultValue) const;
+    /// The stored integer, or `defaultValue` when absent or not a 32-bit integer text.
+    int GetInt(const std::string& key, int defaultValue) const;
+    /// The stored float, or `defaultValue` when absent or not a number text.
+    float GetFloat(const std::string& key, float defaultValue) const;
+    bool HasKey(const std::string& key) const;
+    /// Removes the entry; an absent key changes nothing (not even the dirty flag).
+    void DeleteKey(const std::string& key);
+    /// Empties the map and marks the store dirty.
+    void DeleteAll();
+    /// DeleteAll, the data-version entry, Save.
+    void Reset();
+    /// Writes the file if anything changed since the last save. Throws on failure; the store stays dirty.
+    void Save();
+    /// The entries in file order.
+    const std::vector<std::pair<std::string, std::string>>& Entries() const { return m_dataBox; }
+    /// Whether a change waits for the next save.
+    bool IsDirty() const { return m_update; }
+
+    /// Deletes the save file if it exists; errors are logged, never thrown.
+    static void DeleteFile();
+    /// Persistent data folder + SAVEDATA_FILE_NAME.
+    static std::string SaveFilePath();
+
+    /// UTF-8 `text` → AES → Base64, with a fresh vector.
+    static void EncryptAesBase64(std::string_view text, std::string& iv, std::string& base64);
+    /// Base64 → AES → text with leading and trailing NULs stripped. Throws on bad input.
+    static void DecryptAesBase64(std::string_view base64, std::string_view iv, std::string& text);
+    /// Draws a vector and encrypts `src` with EncryptKey.
+    static void EncryptAes(std::span<const uint8_t> src, std::string& iv, std::vector<uint8_t>& dst);
+    /// Decrypts; `dst` has the length of `src`, the plaintext first and zeros after it.
+    static void DecryptAes(std::span<const uint8_t> src, std::string_view iv, std::vector<uint8_t>& dst);
+    /// `count` characters of PasswordChars drawn from the shared random source.
+    static std::string CreatePassword(int count);
+
+    /// Sets the data-version entry, then loads the file (inside Create).
+    void Awake() override;
+    /// Saves when the app loses focus.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void Load();
+    /// Replaces the map with the entries of `text` ("key=value" lines).
+    void ReadRecordText(const std::string& text, const std::string& path);
+    std::string BuildRecordText() const;
+    std::pair<std::string, std::string>* Find(const std::string& key);
+    const std::pair<std::string, std::string>* Find(const std::string& key) const;
+
+    std::vector<std::pair<std::string, std::string>> m_dataBox; ///< insertion order; a handful of entries
+    bool m_update = false;
+    bool m_isFirstOpen = false;
+};
+
+} // namespace MirvoLib
