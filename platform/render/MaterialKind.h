@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace Platform
+{
+
+/// How a mesh is shaded. Each kind is one shader setup; a batch is one mesh
+/// drawn with one kind.
+enum class MaterialKind : uint8_t
+{
+    Lit,         ///< directional light, ambient and fog
+    Unlit,       ///< the colour as it is (fog still applies)
+    Grass,       ///< lit, and bent away from the "_Positions" points and by a light wind
+    Transparent, ///< lit, alpha-blended, drawn after the opaque batches
+    Additive,    ///< unlit, added onto what is behind (sparkles)
+};
+inline constexpr int MATERIAL_KIND_COUNT = 5;
+
+} // namespace Platform

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Platform
+{
+
+/// Counters of the frame being drawn; the window loop resets them per frame.
+/// Benchmarks and tests read them to check that batching holds.
+struct RenderStats
+{
+    int drawCalls = 0;
+    int instances = 0;
+    int culled = 0;
+    int uiQuads = 0;
+
+    /// The counters of the current frame.
+    static RenderStats& Current();
+    /// Zeroes the counters (start of a frame).
+    static void Reset();
+};
+
+} // namespace Platform

@@ -1,0 +1,143 @@
+#include "platform/render/SceneShaders.h"
+
+namespace Platform::SceneShaders
+{
+
+// Instances carry the model matrix's top three rows and a colour. The vertex
+// colour's alpha is the tint mask (1: take the instance colour).
+const char* const MESH_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iColor;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+uniform int uSway;
+uniform vec4 uPositions[16];
+uniform int uPositionCount;
+uniform float uTime;
+uniform vec3 uSwayParams; // radius, push, wind
+
+out vec3 vNormal;
+out vec4 vColor;
+out float vFog;
+
+void main()
+{
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec3 normal = vec3(dot(iRow0.xyz, aNormal), dot(iRow1.xyz, aNormal), dot(iRow2.xyz, aNormal));
+    if (uSway == 1)
+    {
+        // Bend grows with the square of the blade's height, so roots stay put.
+        float h = clamp(aPosition.y / 0.7, 0.0, 1.0);
+        float weight = h * h;
+        vec3 origin = vec3(iRow0.w, iRow1.w, iRow2.w);
+        vec2 bend = vec2(0.0);
+        for (int i = 0; i < 16; ++i)
+        {
+            if (i >= uPositionCount)
+                break;
+            vec3 q = uPositions[i].xyz;
+            vec2 d = origin.xz - q.xz;
+            float dist = length(d);
+            if (dist < uSwayParams.x && abs(origin.y - q.y) < 2.5)
+            {
+                float push = (1.0 - dist / uSwayParams.x) * uSwayParams.y;
+                bend += (dist > 1e-4 ? d / dist : vec2(0.0, 1.0)) * push;
+            }
+        }
+        float bendLength = length(bend);
+        if (bendLength > uSwayParams.y)
+            bend *= uSwayParams.y / bendLength;
+        float wind = sin(uTime * 1.9 + origin.x * 0.63 + origin.z * 0.41) * uSwayParams.z;
+        world.xz += (bend + vec2(wind, wind * 0.4)) * weight;
+        world.y -= length(bend) * weight * 0.35;
+    }
+    vNormal = normal;
+    vColor = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
+    float dist = distance(world, uCameraPosition);
+    vFog = uFogRange.y > uFogRange.x ? clamp((dist - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const MESH_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in float vFog;
+
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+
+out vec4 fragColor;
+
+void main()
+{
+    vec3 color = vColor.rgb;
+    if (uLit == 1)
+    {
+        vec3 n = normalize(vNormal);
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        color *= ambient + uLightColor * diffuse;
+    }
+    fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
+}
+)";
+
+// One shader for UI images, world-text and screen text: uMode per vertex picks
+// the texture's colour (0) or a distance-field glyph (1).
+const char* const SPRITE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+flat out int vMode;
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    vMode = int(aMode + 0.5);
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const SPRITE_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+flat in int vMode;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main()
+{
+    if (vMode == 1)
+    {
+        // Distance field: 0.5 is the glyph's edge; fwidth keeps it one pixel soft at any size.
+        float d = texture(uTexture, vUv).r;
+        float w = max(fwidth(d) * 0.75, 1e-3);
+        float a = smoothstep(0.5 - w, 0.5 + w, d);
+        fragColor = vec4(vColor.rgb, vColor.a * a);
+    }
+    else
+    {
+        fragColor = texture(uTexture, vUv) * vColor;
+    }
+}
+)";
+
+} // namespace Platform::SceneShaders

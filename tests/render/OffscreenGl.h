@@ -1,0 +1,66 @@
+#pragma once
+// A hidden window with a GL ES 3.0 context for tests that draw and read pixels
+// back. Uses SDL's offscreen driver unless the environment picks another one.
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace PlatformTest
+{
+
+class OffscreenGl : public ::testing::Test
+{
+protected:
+    static constexpr int WIDTH = 90;
+    static constexpr int HEIGHT = 160;
+
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Platform::WindowConfig config;
+        config.width = WIDTH;
+        config.height = HEIGHT;
+        config.hidden = true;
+        config.vsync = false;
+        config.resizable = false;
+        std::string error;
+        m_window = Platform::Window::Open(config, &error);
+        if (!m_window)
+            GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
+        m_renderer = Platform::Renderer::Create(&error);
+        ASSERT_TRUE(m_renderer) << error;
+    }
+
+    void TearDown() override
+    {
+        m_renderer.reset();
+        m_window.reset();
+    }
+
+    /// With PELLORA_TEST_DUMP=dir set, writes `image` there as name.png to look at.
+    static void DumpIfAsked(const std::string& name, const Platform::Image& image)
+    {
+        if (const char* dir = std::getenv("PELLORA_TEST_DUMP"); dir && *dir)
+            image.WritePng(std::string(dir) + "/" + name + ".png");
+    }
+
+    int Width() const { return m_window->DrawableWidth(); }
+    int Height() const { return m_window->DrawableHeight(); }
+
+    std::unique_ptr<Platform::Window> m_window;
+    std::unique_ptr<Platform::Renderer> m_renderer;
+};
+
+/// True when every channel of `c` is within `tolerance` of (r, g, b).
+inline bool Near(Platform::Rgba c, float r, float g, float b, float tolerance = 0.06f)
+{
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+
+} // namespace PlatformTest
