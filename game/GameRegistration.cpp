@@ -1,5 +1,7 @@
 #include "game/GameRegistration.h"
 
+#include "scenes/SceneComponents.h"
+
 namespace Pellora
 {
 
@@ -9,6 +11,7 @@ void RegisterAllComponents()
     if (done)
         return;
     done = true;
+    RegisterSceneComponents();
 }
 
 } // namespace Pellora
