@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Vec2.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace Platform::UI
+{
+
+class RectTransform;
+
+/// Which axes a joystick reports.
+enum class AxisOptions : int32_t
+{
+    Both = 0,
+    Horizontal = 1,
+    Vertical = 2,
+};
+
+/// A floating on-screen joystick. Its own rectangle is the touch area; when a
+/// pointer goes down there, the base (background) appears under it and the
+/// knob (handle) follows the pointer within the base's radius. Axes are
+/// −1..1: the offset from the base centre over the radius, clamped to the
+/// unit circle, zero inside the dead zone. Driven by pointers through the
+/// event system, or directly by SetAxesForAutopilot.
+class Joystick : public PointerHandler
+{
+public:
+    float Horizontal() const;
+    float Vertical() const;
+    /// (Horizontal(), Vertical()).
+    Vec2 Direction() const { return {Horizontal(), Vertical()}; }
+    /// The raw input before axis options and snapping.
+    Vec2 RawInput() const { return m_input; }
+
+    float HandleRange() const { return m_handleRange; }
+    void SetHandleRange(float range) { m_handleRange = range < 0.0f ? 0.0f : range; }
+    /// Deflections below this fraction of the radius read as zero.
+    float DeadZone() const { return m_deadZone; }
+    void SetDeadZone(float deadZone) { m_deadZone = deadZone < 0.0f ? 0.0f : deadZone; }
+    AxisOptions GetAxisOptions() const { return m_axisOptions; }
+    void SetAxisOptions(AxisOptions options) { m_axisOptions = options; }
+    /// Snapping turns an axis into −1, 0 or 1 (diagonals split at 22.5°–67.5°).
+    void SetSnap(bool snapX, bool snapY)
+    {
+        m_snapX = snapX;
+        m_snapY = snapY;
+    }
+    RectTransform* Background() const { return m_background.Get(); }
+    RectTransform* HandleRect() const { return m_handle.Get(); }
+    void SetParts(RectTransform* background, RectTransform* handle);
+    /// The pointer steering it, or -1.
+    int ActivePointer() const { return m_pointerId; }
+
+    /// Steers from code (the autopilot): axes clamped to the unit circle, the
+    /// base shown where it was last (or at the area's centre) and the knob moved to match.
+    void SetAxesForAutopilot(float horizontal, float vertical);
+    /// Ends autopilot steering and centres the stick.
+    void ReleaseAutopilot();
+    bool IsAutopilot() const { return m_autopilot; }
+
+    uint32_t HandledEvents() const override { return POINTER_DOWN; }
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerMove(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    /// Hides the base until a pointer goes down.
+    void Start() override;
+
+    static void Describe(TypeBuilder<Joystick>& t);
+
+private:
+    void UpdateInput(Vec2 screenPosition);
+    void SetInput(Vec2 input);
+    void ShowBase(bool show);
+    float Snap(float value, AxisOptions axis) const;
+    /// Base radius in screen pixels.
+    float RadiusPixels() const;
+
+    float m_handleRange = 1.0f;
+    float m_deadZone = 0.0f;
+    AxisOptions m_axisOptions = AxisOptions::Both;
+    bool m_snapX = false;
+    bool m_snapY = false;
+    Handle<RectTransform> m_background;
+    Handle<RectTransform> m_handle;
+
+    Vec2 m_input;
+    Vec2 m_baseCentre; ///< screen pixels
+    int m_pointerId = -1;
+    bool m_autopilot = false;
+};
+
+} // namespace Platform::UI
