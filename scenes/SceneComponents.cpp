@@ -2,6 +2,11 @@
 
 #include "game/ReviewManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "scenes/BootScene.h"
+#include "scenes/GLDrawTest.h"
+#include "scenes/LogoScene.h"
+#include "scenes/SampleInput.h"
+#include "scenes/SampleLocalSaveData.h"
 
 namespace Pellora
 {
@@ -10,6 +15,11 @@ void RegisterSceneComponents()
 {
     Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
     registry.Add<ReviewManager>("Pellora.ReviewManager");
+    registry.Add<LogoScene>("Pellora.LogoScene");
+    registry.Add<BootScene>("Pellora.BootScene");
+    registry.Add<SampleInput>("Pellora.SampleInput");
+    registry.Add<GLDrawTest>("Pellora.GLDrawTest");
+    registry.Add<SampleLocalSaveData>("Pellora.SampleLocalSaveData");
 }
 
 } // namespace Pellora

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "scenes/SaveData.h"
+
+#include <optional>
+#include <string>
+
+namespace Pellora
+{
+
+/// Save sample: a "save" and a "load" button that write a sample record as
+/// JSON text under TEST_KEY of the save store and read it back.
+class SampleLocalSaveData : public Platform::Component
+{
+public:
+    /// Save-store key of the sample record.
+    static constexpr const char* TEST_KEY = "TestKey";
+    /// Seed of the skin list, so every save writes the same record.
+    static constexpr unsigned SKIN_LIST_SEED = 512;
+
+    /// The sample record: fixed play figures and 1 to 29 distinct sorted skin numbers in 1..99.
+    /// Reseeds the shared random generator.
+    static SaveData MakeSampleRecord();
+    /// What "save" does: makes the record, logs its JSON at error level and stores it. Returns the JSON.
+    std::string Save();
+    /// What "load" does: reads the stored JSON back into a record (nullopt when there is none).
+    std::optional<SaveData> Load();
+
+    /// Draws the two buttons and acts on a press.
+    void OnGUI() override;
+};
+
+} // namespace Pellora

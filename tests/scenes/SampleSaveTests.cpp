@@ -1,0 +1,100 @@
+#include "app/services/LocalSaveData.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "scenes/SampleLocalSaveData.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Platform;
+using Pellora::SampleLocalSaveData;
+using Pellora::SaveData;
+
+namespace
+{
+class SaveSample : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/pellora-save-sample-XXXXXX";
+        m_dir = mkdtemp(pattern);
+        Application::SetPersistentDataPath(m_dir);
+        store = &MirvoLib::LocalSaveData::Create();
+        sample = &GameObject::Create("Sample").AddComponent<SampleLocalSaveData>();
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    TestSupport::TestEngine engine;
+    MirvoLib::LocalSaveData* store = nullptr;
+    SampleLocalSaveData* sample = nullptr;
+
+private:
+    std::string m_dir;
+};
+} // namespace
+
+TEST_F(SaveSample, SavingTwiceStoresTheSameTextAndLogsItAtErrorLevel)
+{
+    LogCapture log;
+    std::string first = sample->Save();
+    EXPECT_EQ(store->GetString(SampleLocalSaveData::TEST_KEY, ""), first);
+    (void)Random::Value(); // the game's draws in between do not matter: the seed is set again
+    std::string second = sample->Save();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(store->GetString(SampleLocalSaveData::TEST_KEY, ""), first);
+    EXPECT_EQ(log.Count(LogLevel::Error, first), 2);
+}
+
+TEST_F(SaveSample, TheRecordIsCompactJsonInFieldOrderWithDistinctSortedSkinNumbers)
+{
+    SaveData data = SampleLocalSaveData::MakeSampleRecord();
+    const auto& list = data.releaseSkinNoList;
+    ASSERT_GE(list.size(), 1u);
+    ASSERT_LE(list.size(), 29u);
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        EXPECT_GE(list[i], 1);
+        EXPECT_LE(list[i], 99);
+        if (i > 0)
+        {
+            EXPECT_LT(list[i - 1], list[i]) << "sorted and distinct";
+        }
+    }
+    std::string expected = R"({"playData":{"maxStageCount":198,"totalKillEnemyCount":758423,)"
+                           R"("totalCoinCount":84759387},"releaseSkinNoList":[)";
+    for (size_t i = 0; i < list.size(); ++i)
+        expected += (i ? "," : "") + std::to_string(list[i]);
+    expected += "]}";
+    EXPECT_EQ(data.ToJson(), expected);
+}
+
+TEST_F(SaveSample, LoadReadsBackWhatSaveStored)
+{
+    sample->Save();
+    std::optional<SaveData> loaded = sample->Load();
+    ASSERT_TRUE(loaded.has_value());
+    SaveData expected = SampleLocalSaveData::MakeSampleRecord();
+    EXPECT_EQ(loaded->playData.totalCoinCount, 84759387);
+    EXPECT_EQ(loaded->playData.maxStageCount, 198);
+    EXPECT_EQ(loaded->releaseSkinNoList, expected.releaseSkinNoList);
+}
+
+TEST_F(SaveSample, LoadWithoutARecordOrWithABrokenOneYieldsNothingAndKeepsTheText)
+{
+    LogCapture log;
+    EXPECT_FALSE(sample->Load().has_value());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "nothing saved yet is not a fault";
+
+    for (const char* broken : {"{\"playData\":", "[1,2]"})
+    {
+        store->SetString(SampleLocalSaveData::TEST_KEY, broken);
+        log.Clear();
+        EXPECT_FALSE(sample->Load().has_value());
+        EXPECT_EQ(log.Count(LogLevel::Warning, SampleLocalSaveData::TEST_KEY), 1) << broken;
+        EXPECT_EQ(store->GetString(SampleLocalSaveData::TEST_KEY, ""), broken);
+    }
+}
