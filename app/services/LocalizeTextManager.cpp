@@ -1,0 +1,126 @@
+#include "app/services/LocalizeTextManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
+
+namespace BaseSystem
+{
+
+namespace
+{
+Platform::Handle<LocalizeTextManager> s_instance;
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to)
+{
+    for (size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+}
+} // namespace
+
+Platform::GameObject& LocalizeTextManager::Create()
+{
+    if (LocalizeTextManager* live = s_instance.Get())
+        return live->GetGameObject();
+    Platform::GameObject& object = Platform::GameObject::Create("LocalizeTextManager");
+    s_instance = object.AddComponent<LocalizeTextManager>();
+    return object;
+}
+
+LocalizeTextManager* LocalizeTextManager::Instance()
+{
+    return s_instance.Get();
+}
+
+std::string LocalizeTextManager::TablePath(Platform::SystemLanguage language)
+{
+    return "Text/" + std::string(BASE_CSV_NAME) + Platform::LanguageName(language);
+}
+
+void LocalizeTextManager::Start()
+{
+    Setup(Platform::Application::Language(), false);
+}
+
+void LocalizeTextManager::Setup(Platform::SystemLanguage lang, bool isAsync)
+{
+    // The first request always loads: a device that reports no language at all
+    // would otherwise match the initial "unknown" and never get the English table.
+    if (m_setupStarted && lang == m_language)
+        return;
+    m_setupStarted = true;
+    StartCoroutine(CoSetup(lang, isAsync));
+}
+
+Platform::Task LocalizeTextManager::CoSetup(Platform::SystemLanguage lang, bool isAsync)
+{
+    m_language = Platform::SystemLanguage::English;
+    for (Platform::SystemLanguage supported : SupportedLanguageTable)
+        if (supported == lang)
+        {
+            m_language = supported;
+            break;
+        }
+    std::string path = TablePath(m_language);
+
+    std::optional<std::string> text;
+    if (!isAsync)
+    {
+        text = Platform::Assets::LoadText(path);
+    }
+    else
+    {
+        std::shared_ptr<Platform::TextLoadOperation> load = Platform::Assets::LoadTextAsync(path);
+        co_await Platform::WaitForOperation{load};
+        if (load)
+            text = load->text;
+    }
+    if (!text)
+        co_return; // no table: stays not ready, and SetLocalize texts keep their scene text
+
+    if (ReadTable(*text, path))
+        m_setuped = true;
+}
+
+bool LocalizeTextManager::ReadTable(const std::string& text, const std::string& path)
+{
+    size_t start = 0;
+    int lineNumber = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++lineNumber;
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        size_t comma = line.find(',');
+        if (comma == std::string_view::npos)
+            continue;
+        std::string key(line.substr(0, comma));
+        std::string value(line.substr(comma + 1));
+        ReplaceAll(value, "<br>", "\n");
+        size_t first = value.find_first_not_of('"');
+        value = first == std::string::npos ? std::string()
+                                           : value.substr(first, value.find_last_not_of('"') - first + 1);
+        if (!m_textBox.emplace(key, std::move(value)).second)
+        {
+            Platform::Log::Error(
+                "LocalizeTextManager: " + path + ".txt line " + std::to_string(lineNumber) + ": the key \"" +
+                key +
+                "\" is already in the table; the table stops here and is not used (make every key "
+                "unique)");
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::string* LocalizeTextManager::Get(const std::string& textKey) const
+{
+    auto it = m_textBox.find(textKey);
+    return it == m_textBox.end() ? nullptr : &it->second;
+}
+
+} // namespace BaseSystem
