@@ -2,6 +2,8 @@
 
 #include "game/ReviewManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "scenes/BannerScrollRectTest.h"
+#include "scenes/BannerTest.h"
 #include "scenes/BootScene.h"
 #include "scenes/GLDrawTest.h"
 #include "scenes/LogoScene.h"
@@ -20,6 +22,8 @@ void RegisterSceneComponents()
     registry.Add<SampleInput>("Pellora.SampleInput");
     registry.Add<GLDrawTest>("Pellora.GLDrawTest");
     registry.Add<SampleLocalSaveData>("Pellora.SampleLocalSaveData");
+    registry.Add<BannerScrollRectTest>("Pellora.BannerScrollRectTest");
+    registry.Add<BannerTest>("Pellora.BannerTest");
 }
 
 } // namespace Pellora
