@@ -1,11 +1,16 @@
 #include "app/services/OverrideSprite.h"
 
+#include "app/input/InputComponents.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/SceneLoader.h"
 #include "platform/ui/MaterialPropertyBlock.h"
 #include "platform/ui/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using BaseSystem::OverrideSprite;
 using namespace Platform;
@@ -133,4 +138,30 @@ TEST(OverrideSprite, AnEmptyTextureLeavesTheSpriteVisible)
     engine.RunFrame(FRAME);
     EXPECT_TRUE(renderer.PropertyBlock().HasTexture(MaterialPropertyBlock::PropertyToID("_MainTex")));
     EXPECT_EQ(renderer.MainTexture(), TextureRef{"Textures/Gem"});
+}
+
+TEST(OverrideSprite, TakesItsTextureFromSceneData)
+{
+    Engine engine;
+    BaseSystem::RegisterInputComponents();
+    const auto loaded = SceneLoader::LoadSceneText("Sprites.json", R"({"objects": [
+        {"name": "Gem", "components": [
+            {"type": "Platform.SpriteRenderer", "m_sprite": "Textures/Gem", "m_sortingOrder": 3},
+            {"type": "BaseSystem.OverrideSprite", "m_texture": "Textures/GemGold"}]},
+        {"name": "Broken", "components": [
+            {"type": "BaseSystem.OverrideSprite", "m_texture": 12}]}]})");
+    ASSERT_EQ(loaded.roots.size(), 2u);
+    ASSERT_EQ(loaded.errors.size(), 1u);
+    EXPECT_NE(loaded.errors[0].find("m_texture"), std::string::npos) << loaded.errors[0];
+    EXPECT_NE(loaded.errors[0].find("Sprites.json"), std::string::npos) << loaded.errors[0];
+
+    engine.RunFrame(FRAME);
+    SpriteRenderer* renderer = loaded.roots[0]->GetComponent<SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->SortingOrder(), 3);
+    EXPECT_EQ(renderer->Sprite(), TextureRef{"Textures/Gem"});
+    EXPECT_EQ(renderer->MainTexture(), TextureRef{"Textures/GemGold"});
+    SpriteRenderer* added = loaded.roots[1]->GetComponent<SpriteRenderer>();
+    ASSERT_NE(added, nullptr) << "the broken one still works, with a renderer of its own";
+    EXPECT_TRUE(added->MainTexture().IsEmpty());
 }
