@@ -29,7 +29,7 @@ public:
     /// The colour's alpha times every canvas group's alpha above it.
     float EffectiveAlpha() const;
     /// Whether a hit test at `screenPoint` (pixels, bottom-left origin) stops here.
-    virtual bool Raycast(Vec2 screenPoint) const;
+    bool Raycast(Vec2 screenPoint) const;
 
     void Awake() override;
     static void Describe(TypeBuilder<Graphic>& t);

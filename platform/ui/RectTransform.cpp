@@ -41,18 +41,22 @@ Canvas* RectTransform::GetCanvas() const
     return Canvas::RootCanvasOf(GetGameObject());
 }
 
+RectTransform::Placement RectTransform::CanvasArea(const Canvas* canvas)
+{
+    Placement area;
+    area.size = canvas ? canvas->CanvasSize() : Vec2{};
+    return area;
+}
+
 RectTransform::Placement RectTransform::ComputePlacement() const
 {
-    Placement parent;
     if (const RectTransform* p = ParentRect())
-    {
-        parent = p->ComputePlacement();
-    }
-    else
-    {
-        Canvas* canvas = GetCanvas();
-        parent.size = canvas ? canvas->CanvasSize() : Vec2{};
-    }
+        return PlaceIn(p->ComputePlacement());
+    return PlaceIn(CanvasArea(GetCanvas()));
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const
+{
     Vec2 anchorSpan = Mul(m_anchorMax - m_anchorMin, parent.size);
     Vec2 size = anchorSpan + m_sizeDelta;
     // Pivot position in the parent's own coordinates (origin at its lower-left corner).
@@ -64,6 +68,15 @@ RectTransform::Placement RectTransform::ComputePlacement() const
     out.scale = Mul(parent.scale, ownScale);
     out.origin = parent.origin + Mul(parent.scale, pivotInParent - Mul(Mul(m_pivot, size), ownScale));
     return out;
+}
+
+RectF RectTransform::Placement::CanvasRect() const
+{
+    Vec2 a = origin;
+    Vec2 b = origin + Mul(size, scale);
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 RectF RectTransform::Rect() const
@@ -92,12 +105,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 
 RectF RectTransform::CanvasRect() const
 {
-    Placement p = ComputePlacement();
-    Vec2 a = p.origin;
-    Vec2 b = p.origin + Mul(p.size, p.scale);
-    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-    return {x0, y0, x1 - x0, y1 - y0};
+    return ComputePlacement().CanvasRect();
 }
 
 RectF RectTransform::ScreenRect() const

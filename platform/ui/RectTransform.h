@@ -67,16 +67,24 @@ public:
     /// The parent's RectTransform, or nullptr when the parent is the canvas (or not a UI element).
     RectTransform* ParentRect() const;
 
-    static void Describe(TypeBuilder<RectTransform>& t);
-
-private:
-    /// Maps this element's own coordinates (origin at its rectangle's lower-left) to canvas units.
+    /// Maps an element's own coordinates (origin at its rectangle's lower-left) to canvas units.
     struct Placement
     {
         Vec2 origin;
         Vec2 scale{1.0f, 1.0f};
         Vec2 size;
+        /// The rectangle in canvas units.
+        RectF CanvasRect() const;
     };
+    /// This element placed inside a parent placed at `parent`. Walks that pass
+    /// placements down the tree (hit tests, drawing) cost one step per element.
+    Placement PlaceIn(const Placement& parent) const;
+    /// The placement of a canvas's whole area (the parent of its top-level elements).
+    static Placement CanvasArea(const Canvas* canvas);
+
+    static void Describe(TypeBuilder<RectTransform>& t);
+
+private:
     Placement ComputePlacement() const;
 
     Vec2 m_anchorMin{0.5f, 0.5f};

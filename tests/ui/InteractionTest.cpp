@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Platform;
@@ -316,4 +317,37 @@ TEST(Joystick, ASecondFingerDoesNotStealTheStick)
     EventSystem::PointerUp(1, {900, 1200});
     EXPECT_FLOAT_EQ(f.stick.Horizontal(), 1.0f);
     EXPECT_EQ(f.stick.ActivePointer(), 0);
+}
+
+TEST(GraphicRaycaster, TheTreeWalkAgreesWithEachGraphicsOwnHitTest)
+{
+    TestSupport::UiTestScene ui;
+    // Nesting, scaling, a plain grouping object without a rectangle, a nested
+    // canvas and a group that blocks nothing, all over one area of the screen.
+    Image& panel = ui.MakeImage("Panel", ui.Root(), {400, 300}, {-50, 40});
+    panel.GetTransform().SetLocalScale({1.5f, 0.75f, 1});
+    Image& child = ui.MakeImage("Child", panel.GetGameObject(), {120, 120}, {60, -30});
+    Platform::GameObject& plain = Platform::GameObject::Create("Plain");
+    plain.GetTransform().SetParent(&panel.GetTransform());
+    Image& orphan = ui.MakeImage("Orphan", plain, {200, 80}, {20, 20});
+    Platform::GameObject& nested = Platform::GameObject::Create("Nested");
+    nested.GetTransform().SetParent(&ui.Root().GetTransform());
+    nested.AddComponent<Canvas>();
+    Image& inNested = ui.MakeImage("InNested", nested, {150, 500}, {100, 0});
+    Image& hidden = ui.MakeImage("Hidden", child.GetGameObject(), {300, 300});
+    hidden.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    std::vector<Graphic*> all{&panel, &child, &orphan, &inNested, &hidden};
+    std::vector<int> hitCounts(all.size(), 0);
+    for (float x = 200; x <= 900; x += 37)
+        for (float y = 500; y <= 1500; y += 41)
+        {
+            std::vector<Graphic*> hits = GraphicRaycaster::RaycastAll({x, y});
+            for (Graphic* g : all)
+            {
+                bool walked = std::find(hits.begin(), hits.end(), g) != hits.end();
+                hitCounts[static_cast<size_t>(std::find(all.begin(), all.end(), g) - all.begin())] += walked;
+                EXPECT_EQ(walked, g->Raycast({x, y}))
+                    << g->GetGameObject().Name() << " at " << x << ", " << y;
+            }
+        }
 }
