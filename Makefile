@@ -2,6 +2,11 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The sanitizer build (clang, ASan + UBSan, with the fuzz targets).
+SANITIZE_DIR ?= build-asan
+# Seconds per fuzz target: the short runs of `make test`, and `make fuzz`.
+FUZZ_SHORT_SECONDS ?= 60
+FUZZ_SECONDS ?= 600
 
 .PHONY: all deps configure build run test bench test-sanitize fuzz check-data clean
 
@@ -19,8 +24,20 @@ build: configure
 run: build
 	@bash scripts/run.sh
 
+# The whole suite, the shipped data checked, then the same suite under the
+# sanitizers and a short run of every fuzz target.
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(BUILD_DIR)/pellora --check-data
+	@$(MAKE) --no-print-directory test-sanitize
+	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SHORT_SECONDS)
+
+test-sanitize: deps
+	@SANITIZE_DIR=$(SANITIZE_DIR) JOBS=$(JOBS) bash scripts/test-sanitize.sh
+
+fuzz: deps
+	@SANITIZE_DIR=$(SANITIZE_DIR) JOBS=$(JOBS) bash scripts/test-sanitize.sh --build-only
+	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD_DIR)/pellora_*_bench; do echo "== $$b"; $$b; done

@@ -3,11 +3,6 @@
 namespace BaseSystem
 {
 
-void GameDebugLogger::DetailsLog(std::string_view message, std::source_location where)
-{
-    DetailsLog(message, where.file_name(), where.function_name(), static_cast<int>(where.line()));
-}
-
 void GameDebugLogger::DetailsLog(std::string_view message, std::string_view filePath,
                                  std::string_view methodName, int line)
 {

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/core/Log.h"
 
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,10 +17,9 @@ public:
     template <class T> static void LogWarning(const T& o) { Platform::Log::Warning(Text(o)); }
     template <class T> static void LogError(const T& o) { Platform::Log::Error(Text(o)); }
     /// "{file}\nMethod:{method}|Line:{line}|Message:{message}"; the caller's place by default.
-    static void DetailsLog(std::string_view message = "",
-                           std::source_location where = std::source_location::current());
-    static void DetailsLog(std::string_view message, std::string_view filePath, std::string_view methodName,
-                           int line);
+    /// (The builtins rather than std::source_location: clang 14 with libstdc++ 12 lacks the latter.)
+    static void DetailsLog(std::string_view message = "", std::string_view filePath = __builtin_FILE(),
+                           std::string_view methodName = __builtin_FUNCTION(), int line = __builtin_LINE());
 
 private:
     template <class T> static std::string Text(const T& o)

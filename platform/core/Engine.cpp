@@ -141,7 +141,19 @@ void Engine::Register(Component& c)
     c.m_awoken = true;
     Guarded(c, "Awake", [&] { c.Awake(); });
     if (!c.m_destroying && !c.m_destroyed)
-        AddToPendingStart(c);
+        AfterAwake(c);
+}
+
+void Engine::AfterAwake(Component& c)
+{
+    // Focus and quit reach every awake component, also one whose first frame has not come yet.
+    for (int list : {LIST_FOCUS, LIST_QUIT})
+        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
+        {
+            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
+            m_lists[list].push_back(&c);
+        }
+    AddToPendingStart(c);
 }
 
 void Engine::AwakeHierarchy(GameObject& root)
@@ -165,7 +177,7 @@ void Engine::AwakeHierarchy(GameObject& root)
         c->m_awoken = true;
         Guarded(*c, "Awake", [&] { c->Awake(); });
         if (!c->m_destroying && !c->m_destroyed)
-            AddToPendingStart(*c);
+            AfterAwake(*c);
     }
 }
 

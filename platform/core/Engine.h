@@ -178,6 +178,7 @@ private:
     void DestroyComponentNow(Component& c);
     void Register(Component& c);
     void Unregister(Component& c);
+    void AfterAwake(Component& c);
     void AddToPendingStart(Component& c);
     void RemoveFromPendingStart(Component& c);
     void AddToLists(Component& c);

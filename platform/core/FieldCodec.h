@@ -10,6 +10,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/math/Vec4.h"
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -42,8 +43,16 @@ template <class T> struct FieldCodec
         else if constexpr (std::is_integral_v<T>)
         {
             double d = 0;
-            if (FieldRead::Number(v, d, ctx))
+            if (!FieldRead::Number(v, d, ctx))
+                return;
+            // Converting a number the type cannot hold is undefined behaviour; report it instead.
+            constexpr double upper = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            constexpr double lower =
+                std::is_signed_v<T> ? static_cast<double>(std::numeric_limits<T>::lowest()) : 0.0;
+            if (d >= lower && d < upper)
                 out = static_cast<T>(d);
+            else
+                ctx.Error("the number " + v.Dump() + " does not fit this whole-number field");
         }
         else if constexpr (std::is_floating_point_v<T>)
         {

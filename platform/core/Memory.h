@@ -8,7 +8,7 @@ namespace Platform
 class Memory
 {
 public:
-    /// Bytes currently allocated through malloc (and so operator new), without forcing anything.
+    /// Bytes currently allocated through operator new, counted as they come and go (cheap to read).
     static int64_t AllocatedBytes();
     /// The process's resident set size in bytes (soak figures).
     static int64_t ResidentBytes();

@@ -29,9 +29,35 @@ std::string ChildPath(const std::string& parentPath, const std::string& name)
 GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadContext& ctx,
                         const std::string& parentPath, std::vector<std::string>& errors);
 
+/// Paths of the templates being built, outermost first. A template that holds
+/// itself, directly or through others, would otherwise recurse until the stack
+/// runs out.
+std::vector<std::string>& TemplatesBeingBuilt()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
 /// Builds a template's own hierarchy with its own context (its paths are relative to its root).
 GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, std::vector<std::string>& errors)
 {
+    std::vector<std::string>& building = TemplatesBeingBuilt();
+    if (std::find(building.begin(), building.end(), asset.Path()) != building.end())
+    {
+        std::string chain;
+        for (const std::string& p : building)
+            chain += p + " -> ";
+        errors.push_back("Templates: " + asset.Path() + ".json: the template holds itself (" + chain +
+                         asset.Path() + "); the inner copy is left out");
+        return nullptr;
+    }
+    building.push_back(asset.Path());
+    struct PopOnExit
+    {
+        std::vector<std::string>& paths;
+        ~PopOnExit() { paths.pop_back(); }
+    } pop{building};
+
     LoadContext ctx("Templates: " + asset.Path() + ".json");
     GameObject* root = BuildObject(asset.Root(), parent, ctx, "", errors);
     if (root)
@@ -213,10 +239,13 @@ SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::strin
             nlohmann::json again = nlohmann::json::parse(text);
             (void)again;
         }
-        catch (const nlohmann::json::parse_error& e)
+        catch (const nlohmann::json::exception&
+                   e) // a number too large for a double is out_of_range, not parse_error
         {
             result.errors.push_back(std::string(file) + ": not valid JSON: " + e.what());
         }
+        if (result.errors.empty())
+            result.errors.push_back(std::string(file) + ": not valid JSON");
         return result;
     }
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())

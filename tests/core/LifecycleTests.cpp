@@ -214,3 +214,28 @@ TEST(Lifecycle, SurvivingObjectsOutliveSceneObjects)
     EXPECT_TRUE(child);
     EXPECT_FALSE(dropped);
 }
+
+namespace
+{
+class QuitListener : public Component
+{
+public:
+    int focusLost = 0;
+    int quits = 0;
+    void OnApplicationFocus(bool hasFocus) override { focusLost += hasFocus ? 0 : 1; }
+    void OnApplicationQuit() override { ++quits; }
+};
+} // namespace
+
+TEST(Lifecycle, FocusAndQuitReachAComponentBeforeItsFirstFrame)
+{
+    TestSupport::TestEngine engine;
+    auto& listener = engine->CreateObject("store").AddComponent<QuitListener>();
+    engine->SendApplicationFocus(false);
+    engine->SendApplicationQuit();
+    EXPECT_EQ(listener.focusLost, 1);
+    EXPECT_EQ(listener.quits, 1);
+    engine.Frame();
+    engine->SendApplicationQuit();
+    EXPECT_EQ(listener.quits, 2) << "starting must not list it twice";
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang; the libFuzzer targets come with it), runs every test under them, and
+# then a leak-checked headless game. Any finding fails the run.
+#   scripts/test-sanitize.sh [--build-only]
+# SANITIZE_DIR (default build-asan) and JOBS (default nproc) can be set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+DIR=${SANITIZE_DIR:-build-asan}
+JOBS=${JOBS:-$(nproc)}
+BUILD_ONLY=0
+[ "${1:-}" = "--build-only" ] && BUILD_ONLY=1
+
+bash scripts/install-deps.sh
+# Warnings are enforced by the regular (gcc) build; clang has a few of its own
+# that would only stop this one.
+cmake -S . -B "$DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORA_SANITIZE=ON -DPELLORA_FUZZ=ON \
+  -DPELLORA_WERROR=OFF -DPELLORA_BENCH=OFF > /dev/null
+cmake --build "$DIR" -j "$JOBS"
+[ "$BUILD_ONLY" = 1 ] && exit 0
+
+source scripts/sanitizer-env.sh
+
+echo "test-sanitize: the test suite under ASan + UBSan ($DIR)"
+(cd "$DIR" && ctest --output-on-failure -j "$JOBS")
+
+echo "test-sanitize: --check-data under ASan + UBSan"
+"$DIR/pellora" --check-data
+
+# A short headless game, leak-checked at exit (LeakSanitizer is part of ASan).
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+if [ -f assets/Scenes/Game.json ]; then
+  echo "test-sanitize: leak-checked headless run (--scene Game --games 1)"
+  "$DIR/pellora" --headless --scene Game --games 1 --seed 1 --autopilot \
+    --data-dir "$tmp/data" --events "$tmp/events.jsonl" 2> "$tmp/stderr" || {
+      tail -n 60 "$tmp/stderr"; echo "test-sanitize: the leak-checked run failed"; exit 1; }
+  grep -q '"event":"game_finished"' "$tmp/events.jsonl" || {
+    tail -n 20 "$tmp/stderr"; echo "test-sanitize: the leak-checked run did not finish a game"; exit 1; }
+  echo "test-sanitize: leak check: no leaks"
+else
+  echo "test-sanitize: no Game scene yet; leak-checked run skipped"
+fi
+echo "test-sanitize: no findings"
