@@ -1,0 +1,50 @@
+#include "game/NpcSensor.h"
+
+#include "game/GrassObj.h"
+#include "game/NpcObj.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+void NpcSensor::Describe(TypeBuilder<NpcSensor>& t)
+{
+    t.Field("m_npcObj", &NpcSensor::m_npcObj);
+}
+
+void NpcSensor::OnTriggerStay(Collider& other)
+{
+    const GameObject& object = other.GetGameObject();
+    const bool isGem = object.CompareTag("Gem");
+    if (!isGem && !object.CompareTag("Grass"))
+        return;
+    NpcObj* npc = m_npcObj.Get();
+    if (!npc)
+        return;
+    if (npc->HasTarget())
+    {
+        // Most reports land here while the mower heads somewhere: grass costs nothing more.
+        if (isGem && Random::Value() < GEM_SWITCH_CHANCE)
+        {
+            npc->SetTargetGrass(nullptr);
+            npc->SetTarget(&other.GetTransform());
+        }
+        return;
+    }
+    if (isGem)
+    {
+        npc->SetTarget(&other.GetTransform());
+        return;
+    }
+    GrassObj* grass = object.GetComponent<GrassObj>();
+    if (!grass || grass->Type() == GrassObj::GrassType::Flower || grass->IsBroken())
+        return;
+    npc->SetTargetGrass(grass);
+    npc->SetTarget(&other.GetTransform());
+}
+
+} // namespace Pellora
