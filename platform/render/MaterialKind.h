@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -15,5 +17,12 @@ enum class MaterialKind : uint8_t
     Additive,    ///< unlit, added onto what is behind (sparkles)
 };
 inline constexpr int MATERIAL_KIND_COUNT = 5;
+
+/// The kinds' names in value order, as scene data writes them.
+inline const std::vector<std::string>& MaterialKindNames()
+{
+    static const std::vector<std::string> names{"Lit", "Unlit", "Grass", "Transparent", "Additive"};
+    return names;
+}
 
 } // namespace Platform

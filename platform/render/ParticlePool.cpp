@@ -35,24 +35,22 @@ void ParticlePool::Emit(const BurstSettings& s, Vec3 origin, uint32_t seed)
     BurstRandom rnd{seed ? seed : 0x9E3779B9u};
     for (int i = 0; i < s.count; ++i)
     {
-        // A random direction on the sphere, pulled towards up by `upward`.
+        // A random direction on the sphere.
         float z = rnd.Range(-1.0f, 1.0f);
         float a = rnd.Range(0.0f, 2.0f * Mathf::PI);
         float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
         Vec3 dir{r * std::cos(a), z, r * std::sin(a)};
-        dir = Vec3::Lerp(dir, Vec3::Up(), s.upward);
-        dir = dir.SqrLength() > 1e-6f ? dir.Normalized() : Vec3::Up();
         Particle p;
         p.position = origin;
-        p.velocity = dir * rnd.Range(s.speedMin, s.speedMax);
+        p.velocity = dir * (s.speed * rnd.Range(0.6f, 1.4f)) + Vec3{0, s.upward * rnd.Range(0.7f, 1.3f), 0};
         p.rotation = Quat::Euler(rnd.Range(0, 360), rnd.Range(0, 360), rnd.Range(0, 360));
         p.spinAxis = Vec3{rnd.Range(-1, 1), rnd.Range(-1, 1), rnd.Range(-1, 1)}.Normalized();
         if (p.spinAxis.SqrLength() < 0.5f)
             p.spinAxis = Vec3::Up();
-        p.spinSpeed = s.spin * rnd.Range(0.5f, 1.0f);
-        p.size = rnd.Range(s.sizeMin, s.sizeMax);
+        p.spinSpeed = s.spin * Mathf::RAD2DEG * rnd.Range(0.5f, 1.0f);
+        p.size = s.size * rnd.Range(0.7f, 1.3f);
         p.age = 0.0f;
-        p.lifetime = std::max(rnd.Range(s.lifetimeMin, s.lifetimeMax), 0.01f);
+        p.lifetime = std::max(s.lifetime * rnd.Range(0.8f, 1.2f), 0.01f);
         p.gravity = s.gravity;
         p.drag = s.drag;
         p.color = s.colors.empty()

@@ -12,23 +12,25 @@ namespace Platform
 
 class RenderQueue;
 
-/// How a burst looks: how many pieces, how they fly, how long they live.
+/// How a burst looks: how many pieces, how they fly, how long they live. Each
+/// piece varies its speed, size and life a little around the given values.
 struct BurstSettings
 {
     int count = 12;
-    float speedMin = 1.5f;
-    float speedMax = 3.5f;
-    /// 0 throws in every direction, 1 straight up (mixed with the spread cone).
-    float upward = 0.6f;
-    float sizeMin = 0.06f;
-    float sizeMax = 0.12f;
-    float lifetimeMin = 0.5f;
-    float lifetimeMax = 0.9f;
+    /// Speed in a random direction, world units per second.
+    float speed = 2.5f;
+    /// Upward speed added to every piece, so a burst rises before it falls.
+    float upward = 1.5f;
+    /// Edge length of a piece.
+    float size = 0.1f;
+    /// Seconds a piece lives.
+    float lifetime = 0.7f;
     float gravity = 9.0f;
+    /// Fraction of the velocity lost per second.
     float drag = 1.5f;
-    /// Degrees per second the pieces tumble.
-    float spin = 360.0f;
-    /// Pieces shrink to nothing over their life instead of popping out.
+    /// Radians per second the pieces tumble.
+    float spin = 6.0f;
+    /// Pieces shrink to nothing over their life instead of fading out.
     bool shrink = true;
     /// Colours picked from at random for each piece.
     std::vector<Rgba> colors{Rgba{0.45f, 0.8f, 0.25f, 1.0f}};

@@ -43,19 +43,39 @@ void RenderQueue::SetCullMatrix(const Mat4& vp)
     m_cull = true;
 }
 
-bool RenderQueue::Visible(int mesh, const Mat4& m) const
+bool RenderQueue::SphereVisible(Vec3 c, float radius) const
 {
-    const MeshData& data = MeshLibrary::Instance().Get(mesh);
-    Vec3 c = m.MultiplyPoint(data.boundsCenter);
-    float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
-    float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
-    float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
-    // The grass sway moves vertices a little beyond the mesh; a margin keeps edge tufts.
-    float radius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz})) + 0.5f;
+    // The grass sway moves vertices a little beyond the mesh; the margin keeps edge tufts.
+    radius += 0.5f;
     for (const auto& p : m_planes)
         if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius)
             return false;
     return true;
+}
+
+bool RenderQueue::Visible(int mesh, const Mat4& m) const
+{
+    const MeshData& data = MeshLibrary::Instance().Get(mesh);
+    float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
+    float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
+    float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
+    return SphereVisible(m.MultiplyPoint(data.boundsCenter),
+                         data.boundsRadius * std::sqrt(std::max({sx, sy, sz})));
+}
+
+RenderQueue::Batch& RenderQueue::BatchFor(int mesh, MaterialKind kind)
+{
+    size_t key = static_cast<size_t>(mesh) * MATERIAL_KIND_COUNT + static_cast<size_t>(kind);
+    if (key >= m_batchIndex.size())
+        m_batchIndex.resize(key + 1, -1);
+    if (m_batchIndex[key] < 0)
+    {
+        m_batchIndex[key] = static_cast<int>(m_batches.size());
+        Batch& b = m_batches.emplace_back();
+        b.mesh = mesh;
+        b.kind = kind;
+    }
+    return m_batches[static_cast<size_t>(m_batchIndex[key])];
 }
 
 void RenderQueue::Add(int mesh, MaterialKind kind, const Mat4& m, Rgba color)
@@ -67,21 +87,25 @@ void RenderQueue::Add(int mesh, MaterialKind kind, const Mat4& m, Rgba color)
         ++m_culledCount;
         return;
     }
-    size_t key = static_cast<size_t>(mesh) * MATERIAL_KIND_COUNT + static_cast<size_t>(kind);
-    if (key >= m_batchIndex.size())
-        m_batchIndex.resize(key + 1, -1);
-    if (m_batchIndex[key] < 0)
+    BatchFor(mesh, kind)
+        .instances.push_back({{m.At(0, 0), m.At(0, 1), m.At(0, 2), m.At(0, 3)},
+                              {m.At(1, 0), m.At(1, 1), m.At(1, 2), m.At(1, 3)},
+                              {m.At(2, 0), m.At(2, 1), m.At(2, 2), m.At(2, 3)},
+                              {color.r, color.g, color.b, color.a}});
+    ++m_instanceCount;
+}
+
+void RenderQueue::Add(int mesh, MaterialKind kind, const InstanceData& instance, Vec3 boundsCenter,
+                      float boundsRadius)
+{
+    if (mesh < 0 || mesh >= MeshLibrary::Instance().Count())
+        return;
+    if (m_cull && !SphereVisible(boundsCenter, boundsRadius))
     {
-        m_batchIndex[key] = static_cast<int>(m_batches.size());
-        Batch& b = m_batches.emplace_back();
-        b.mesh = mesh;
-        b.kind = kind;
+        ++m_culledCount;
+        return;
     }
-    Batch& b = m_batches[static_cast<size_t>(m_batchIndex[key])];
-    b.instances.push_back({{m.At(0, 0), m.At(0, 1), m.At(0, 2), m.At(0, 3)},
-                           {m.At(1, 0), m.At(1, 1), m.At(1, 2), m.At(1, 3)},
-                           {m.At(2, 0), m.At(2, 1), m.At(2, 2), m.At(2, 3)},
-                           {color.r, color.g, color.b, color.a}});
+    BatchFor(mesh, kind).instances.push_back(instance);
     ++m_instanceCount;
 }
 

@@ -39,6 +39,10 @@ public:
     /// Adds one instance of a built-in mesh (by MeshLibrary id).
     void Add(int mesh, MaterialKind kind, const Mat4& model, Rgba color);
 
+    /// Adds an instance whose world bounding sphere is already known (renderers cache it).
+    void Add(int mesh, MaterialKind kind, const InstanceData& instance, Vec3 boundsCenter,
+             float boundsRadius);
+
     /// Buckets with at least one instance, in the order they were first used.
     template <class Fn> void ForEachBatch(Fn&& fn) const
     {
@@ -53,6 +57,8 @@ public:
 
 private:
     bool Visible(int mesh, const Mat4& model) const;
+    bool SphereVisible(Vec3 center, float radius) const;
+    Batch& BatchFor(int mesh, MaterialKind kind);
     std::vector<Batch> m_batches;
     std::vector<int> m_batchIndex; ///< mesh * MATERIAL_KIND_COUNT + kind -> batch, -1 when unused
     std::array<std::array<float, 4>, 6> m_planes{};

@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Font.h"
+#include "platform/render/ImGuiLayer.h"
 #include "platform/render/Texture.h"
 
 namespace Platform
@@ -14,8 +16,24 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error)
     return renderer;
 }
 
+ImGuiLayer* Renderer::Gui()
+{
+    if (!m_gui && !m_guiFailed)
+    {
+        std::string error;
+        m_gui = ImGuiLayer::Create(&error);
+        if (!m_gui)
+        {
+            m_guiFailed = true;
+            Log::Error("Renderer: the immediate-mode GUI is not available: " + error);
+        }
+    }
+    return m_gui.get();
+}
+
 Renderer::~Renderer()
 {
+    m_gui.reset();
     Texture::ReleaseAllGlCopies();
     if (Font* font = Font::Default())
         font->ReleaseGlTexture();

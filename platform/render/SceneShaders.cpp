@@ -15,8 +15,6 @@ layout(location = 5) in vec4 iRow2;
 layout(location = 6) in vec4 iColor;
 
 uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec2 uFogRange;
 uniform int uSway;
 uniform vec4 uPositions[16];
 uniform int uPositionCount;
@@ -25,7 +23,7 @@ uniform vec3 uSwayParams; // radius, push, wind
 
 out vec3 vNormal;
 out vec4 vColor;
-out float vFog;
+out vec3 vWorld;
 
 void main()
 {
@@ -61,18 +59,20 @@ void main()
     }
     vNormal = normal;
     vColor = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
-    float dist = distance(world, uCameraPosition);
-    vFog = uFogRange.y > uFogRange.x ? clamp((dist - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) : 0.0;
+    vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
+// Fog per fragment: a large ground quad spans the whole fog range.
 const char* const MESH_FRAGMENT = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
-in float vFog;
+in vec3 vWorld;
 
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -92,7 +92,10 @@ void main()
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         color *= ambient + uLightColor * diffuse;
     }
-    fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
+    float fog = 0.0;
+    if (uFogRange.y > uFogRange.x)
+        fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }
 )";
 

@@ -43,7 +43,12 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return fail("no video driver");
+    {
+        // An X server that has just lost its last client resets for a moment; try once more.
+        SDL_Delay(200);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return fail("no video driver");
+    }
     std::unique_ptr<Window> window(new Window());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

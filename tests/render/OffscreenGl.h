@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,31 @@
 namespace PlatformTest
 {
 
+/// With PELLORA_TEST_DUMP=dir set, writes `image` there as name.png to look at.
+inline void DumpIfAsked(const std::string& name, const Platform::Image& image)
+{
+    if (const char* dir = std::getenv("PELLORA_TEST_DUMP"); dir && *dir)
+        image.WritePng(std::string(dir) + "/" + name + ".png");
+}
+
+/// A hidden window of `width` x `height` with a GL ES 3.0 context, on SDL's
+/// offscreen driver unless the environment picks another; nullptr with the reason.
+inline std::unique_ptr<Platform::Window> OpenTestWindow(int width, int height, std::string* error)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // One video reference for the whole test run: under Xvfb, closing the last
+    // window's connection resets the server and the next test's window could miss it.
+    static const bool videoHeld = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)videoHeld;
+    Platform::WindowConfig config;
+    config.width = width;
+    config.height = height;
+    config.hidden = true;
+    config.vsync = false;
+    config.resizable = false;
+    return Platform::Window::Open(config, error);
+}
+
 class OffscreenGl : public ::testing::Test
 {
 protected:
@@ -22,15 +48,8 @@ protected:
 
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Platform::WindowConfig config;
-        config.width = WIDTH;
-        config.height = HEIGHT;
-        config.hidden = true;
-        config.vsync = false;
-        config.resizable = false;
         std::string error;
-        m_window = Platform::Window::Open(config, &error);
+        m_window = OpenTestWindow(WIDTH, HEIGHT, &error);
         if (!m_window)
             GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
         m_renderer = Platform::Renderer::Create(&error);
@@ -41,13 +60,6 @@ protected:
     {
         m_renderer.reset();
         m_window.reset();
-    }
-
-    /// With PELLORA_TEST_DUMP=dir set, writes `image` there as name.png to look at.
-    static void DumpIfAsked(const std::string& name, const Platform::Image& image)
-    {
-        if (const char* dir = std::getenv("PELLORA_TEST_DUMP"); dir && *dir)
-            image.WritePng(std::string(dir) + "/" + name + ".png");
     }
 
     int Width() const { return m_window->DrawableWidth(); }

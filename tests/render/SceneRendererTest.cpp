@@ -8,6 +8,7 @@
 #include <array>
 
 using namespace Platform;
+using PlatformTest::DumpIfAsked;
 using PlatformTest::Near;
 
 namespace

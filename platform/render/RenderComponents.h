@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Platform
+{
+
+/// Registers the render module's components: Platform.Camera, Platform.Light,
+/// Platform.RenderSettings, Platform.MeshRenderer, Platform.TextMesh and
+/// Platform.ParticleBurst. Idempotent.
+void RegisterRenderComponents();
+
+} // namespace Platform

@@ -1,0 +1,300 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
+#include "platform/render/GL.h"
+#include "platform/render/GlApi.h"
+#include "platform/render/ImGuiLayer.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/window/UiPointerRouter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+
+RenderSystem::RenderSystem()
+{
+    AddOverlay(0, "ui", &UiRenderer::Draw);
+    // The GUI of the OnGUI callbacks goes over everything.
+    AddOverlay(100, "gui",
+               [](Renderer& renderer, int, int)
+               {
+                   if (ImGuiLayer* gui = renderer.Gui())
+                       gui->Render();
+               });
+    // The UI's buttons and joystick hear about pointers wherever something is drawn.
+    Engine::Current().GetSystem<UiPointerRouter>();
+}
+
+RenderSystem::~RenderSystem()
+{
+    // Components that outlive the system (never, in the engine's order) must not reach back.
+    for (MeshRenderer* r : m_meshRenderers)
+        r->m_renderIndex = -1;
+    for (TextMesh* t : m_textMeshes)
+        t->m_renderIndex = -1;
+    for (ParticleBurst* b : m_bursts)
+        b->m_renderIndex = -1;
+    for (Camera* c : m_cameras)
+        c->m_renderIndex = -1;
+    for (Light* l : m_lights)
+        l->m_renderIndex = -1;
+    for (RenderSettings* s : m_settings)
+        s->m_renderIndex = -1;
+}
+
+void RenderSystem::AttachRenderer(Renderer* renderer)
+{
+    m_renderer = renderer;
+}
+
+void RenderSystem::SetViewport(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+}
+
+void RenderSystem::AddOverlay(int order, std::string name, OverlayPass pass)
+{
+    RemoveOverlay(name);
+    m_overlays.push_back({order, std::move(name), std::move(pass)});
+    std::stable_sort(m_overlays.begin(), m_overlays.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+}
+
+void RenderSystem::RemoveOverlay(const std::string& name)
+{
+    std::erase_if(m_overlays, [&](const Overlay& o) { return o.name == name; });
+}
+
+void RenderSystem::FinishFrame()
+{
+    if (!m_renderer || m_width <= 0 || m_height <= 0)
+        return;
+    // Copies: a pass may add or remove overlays (a GUI that opens a panel).
+    std::vector<Overlay> passes = m_overlays;
+    for (const Overlay& o : passes)
+        o.pass(*m_renderer, m_width, m_height);
+}
+
+Camera* RenderSystem::MainCamera() const
+{
+    Camera* first = nullptr;
+    for (Camera* c : m_cameras)
+    {
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (c->CompareTag("MainCamera"))
+            return c;
+        if (!first)
+            first = c;
+    }
+    return first;
+}
+
+void RenderSystem::Emit(const BurstSettings& settings, Vec3 origin)
+{
+    m_particles.Emit(settings, origin, m_burstSeed);
+    m_burstSeed = m_burstSeed * 747796405u + 2891336453u;
+}
+
+void RenderSystem::SceneUnloading(int)
+{
+    m_particles.Clear();
+}
+
+void RenderSystem::StartEffects(float deltaTime)
+{
+    // Play can destroy nothing, but it may be reached while the list grows (an
+    // effect made by another's Play): walk by index.
+    for (size_t i = 0; i < m_bursts.size(); ++i)
+    {
+        ParticleBurst& b = *m_bursts[i];
+        bool active = b.IsActiveAndEnabled();
+        if (active && !b.m_wasActive)
+        {
+            b.m_sinceLastBurst = 0.0f;
+            if (b.m_playOnEnable)
+                b.Play();
+        }
+        else if (active && b.m_repeatInterval > 0.0f)
+        {
+            // The remainder carries over, so repeats keep their rhythm at any frame rate.
+            b.m_sinceLastBurst += deltaTime;
+            if (b.m_sinceLastBurst >= b.m_repeatInterval)
+            {
+                b.m_sinceLastBurst -= b.m_repeatInterval;
+                b.Play();
+            }
+        }
+        b.m_wasActive = active;
+    }
+}
+
+void RenderSystem::Render()
+{
+    float dt = Time::DeltaTime();
+    StartEffects(dt);
+    m_particles.Update(dt);
+    if (!m_renderer || m_width <= 0 || m_height <= 0)
+        return;
+
+    m_lastMeshDrawCalls = 0;
+    RenderLighting lighting = SceneLighting();
+    std::vector<Camera*> cameras;
+    for (Camera* c : m_cameras)
+        if (c->IsActiveAndEnabled())
+            cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    Mat4 lastViewProjection = Mat4::Ortho(0, 1, 0, 1, -1, 1);
+    if (cameras.empty())
+    {
+        // Nothing to show but the UI: clear to a neutral colour so last frame's picture does not linger.
+        glViewport(0, 0, m_width, m_height);
+        glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (Camera* c : cameras)
+        lastViewProjection = DrawCamera(*c, lighting);
+
+    // What runs next in the frame: OnPostRender (GL calls) and OnGUI (GUI calls).
+    GL::StartFrame(lastViewProjection);
+    if (ImGuiLayer* gui = m_renderer->Gui())
+    {
+        InputSystem* input = Engine::Current().FindSystem<InputSystem>();
+        gui->NewFrame(m_width, m_height, Time::UnscaledDeltaTime(), input ? input->Frame() : InputFrame{});
+    }
+}
+
+RenderLighting RenderSystem::SceneLighting() const
+{
+    RenderLighting lighting;
+    for (Light* l : m_lights)
+        if (l->IsActiveAndEnabled())
+        {
+            lighting.direction = l->GetTransform().Forward();
+            lighting.color = l->Color();
+            lighting.intensity = l->Intensity();
+            break;
+        }
+    for (RenderSettings* s : m_settings)
+        if (s->IsActiveAndEnabled())
+        {
+            lighting.ambientSky = s->AmbientSky();
+            lighting.ambientGround = s->AmbientGround();
+            lighting.fog = s->Fog();
+            lighting.fogColor = s->FogColor();
+            lighting.fogStart = s->FogStart();
+            lighting.fogEnd = s->FogEnd();
+            break;
+        }
+    return lighting;
+}
+
+void RenderSystem::GatherMeshes(RenderQueue& queue)
+{
+    const MeshLibrary& library = MeshLibrary::Instance();
+    m_readTransforms.clear();
+    for (MeshRenderer* r : m_meshRenderers)
+    {
+        if (!r->IsActiveAndEnabled())
+            continue;
+        int mesh = r->MeshId();
+        if (mesh < 0)
+            continue;
+        Transform& t = r->GetTransform();
+        bool changed = t.HasChanged();
+        if (changed || !r->m_cacheValid)
+        {
+            Mat4 m = t.LocalToWorldMatrix();
+            const MeshData& data = library.Get(mesh);
+            for (int c = 0; c < 4; ++c)
+            {
+                r->m_instance.row0[c] = m.At(0, c);
+                r->m_instance.row1[c] = m.At(1, c);
+                r->m_instance.row2[c] = m.At(2, c);
+            }
+            r->m_boundsCenter = m.MultiplyPoint(data.boundsCenter);
+            float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
+            float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
+            float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
+            r->m_boundsRadius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz}));
+            r->m_cacheValid = true;
+            if (changed)
+                m_readTransforms.push_back(&t);
+        }
+        Rgba c = r->m_color;
+        r->m_instance.color[0] = c.r;
+        r->m_instance.color[1] = c.g;
+        r->m_instance.color[2] = c.b;
+        r->m_instance.color[3] = c.a;
+        queue.Add(mesh, r->m_material, r->m_instance, r->m_boundsCenter, r->m_boundsRadius);
+    }
+    // Cleared only after the whole pass, so two renderers on one object both see the change.
+    for (Transform* t : m_readTransforms)
+        t->ClearChanged();
+}
+
+Mat4 RenderSystem::DrawCamera(Camera& camera, const RenderLighting& lighting)
+{
+    RenderCamera view;
+    const Transform& t = camera.GetTransform();
+    view.position = t.Position();
+    view.view = Mat4::View(view.position, t.Rotation());
+    view.projection = camera.ProjectionMatrix(static_cast<float>(m_width) / static_cast<float>(m_height));
+    view.clearColor = camera.BackgroundColor();
+    view.clearColorBuffer = camera.ClearFlags() == CameraClear::SolidColor;
+    view.clearDepth = camera.ClearFlags() != CameraClear::Nothing;
+    Mat4 viewProjection = view.projection * view.view;
+
+    m_queue.Clear();
+    m_queue.SetCullMatrix(viewProjection);
+    GatherMeshes(m_queue);
+    m_particles.AppendTo(m_queue);
+    m_renderer->Scene().Draw(view, lighting, m_queue, m_width, m_height, Time::UnscaledTime());
+    m_lastMeshDrawCalls += m_renderer->Scene().LastDrawCalls();
+    DrawWorldTexts(viewProjection);
+    return viewProjection;
+}
+
+void RenderSystem::DrawWorldTexts(const Mat4& viewProjection)
+{
+    Font* font = Font::Default();
+    if (!font || m_textMeshes.empty())
+        return;
+    SpriteBatch& batch = m_renderer->Sprites();
+    for (bool onTop : {false, true})
+    {
+        batch.Begin(viewProjection, m_width, m_height, !onTop);
+        for (TextMesh* text : m_textMeshes)
+        {
+            if (text->m_alwaysOnTop != onTop || text->m_text.empty() || !text->IsActiveAndEnabled())
+                continue;
+            const Transform& t = text->GetTransform();
+            TextStyle style;
+            style.size = text->m_size;
+            style.anchor = text->m_anchor;
+            style.lineSpacing = text->m_lineSpacing;
+            Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+            batch.DrawWorldText(*font, text->m_text, style, model, text->m_color);
+        }
+        batch.End();
+    }
+}
+
+} // namespace Platform
