@@ -1,5 +1,12 @@
 #include "game/GameRegistration.h"
 
+#include "app/AppComponents.h"
+#include "app/input/InputComponents.h"
+#include "game/GameComponents.h"
+#include "game/RivalComponents.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
 #include "scenes/SceneComponents.h"
 
 namespace Pellora
@@ -11,6 +18,13 @@ void RegisterAllComponents()
     if (done)
         return;
     done = true;
+    Platform::RegisterPhysicsComponents();
+    Platform::UI::RegisterUiComponents();
+    Platform::RegisterRenderComponents();
+    BaseSystem::RegisterAppComponents();
+    BaseSystem::RegisterInputComponents();
+    RegisterGameComponents();
+    RegisterRivalComponents();
     RegisterSceneComponents();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Platform::UI
@@ -15,6 +16,20 @@ bool Button::Press()
     if (!IsInteractable())
         return false;
     m_onClick.Invoke();
+    for (const PersistentCall& call : m_persistentCalls)
+    {
+        Component* target = call.target.Get();
+        const TypeInfo* type = target ? target->Type() : nullptr;
+        if (!type || !type->invokables.contains(call.method))
+        {
+            Log::Warning(
+                "Button '" + Name() + "': onClick calls '" + call.method +
+                "', which its target does not offer (is the target there, and is the method listed with "
+                "Invokable in its Describe?)");
+            continue;
+        }
+        type->invokables.at(call.method)(*target);
+    }
     return true;
 }
 
@@ -36,9 +51,16 @@ void Button::OnPointerClick(PointerEventData& e)
     Press();
 }
 
+void Button::PersistentCall::Describe(TypeBuilder<PersistentCall>& t)
+{
+    t.Field("target", &PersistentCall::target);
+    t.Field("method", &PersistentCall::method);
+}
+
 void Button::Describe(TypeBuilder<Button>& t)
 {
     t.Field("interactable", &Button::m_interactable);
+    t.Field("onClick", &Button::m_persistentCalls);
 }
 
 } // namespace Platform::UI

@@ -3,14 +3,27 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
+#include <string>
+#include <vector>
+
 namespace Platform::UI
 {
 
 /// Calls its onClick listeners when pressed: a pointer released over it
-/// without dragging, or Press() from code.
+/// without dragging, or Press() from code. Scene data can wire a press to
+/// invokable methods of other components: "onClick": [{"target":
+/// {"object": "/Path", "component": "Type.Name"}, "method": "Name"}].
 class Button : public PointerHandler
 {
 public:
+    /// One press handler wired in scene data: an invokable method of a component, by name.
+    struct PersistentCall
+    {
+        Handle<Component> target;
+        std::string method;
+        static void Describe(TypeBuilder<PersistentCall>& t);
+    };
+
     UiEvent<>& onClick() { return m_onClick; }
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
@@ -30,6 +43,7 @@ public:
 
 private:
     UiEvent<> m_onClick;
+    std::vector<PersistentCall> m_persistentCalls;
     bool m_interactable = true;
     bool m_pressed = false;
 };

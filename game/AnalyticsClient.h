@@ -1,0 +1,33 @@
+#pragma once
+#include "game/RankingManager.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Pellora
+{
+
+/// The game's analytics events and event-log lines, in one place, so that the
+/// lines scripts rely on keep one shape:
+///   {"event":"field_ready","level":L,"pattern":P,"count":C,"frame":F}
+///   {"event":"game_started","count":C,"progression":"start"}
+///   {"event":"game_finished","level":L,"ranking":[{"id":0,"name":"YOU","score":S},...],
+///    "player_score":S,"game_time":T,"progression":"complete"}
+/// The two game events go through the analytics service (event log and the
+/// analytics file); field_ready is a progress line for the event log only.
+class AnalyticsClient
+{
+public:
+    /// The field is built (event log only).
+    static void FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame);
+    /// A game has started with `count` grass tiles standing.
+    static void GameStarted(int32_t count);
+    /// A game has finished: the level played, the sorted ranking, the player's total, its length in game
+    /// seconds.
+    static void GameFinished(int32_t level, const std::vector<RankingManager::RankData>& ranking,
+                             float playerScore, float gameTime);
+    /// "YOU" for mower number 0, "PL1".."PL3" for the computer mowers.
+    static std::string MowerName(int32_t id);
+};
+
+} // namespace Pellora

@@ -1,0 +1,147 @@
+#include "game/Autopilot.h"
+
+#include "game/BreakObjectManager.h"
+#include "game/GameManager.h"
+#include "game/GrassObj.h"
+#include "game/PlayerObj.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+void Autopilot::Describe(TypeBuilder<Autopilot>& t)
+{
+    t.Field("m_player", &Autopilot::m_player);
+    t.Field("m_joystick", &Autopilot::m_joystick);
+    t.Field("m_alwaysOn", &Autopilot::m_alwaysOn);
+}
+
+bool Autopilot::WantedInThisRun()
+{
+    return Application::IsHeadless() || LaunchOptions::Get().autopilot;
+}
+
+void Autopilot::Start()
+{
+    if (!m_alwaysOn && !WantedInThisRun())
+    {
+        SetEnabled(false);
+        return;
+    }
+    if (!m_player)
+        m_player = GetComponent<PlayerObj>();
+    if (!m_joystick)
+        if (PlayerObj* player = m_player.Get())
+            m_joystick = player->Joystick();
+    if (PlayerObj* player = m_player.Get())
+        for (Transform* child : player->GetTransform().Children())
+            if (child->GetGameObject().CompareTag("Cutter"))
+            {
+                m_blade = child;
+                break;
+            }
+}
+
+GrassObj* Autopilot::Target() const
+{
+    return m_target.Get();
+}
+
+Vec3 Autopilot::BladePosition() const
+{
+    if (Transform* blade = m_blade.Get())
+        return blade->Position();
+    return m_player ? m_player->GetTransform().Position() : GetTransform().Position();
+}
+
+bool Autopilot::IsIgnored(const GrassObj& tile, float now) const
+{
+    for (const Ignored& i : m_ignored)
+        if (i.until > now && i.tile.Get() == &tile)
+            return true;
+    return false;
+}
+
+void Autopilot::PickTarget(Vec3 from, float now)
+{
+    BreakObjectManager* field = BreakObjectManager::Instance();
+    if (!field)
+        return;
+    std::erase_if(m_ignored, [now](const Ignored& i) { return i.until <= now || !i.tile; });
+    GrassObj* tile = field->Grid().FindNearest(from, [&](const GrassObj& g) { return !IsIgnored(g, now); });
+    if (tile != m_target.Get())
+    {
+        m_target = tile;
+        m_bestDistance = tile ? Vec3::Distance(tile->GetTransform().Position(), from) : 0.0f;
+        m_progressSince = now;
+    }
+}
+
+void Autopilot::Steer(float h, float v)
+{
+    if (UI::Joystick* stick = m_joystick.Get())
+    {
+        stick->SetAxesForAutopilot(h, v);
+        m_steering = true;
+    }
+}
+
+void Autopilot::Update()
+{
+    const GameManager* game = GameManager::Instance();
+    PlayerObj* player = m_player.Get();
+    if (!game || !player || !game->IsGamePlay())
+    {
+        if (m_steering)
+            if (UI::Joystick* stick = m_joystick.Get())
+                stick->ReleaseAutopilot();
+        m_steering = false;
+        return;
+    }
+
+    const float now = Time::GameTime();
+    const Vec3 blade = BladePosition();
+    const Vec3 ahead = blade + player->GetTransform().Forward() * LOOK_AHEAD;
+
+    GrassObj* target = m_target.Get();
+    if (!target || target->IsBroken() || now >= m_nextPick)
+    {
+        PickTarget(ahead, now);
+        m_nextPick = now + REPICK_INTERVAL;
+        target = m_target.Get();
+    }
+    if (!target)
+    {
+        Steer(0.0f, 0.0f);
+        return;
+    }
+
+    Vec3 to = target->GetTransform().Position() - blade;
+    to.y = 0.0f;
+    const float distance = to.Length();
+    if (distance + STUCK_PROGRESS <= m_bestDistance)
+    {
+        m_bestDistance = distance;
+        m_progressSince = now;
+    }
+    else if (now - m_progressSince > STUCK_TIME)
+    {
+        m_ignored.push_back({Handle<GrassObj>(target), now + IGNORE_TIME});
+        m_target.Reset();
+        m_nextPick = now;
+        return;
+    }
+    const Vec3 dir = to.Normalized();
+    Steer(dir.x, dir.z);
+}
+
+} // namespace Pellora

@@ -1,0 +1,34 @@
+#include "game/GameComponents.h"
+
+#include "game/Autopilot.h"
+#include "game/BreakObjectManager.h"
+#include "game/CharaBase.h"
+#include "game/GameManager.h"
+#include "game/GrassObj.h"
+#include "game/ItemManager.h"
+#include "game/ItemObj.h"
+#include "game/PlayerObj.h"
+#include "game/RankingManager.h"
+#include "game/RoundDirector.h"
+#include "game/StageManager.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace Pellora
+{
+
+void RegisterGameComponents()
+{
+    auto& r = Platform::ComponentRegistry::Instance();
+    r.Add<GameManager>("Pellora.GameManager");
+    r.Add<BreakObjectManager>("Pellora.BreakObjectManager");
+    r.Add<GrassObj>("Pellora.GrassObj");
+    r.Add<StageManager>("Pellora.StageManager");
+    r.Add<ItemManager>("Pellora.ItemManager");
+    r.Add<ItemObj>("Pellora.ItemObj");
+    r.Add<RankingManager>("Pellora.RankingManager");
+    r.Add<PlayerObj>("Pellora.PlayerObj");
+    r.Add<Autopilot>("Pellora.Autopilot");
+    r.Add<RoundDirector>("Pellora.RoundDirector");
+}
+
+} // namespace Pellora

@@ -1,0 +1,207 @@
+#include "game/GameManager.h"
+
+#include "app/services/DeviceVibration.h"
+#include "app/services/FadeManager.h"
+#include "app/services/LocalSaveData.h"
+#include "game/AnalyticsClient.h"
+#include "game/BreakObjectManager.h"
+#include "game/GrassObj.h" // NpcObj.h reads a grass handle inline
+#include "game/NpcObj.h"
+#include "game/PlayerObj.h"
+#include "game/RankingManager.h"
+#include "game/StageManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneManager.h"
+
+#include <algorithm>
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+namespace
+{
+constexpr Rgba WHITE{1, 1, 1, 1};
+constexpr float FADE_IN_TIME = 1.0f;
+constexpr float RELOAD_FADE_TIME = 0.5f;
+} // namespace
+
+void GameManager::Describe(TypeBuilder<GameManager>& t)
+{
+    t.Field("m_player", &GameManager::m_player);
+    t.Field("m_playerScore", &GameManager::m_playerScore).DontChange();
+    t.Field("m_npcScore", &GameManager::m_npcScore);
+    t.Field("m_isGamePlay", &GameManager::m_isGamePlay);
+    t.Field("m_joyStick", &GameManager::m_joyStick);
+    t.Invokable("GameStart", &GameManager::GameStart);
+    t.Invokable("GameReload", &GameManager::GameReload);
+}
+
+void GameManager::Start()
+{
+    StartCoroutine(Co_Start());
+}
+
+Task GameManager::Co_Start()
+{
+    // The reload's white cover is still up when this scene starts: keep it.
+    if (auto* fade = BaseSystem::FadeManager::instance(); fade && !fade->IsDisp())
+        fade->FadeOut(WHITE, 0.0f);
+    m_breakObjectManager = BreakObjectManager::Instance();
+    while (!m_breakObjectManager || !m_breakObjectManager->IsReady())
+    {
+        co_await WaitForNextFrame{};
+        m_breakObjectManager = BreakObjectManager::Instance();
+    }
+    if (auto* fade = BaseSystem::FadeManager::instance())
+        fade->FadeIn(WHITE, FADE_IN_TIME);
+}
+
+void GameManager::Update()
+{
+    BreakObjectManager* field = m_breakObjectManager.Get();
+    if (field && field->IsReady() && field->Count() <= FINISH_COUNT)
+        GameFinish();
+    // Counting down through 0 itself: a cool-down that lands on exactly 0
+    // would otherwise stop there and block every later vibration.
+    if (m_vibTime >= 0.0f)
+        m_vibTime -= Time::DeltaTime();
+}
+
+void GameManager::GameStart()
+{
+    if (m_isGamePlay)
+        return;
+    m_isGamePlay = true;
+    int32_t count = 0;
+    if (BreakObjectManager* field =
+            m_breakObjectManager.Get() ? m_breakObjectManager.Get() : BreakObjectManager::Instance())
+    {
+        field->SetMaxCount();
+        count = field->MaxCount();
+    }
+    m_gameStartTime = Time::GameTime();
+    AnalyticsClient::GameStarted(count);
+}
+
+void GameManager::GameFinish()
+{
+    if (m_isGameEnd)
+        return;
+
+    int level = 0;
+    if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
+    {
+        level = save->GetInt(std::string(BreakObjectManager::LEVEL_KEY), 0);
+        save->SetInt(std::string(BreakObjectManager::LEVEL_KEY), level + 1);
+    }
+    else
+        Log::Error("GameManager: no save store; the level is not advanced (is the system manager created?)");
+
+    if (StageManager* stage = StageManager::Instance())
+        stage->SaveStageCount();
+
+    m_isGamePlay = false;
+    m_isGameEnd = true;
+
+    std::vector<RankingManager::RankData> ranking;
+    ranking.emplace_back(0, m_playerScore + m_playerGrassScore);
+    for (size_t i = 0; i < m_npcScore.size(); ++i)
+    {
+        int32_t grass = i < m_npcGrassScore.size() ? m_npcGrassScore[i] : 0;
+        ranking.emplace_back(static_cast<int32_t>(i + 1), m_npcScore[i] + grass);
+    }
+    // Compared, never subtracted: a difference of two scores of opposite sign
+    // near the 32-bit limits would overflow. The stable sort keeps the order of
+    // appending for ties, so the player ranks first on equal scores.
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const RankingManager::RankData& a, const RankingManager::RankData& b)
+                     { return a.score > b.score; });
+
+    if (RankingManager* rankingManager = RankingManager::Instance())
+    {
+        rankingManager->NowGameRanking().insert(rankingManager->NowGameRanking().end(), ranking.begin(),
+                                                ranking.end());
+        rankingManager->SetRankingBar();
+        rankingManager->OnObj();
+        rankingManager->PlayClearEffect();
+    }
+
+    float gameTime = m_gameStartTime >= 0.0f ? Time::GameTime() - m_gameStartTime : 0.0f;
+    AnalyticsClient::GameFinished(level, ranking, static_cast<float>(PlayerScore()), gameTime);
+
+    if (GameObject* joystick = m_joyStick.Get())
+        joystick->SetActive(false);
+}
+
+void GameManager::GameReload()
+{
+    if (m_reloadTask.Id() != 0)
+        return;
+    m_reloadTask = StartCoroutine(Co_Reload());
+}
+
+Task GameManager::Co_Reload()
+{
+    if (auto* fade = BaseSystem::FadeManager::instance())
+    {
+        TaskHandle fadeOut = StartCoroutine(fade->Co_FadeOut(WHITE, RELOAD_FADE_TIME));
+        co_await fadeOut;
+    }
+    SceneManager::LoadScene(SceneManager::ActiveSceneName());
+}
+
+PlayerObj* GameManager::Player() const
+{
+    return m_player.Get();
+}
+
+void GameManager::SetPlayer(PlayerObj* player)
+{
+    m_player = player;
+}
+
+int32_t GameManager::GetScore(int num) const
+{
+    if (num == 0)
+        return PlayerScore();
+    size_t i = static_cast<size_t>(num - 1);
+    if (num < 1 || i >= m_npcScore.size())
+        return 0;
+    return m_npcScore[i] + (i < m_npcGrassScore.size() ? m_npcGrassScore[i] : 0);
+}
+
+void GameManager::AddScore(GameObject* user, int point, int type)
+{
+    if (!user)
+        return;
+    if (user->CompareTag("Player"))
+    {
+        (type == 0 ? m_playerGrassScore : m_playerScore) += point;
+        return;
+    }
+    if (!user->CompareTag("NPC"))
+        return;
+    const NpcObj* npc = user->GetComponent<NpcObj>();
+    if (!npc)
+        return;
+    int id = npc->Id();
+    if (id < 0 || static_cast<size_t>(id) >= m_npcScore.size() ||
+        static_cast<size_t>(id) >= m_npcGrassScore.size())
+        return;
+    (type == 0 ? m_npcGrassScore : m_npcScore)[static_cast<size_t>(id)] += point;
+}
+
+void GameManager::Vibration()
+{
+    if (m_vibTime < 0.0f)
+    {
+        MirvoLib::DeviceVibration::Vibrate(MirvoLib::DeviceVibration::VibType::Small);
+        m_vibTime = VIBRATION_COOL_TIME;
+    }
+}
+
+} // namespace Pellora

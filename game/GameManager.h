@@ -1,0 +1,80 @@
+#pragma once
+#include "app/SingletonComponent.h"
+#include "platform/core/ComponentRegistry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Pellora
+{
+
+class BreakObjectManager;
+class PlayerObj;
+
+/// Runs one game of the game scene: covers the screen until the field is
+/// built, keeps the four mowers' scores (grass and other points apart),
+/// finishes the game when 9 or fewer grass tiles stand, and reloads the scene
+/// behind a white fade on request. Per-scene singleton.
+///
+/// Mower numbers: 0 the player, 1..3 the computer mowers whose Id is 0..2.
+class GameManager : public BaseSystem::SingletonComponent<GameManager>
+{
+public:
+    /// Grass tiles left at which the game ends.
+    static constexpr int32_t FINISH_COUNT = 9;
+    /// Seconds of game time between two vibrations for the player's cuts.
+    static constexpr float VIBRATION_COOL_TIME = 0.1f;
+
+    /// First frame: covers the screen, waits for the field, fades in.
+    void Start() override;
+    /// Every frame: the finish test and the vibration cool-down.
+    void Update() override;
+
+    /// Starts the game (the countdown calls it at zero); a second call does nothing.
+    void GameStart();
+    /// The end-of-game sequence; acts once per scene.
+    void GameFinish();
+    /// Fades to white and reloads the scene; later calls are ignored.
+    void GameReload();
+    /// Total score of mower number `num` (0 player, 1..3 computer mowers); 0 for other numbers.
+    int32_t GetScore(int num) const;
+    /// Credits `point` to the mower `user` by its tag: type 0 to its grass score, others to its other score.
+    void AddScore(Platform::GameObject* user, int point, int type);
+    /// Vibrates for the player's cut unless the cool-down runs.
+    void Vibration();
+    /// The reload: waits for the white fade-out, then loads the active scene again.
+    Platform::Task Co_Reload();
+
+    /// The player's total (other + grass score).
+    int32_t PlayerScore() const { return m_playerScore + m_playerGrassScore; }
+    int32_t PlayerGrassScore() const { return m_playerGrassScore; }
+    PlayerObj* Player() const;
+    void SetPlayer(PlayerObj* player);
+    bool IsGamePlay() const { return m_isGamePlay; }
+    void SetIsGamePlay(bool isGamePlay) { m_isGamePlay = isGamePlay; }
+    bool IsGameEnd() const { return m_isGameEnd; }
+    void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
+
+    /// Game time (seconds) at GameStart, or a negative value before it.
+    float GameStartTime() const { return m_gameStartTime; }
+
+    static void Describe(Platform::TypeBuilder<GameManager>& t);
+
+private:
+    Platform::Task Co_Start();
+
+    Platform::Handle<PlayerObj> m_player;
+    int32_t m_playerScore = 0;
+    int32_t m_playerGrassScore = 0;
+    std::vector<int32_t> m_npcScore = std::vector<int32_t>(3, 0);
+    std::vector<int32_t> m_npcGrassScore = std::vector<int32_t>(3, 0);
+    bool m_isGamePlay = false;
+    Platform::Handle<BreakObjectManager> m_breakObjectManager;
+    bool m_isGameEnd = false;
+    Platform::TaskHandle m_reloadTask;
+    Platform::Handle<Platform::GameObject> m_joyStick;
+    float m_vibTime = -1.0f;
+    float m_gameStartTime = -1.0f;
+};
+
+} // namespace Pellora
