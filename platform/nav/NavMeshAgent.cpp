@@ -1,0 +1,63 @@
+#include "platform/nav/NavMeshAgent.h"
+
+#include "platform/nav/NavigationSystem.h"
+
+namespace Platform
+{
+
+void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t)
+{
+    t.Field("m_speed", &NavMeshAgent::m_speed);
+    t.Field("m_angularSpeed", &NavMeshAgent::m_angularSpeed);
+    t.Field("m_acceleration", &NavMeshAgent::m_acceleration);
+    t.Field("m_stoppingDistance", &NavMeshAgent::m_stoppingDistance);
+    t.Field("m_radius", &NavMeshAgent::m_radius);
+    t.Field("m_height", &NavMeshAgent::m_height);
+    t.Field("m_updatePosition", &NavMeshAgent::m_updatePosition);
+    t.Field("m_updateRotation", &NavMeshAgent::m_updateRotation);
+}
+
+void NavMeshAgent::Awake()
+{
+    NavigationSystem::Get().AddAgent(*this);
+}
+
+void NavMeshAgent::OnDestroy()
+{
+    NavigationSystem::Get().RemoveAgent(*this);
+}
+
+bool NavMeshAgent::SetDestination(Vec3 target)
+{
+    return NavigationSystem::Get().RequestDestination(*this, target);
+}
+
+bool NavMeshAgent::Warp(Vec3 position)
+{
+    return NavigationSystem::Get().Warp(*this, position);
+}
+
+void NavMeshAgent::ResetPath()
+{
+    NavigationSystem::Get().ResetPath(*this);
+}
+
+void NavMeshAgent::SetSpeed(float speed)
+{
+    m_speed = speed;
+    NavigationSystem::Get().UpdateParameters(*this);
+}
+
+void NavMeshAgent::SetAcceleration(float acceleration)
+{
+    m_acceleration = acceleration;
+    NavigationSystem::Get().UpdateParameters(*this);
+}
+
+void NavMeshAgent::SetRadius(float radius)
+{
+    m_radius = radius;
+    NavigationSystem::Get().UpdateParameters(*this);
+}
+
+} // namespace Platform

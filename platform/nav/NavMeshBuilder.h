@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/math/Vec3.h"
+#include "platform/nav/NavMeshData.h"
+#include "platform/nav/NavMeshSettings.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+/// Collects the walkable ground and the obstacles as triangles and builds a
+/// single-tile navigation mesh with Recast. A 60 x 60 field takes about 15 ms.
+class NavMeshBuilder
+{
+public:
+    /// An oriented box: walkable ground (its top is where agents walk) or an
+    /// obstacle (solid, never walked on, not even its top).
+    void AddBox(Vec3 center, const Vec3 axes[3], Vec3 halfExtents, bool walkable);
+    size_t TriangleCount() const { return m_tris.size() / 3; }
+
+    /// The mesh, or nullptr with `error` set when there is nothing to walk on.
+    std::unique_ptr<NavMeshData> Build(const NavMeshSettings& settings, std::string& error) const;
+
+private:
+    std::vector<float> m_verts;
+    std::vector<int> m_tris;
+    std::vector<unsigned char> m_walkable;
+};
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/math/Vec3.h"
+
+#include <cstdint>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Platform
+{
+
+/// A built navigation mesh and a query object on it (Detour).
+class NavMeshData
+{
+public:
+    /// Takes ownership of both.
+    NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query);
+    ~NavMeshData();
+    NavMeshData(const NavMeshData&) = delete;
+    NavMeshData& operator=(const NavMeshData&) = delete;
+
+    dtNavMesh* Mesh() const { return m_mesh; }
+    dtNavMeshQuery* Query() const { return m_query; }
+    /// The nearest point of the mesh within `halfExtents` of `p` (a box); false when none.
+    bool Nearest(Vec3 p, Vec3 halfExtents, Vec3& nearest, uint32_t* polyRef = nullptr) const;
+    /// Number of polygons (tests and logs).
+    int PolyCount() const;
+
+private:
+    dtNavMesh* m_mesh;
+    dtNavMeshQuery* m_query;
+};
+
+} // namespace Platform

@@ -1,0 +1,432 @@
+// [SECTION] The mesh: build from the scene's colliders
+// [SECTION] The crowd: agents, destinations, the step
+#include "platform/nav/NavigationSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/math/Quat.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshObstacle.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsSystem.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Platform
+{
+
+namespace
+{
+constexpr int MAX_AGENTS = 64;
+constexpr int AVOIDANCE_GOOD = 2;
+
+Vec3 V(const float* f)
+{
+    return {f[0], f[1], f[2]};
+}
+} // namespace
+
+void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const
+{
+    dtFreeCrowd(crowd);
+}
+
+NavigationSystem& NavigationSystem::Get()
+{
+    return Engine::Current().GetSystem<NavigationSystem>();
+}
+
+NavigationSystem::NavigationSystem() = default;
+NavigationSystem::~NavigationSystem() = default;
+
+// ---------------------------------------------------------------------------
+// [SECTION] The mesh: build from the scene's colliders
+// ---------------------------------------------------------------------------
+
+bool NavigationSystem::Build()
+{
+    m_buildTried = true;
+    Engine& engine = Engine::Current();
+    NavMeshSurface* surface = nullptr;
+    engine.ForEachObject(
+        [&](GameObject& o)
+        {
+            if (!surface && o.ActiveInHierarchy())
+                surface = o.GetComponent<NavMeshSurface>();
+        });
+    m_settings = surface ? surface->Settings() : NavMeshSettings{};
+    uint32_t layers = surface ? surface->LayerMask() : 0xffffffffu;
+
+    PhysicsSystem& physics = PhysicsSystem::Get();
+    physics.SyncTransforms();
+    PhysicsWorld& world = physics.World();
+    NavMeshBuilder builder;
+    engine.ForEachObject(
+        [&](GameObject& o)
+        {
+            if (!o.ActiveInHierarchy() || !((layers >> o.Layer()) & 1u))
+                return;
+            for (Collider* c : o.GetComponents<Collider>())
+            {
+                int id = c->WorldId();
+                // Only what stands still counts: triggers and colliders of bodies are left out.
+                if (id < 0 || c->IsTrigger() || !c->Enabled() || world.ColliderBody(id) >= 0)
+                    continue;
+                const WorldShape& s = world.ColliderWorldShape(id);
+                Vec3 half = s.half;
+                if (s.kind == ShapeKind::Sphere)
+                    half = {s.Radius(), s.Radius(), s.Radius()};
+                else if (s.kind == ShapeKind::Capsule)
+                {
+                    half = {s.Radius(), s.Radius(), s.Radius()};
+                    float along = s.half.y + s.Radius();
+                    (s.direction == 0 ? half.x : (s.direction == 1 ? half.y : half.z)) = along;
+                }
+                bool obstacle = o.GetComponentInParent<NavMeshObstacle>() != nullptr;
+                builder.AddBox(s.center, s.axis, half, !obstacle);
+            }
+        });
+
+    DropMesh();
+    std::string error;
+    m_mesh = builder.Build(m_settings, error);
+    if (!m_mesh)
+    {
+        Log::Warning("navigation mesh not built: " + error);
+        return false;
+    }
+    CreateCrowd();
+    for (NavMeshAgent* a : m_agents)
+    {
+        a->m_warnedOffMesh = false;
+        if (a->IsActiveAndEnabled())
+            PlaceAgent(*a, a->GetTransform().Position());
+    }
+    return m_crowd != nullptr;
+}
+
+void NavigationSystem::DropMesh()
+{
+    for (NavMeshAgent* a : m_agents)
+        UnplaceAgent(*a);
+    m_crowd.reset();
+    m_mesh.reset();
+}
+
+void NavigationSystem::SceneLoaded(int sceneId)
+{
+    (void)sceneId;
+    bool wanted = !m_agents.empty();
+    Engine::Current().ForEachObject(
+        [&](GameObject& o)
+        {
+            if (!wanted && o.ActiveInHierarchy() && o.GetComponent<NavMeshSurface>())
+                wanted = true;
+        });
+    if (wanted)
+        Build();
+}
+
+void NavigationSystem::SceneUnloading(int sceneId)
+{
+    (void)sceneId;
+    // The mesh belongs to the scene's ground; the next scene builds its own.
+    DropMesh();
+    m_buildTried = false;
+}
+
+bool NavigationSystem::SamplePosition(Vec3 source, float maxDistance, Vec3& hit) const
+{
+    if (!m_mesh)
+        return false;
+    Vec3 nearest;
+    if (!m_mesh->Nearest(source, {maxDistance, maxDistance, maxDistance}, nearest))
+        return false;
+    if (Vec3::Distance(nearest, source) > maxDistance)
+        return false;
+    hit = nearest;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] The crowd: agents, destinations, the step
+// ---------------------------------------------------------------------------
+
+void NavigationSystem::CreateCrowd()
+{
+    float maxRadius = m_settings.agentRadius;
+    for (NavMeshAgent* a : m_agents)
+        maxRadius = std::max(maxRadius, a->Radius());
+    m_crowd.reset(dtAllocCrowd());
+    if (!m_crowd || !m_crowd->init(MAX_AGENTS, maxRadius, m_mesh->Mesh()))
+    {
+        Log::Error("navigation crowd could not be created");
+        m_crowd.reset();
+        return;
+    }
+    // Avoidance as Detour's own demo tunes it; agents use the third ("good") setting.
+    dtObstacleAvoidanceParams params;
+    std::memcpy(&params, m_crowd->getObstacleAvoidanceParams(0), sizeof(params));
+    const unsigned char divs[4] = {5, 5, 7, 7};
+    const unsigned char rings[4] = {2, 2, 2, 3};
+    const unsigned char depth[4] = {1, 2, 3, 3};
+    for (int i = 0; i < 4; ++i)
+    {
+        params.velBias = 0.5f;
+        params.adaptiveDivs = divs[i];
+        params.adaptiveRings = rings[i];
+        params.adaptiveDepth = depth[i];
+        m_crowd->setObstacleAvoidanceParams(i, &params);
+    }
+}
+
+namespace
+{
+dtCrowdAgentParams ParamsOf(NavMeshAgent& agent)
+{
+    dtCrowdAgentParams p{};
+    p.radius = agent.Radius();
+    p.height = agent.Height();
+    p.maxAcceleration = agent.Acceleration();
+    p.maxSpeed = agent.Speed();
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.obstacleAvoidanceType = AVOIDANCE_GOOD;
+    p.separationWeight = 2.0f;
+    p.queryFilterType = 0;
+    p.userData = &agent;
+    return p;
+}
+
+Vec3 SearchExtents(const NavMeshAgent& agent)
+{
+    float h = std::max(2.0f, agent.Radius() * 2.0f);
+    return {h, std::max(4.0f, agent.Height()), h};
+}
+} // namespace
+
+void NavigationSystem::AddAgent(NavMeshAgent& agent)
+{
+    if (agent.m_registered)
+        return;
+    agent.m_registered = true;
+    agent.m_nextPosition = agent.GetTransform().Position();
+    agent.m_destination = agent.m_nextPosition;
+    m_agents.push_back(&agent);
+    if (m_crowd)
+        PlaceAgent(agent, agent.m_nextPosition);
+}
+
+void NavigationSystem::RemoveAgent(NavMeshAgent& agent)
+{
+    if (!agent.m_registered)
+        return;
+    UnplaceAgent(agent);
+    m_agents.erase(std::remove(m_agents.begin(), m_agents.end(), &agent), m_agents.end());
+    agent.m_registered = false;
+}
+
+bool NavigationSystem::PlaceAgent(NavMeshAgent& agent, Vec3 position)
+{
+    if (!m_crowd || agent.m_crowdIndex >= 0)
+        return agent.m_crowdIndex >= 0;
+    Vec3 onMesh;
+    if (!m_mesh->Nearest(position, SearchExtents(agent), onMesh))
+    {
+        if (!agent.m_warnedOffMesh)
+            Log::Warning("NavMeshAgent on '" + agent.Name() +
+                         "' is too far from the navigation mesh to be placed");
+        agent.m_warnedOffMesh = true;
+        return false;
+    }
+    dtCrowdAgentParams params = ParamsOf(agent);
+    int index = m_crowd->addAgent(&onMesh.x, &params);
+    if (index < 0)
+    {
+        if (!agent.m_warnedOffMesh)
+            Log::Warning("NavMeshAgent on '" + agent.Name() + "' could not join the crowd (" +
+                         std::to_string(MAX_AGENTS) + " agents at most)");
+        agent.m_warnedOffMesh = true;
+        return false;
+    }
+    agent.m_crowdIndex = index;
+    agent.m_nextPosition = onMesh;
+    agent.m_velocity = {};
+    if (agent.m_pendingDestination)
+        RequestDestination(agent, agent.m_requested);
+    else
+        agent.m_destination = onMesh;
+    return true;
+}
+
+void NavigationSystem::UnplaceAgent(NavMeshAgent& agent)
+{
+    if (agent.m_crowdIndex < 0)
+        return;
+    if (m_crowd)
+        m_crowd->removeAgent(agent.m_crowdIndex);
+    agent.m_crowdIndex = -1;
+    // A path planned on the old mesh is replanned once the agent is back on one.
+    agent.m_pendingDestination = agent.m_hasPath;
+    agent.m_hasPath = false;
+    agent.m_velocity = {};
+}
+
+bool NavigationSystem::RequestDestination(NavMeshAgent& agent, Vec3 target)
+{
+    agent.m_requested = target;
+    if (agent.m_crowdIndex < 0)
+    {
+        agent.m_pendingDestination = true; // planned once the agent stands on a mesh
+        return false;
+    }
+    agent.m_pendingDestination = false;
+    Vec3 snapped;
+    uint32_t ref = 0;
+    if (!m_mesh->Nearest(target, SearchExtents(agent), snapped, &ref))
+        return false;
+    // Asked every step for the same place: keep the path instead of planning it again.
+    if (agent.m_hasPath && (snapped - agent.m_destination).SqrLength() < 1e-4f)
+        return true;
+    if (!agent.m_hasPath && agent.m_stoppingDistance > 0.0f &&
+        Vec3::Distance(snapped, agent.m_nextPosition) <= agent.m_stoppingDistance)
+    {
+        agent.m_destination = snapped; // already there
+        return true;
+    }
+    if (!m_crowd->requestMoveTarget(agent.m_crowdIndex, ref, &snapped.x))
+        return false;
+    agent.m_destination = snapped;
+    agent.m_hasPath = true;
+    return true;
+}
+
+bool NavigationSystem::Warp(NavMeshAgent& agent, Vec3 position)
+{
+    agent.m_pendingDestination = false;
+    agent.m_hasPath = false;
+    if (agent.m_crowdIndex >= 0)
+    {
+        m_crowd->removeAgent(agent.m_crowdIndex);
+        agent.m_crowdIndex = -1;
+    }
+    agent.m_warnedOffMesh = false;
+    agent.m_nextPosition = position;
+    return PlaceAgent(agent, position);
+}
+
+void NavigationSystem::ResetPath(NavMeshAgent& agent)
+{
+    agent.m_pendingDestination = false;
+    agent.m_hasPath = false;
+    agent.m_remainingDistance = 0.0f;
+    if (agent.m_crowdIndex >= 0)
+        m_crowd->resetMoveTarget(agent.m_crowdIndex);
+}
+
+void NavigationSystem::UpdateParameters(NavMeshAgent& agent)
+{
+    if (agent.m_crowdIndex < 0)
+        return;
+    dtCrowdAgentParams params = ParamsOf(agent);
+    m_crowd->updateAgentParameters(agent.m_crowdIndex, &params);
+}
+
+void NavigationSystem::FixedStep(float step)
+{
+    // A scene built in code never loads: its mesh is built at its first step.
+    if (!m_mesh && !m_buildTried && !m_agents.empty())
+        Build();
+    if (!m_crowd)
+        return;
+    for (NavMeshAgent* a : m_agents)
+    {
+        bool wanted = a->IsActiveAndEnabled();
+        if (wanted && a->m_crowdIndex < 0 && !a->m_warnedOffMesh)
+            PlaceAgent(*a, a->GetTransform().Position());
+        else if (!wanted && a->m_crowdIndex >= 0)
+            UnplaceAgent(*a);
+    }
+    m_crowd->update(step, nullptr);
+    // Copy first: moving an object must not disturb the list.
+    std::vector<NavMeshAgent*> agents = m_agents;
+    for (NavMeshAgent* a : agents)
+        if (a->m_crowdIndex >= 0)
+            AfterCrowdUpdate(*a, step);
+}
+
+void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)
+{
+    const dtCrowdAgent* ag = m_crowd->getAgent(agent.m_crowdIndex);
+    if (!ag || !ag->active)
+        return;
+    agent.m_nextPosition = V(ag->npos);
+    agent.m_velocity = V(ag->vel);
+
+    if (agent.m_hasPath)
+    {
+        if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED)
+            agent.m_hasPath = false;
+        // Distance through the corners Detour keeps, then on to the destination.
+        float remaining = 0.0f;
+        Vec3 from = agent.m_nextPosition;
+        for (int i = 0; i < ag->ncorners; ++i)
+        {
+            Vec3 corner = V(&ag->cornerVerts[i * 3]);
+            remaining += Vec3::Distance(from, corner);
+            from = corner;
+        }
+        bool reachesEnd = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+        if (!reachesEnd)
+            remaining += Vec3::Distance(from, agent.m_destination);
+        agent.m_remainingDistance = remaining;
+        bool planned = ag->targetState == DT_CROWDAGENT_TARGET_VALID;
+        // With a stopping distance the agent brakes in time to come to rest there;
+        // without one Detour's own arrival brings it onto the destination.
+        float stopAt = 0.01f;
+        if (agent.m_stoppingDistance > 0.0f)
+        {
+            float speed = Vec3{ag->vel[0], 0.0f, ag->vel[2]}.Length();
+            float braking =
+                agent.m_acceleration > 0.0f ? speed * speed / (2.0f * agent.m_acceleration) : 0.0f;
+            stopAt = agent.m_stoppingDistance + braking;
+        }
+        if (agent.m_hasPath && planned && remaining <= stopAt)
+        {
+            m_crowd->resetMoveTarget(agent.m_crowdIndex);
+            agent.m_hasPath = false;
+        }
+    }
+    else
+    {
+        agent.m_remainingDistance = 0.0f;
+    }
+
+    Transform& t = agent.GetTransform();
+    if (agent.m_updatePosition)
+        t.SetPosition(agent.m_nextPosition);
+    if (agent.m_updateRotation)
+    {
+        Vec3 heading{ag->vel[0], 0.0f, ag->vel[2]};
+        if (heading.SqrLength() > 1e-6f)
+        {
+            Quat current = t.Rotation();
+            Quat target = Quat::LookRotation(heading);
+            float angle = Quat::Angle(current, target);
+            float maxTurn = agent.m_angularSpeed * step;
+            t.SetRotation(angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle));
+        }
+    }
+}
+
+} // namespace Platform

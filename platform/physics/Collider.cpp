@@ -1,0 +1,87 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace Platform
+{
+
+void Collider::Describe(TypeBuilder<Collider>& t)
+{
+    t.Field("m_isTrigger", &Collider::m_isTrigger);
+    t.Field("m_enabled", &Collider::m_enabled);
+    t.Field("m_center", &Collider::m_center);
+}
+
+void Collider::Awake()
+{
+    if (!m_enabled)
+        Component::SetEnabled(false);
+    PhysicsSystem::Get().AddCollider(*this);
+}
+
+void Collider::OnDestroy()
+{
+    PhysicsSystem::Get().RemoveCollider(*this);
+}
+
+void Collider::SetIsTrigger(bool isTrigger)
+{
+    m_isTrigger = isTrigger;
+    if (m_worldId >= 0)
+        PhysicsSystem::Get().World().SetColliderTrigger(m_worldId, isTrigger);
+}
+
+void Collider::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    Component::SetEnabled(enabled);
+    if (m_worldId >= 0)
+        PhysicsSystem::Get().World().SetColliderEnabled(m_worldId,
+                                                        enabled && GetGameObject().ActiveInHierarchy());
+}
+
+void Collider::SetCenter(Vec3 center)
+{
+    m_center = center;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged()
+{
+    if (m_worldId >= 0)
+        PhysicsSystem::Get().World().SetColliderShape(m_worldId, Shape());
+}
+
+Rigidbody* Collider::AttachedRigidbody() const
+{
+    if (m_worldId < 0)
+        return nullptr;
+    PhysicsSystem& physics = PhysicsSystem::Get();
+    physics.SyncTransforms();
+    int body = physics.World().ColliderBody(m_worldId);
+    return body >= 0 ? static_cast<Rigidbody*>(physics.World().BodyUser(body)) : nullptr;
+}
+
+Bounds Collider::GetBounds() const
+{
+    if (m_worldId < 0)
+    {
+        Vec3 p = GetTransform().TransformPoint(m_center);
+        return {p, {}};
+    }
+    PhysicsSystem& physics = PhysicsSystem::Get();
+    physics.SyncTransforms();
+    return physics.World().ColliderBounds(m_worldId);
+}
+
+Vec3 Collider::ClosestPoint(Vec3 position) const
+{
+    if (m_worldId < 0)
+        return position;
+    PhysicsSystem& physics = PhysicsSystem::Get();
+    physics.SyncTransforms();
+    return physics.World().ColliderWorldShape(m_worldId).ClosestPoint(position);
+}
+
+} // namespace Platform

@@ -1,0 +1,215 @@
+#pragma once
+// Internals of PhysicsWorld, shared by its source files. Includes Bullet.
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsShapeCache.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace Platform
+{
+
+/// Broadphase groups of the dynamics world. Triggers never enter it.
+enum PhysicsGroup : int
+{
+    GROUP_DYNAMIC = 1 << 0,
+    GROUP_STATIC = 1 << 1,
+    GROUP_KINEMATIC = 1 << 2,
+};
+
+enum ColliderFlag : uint8_t
+{
+    CF_ALIVE = 1 << 0,
+    CF_ENABLED = 1 << 1,
+    CF_TRIGGER = 1 << 2,
+    CF_ATTACHED = 1 << 3, ///< belongs to a body: lives in the moving tree
+    CF_PENDING = 1 << 4,  ///< not yet in a tree (inserted at the next flush)
+};
+
+/// What the overlap loops touch for each candidate, kept together.
+struct ColliderHot
+{
+    WorldShape shape;
+    btDbvtNode* leaf = nullptr;
+    void* user = nullptr; ///< here rather than cold: every reported pair hands it out
+    int body = -1;
+    uint8_t layer = 0;
+    uint8_t flags = 0;
+
+    bool Live() const { return (flags & (CF_ALIVE | CF_ENABLED)) == (CF_ALIVE | CF_ENABLED); }
+    bool IsTrigger() const { return (flags & CF_TRIGGER) != 0; }
+};
+
+/// The rest of a collider's state.
+struct ColliderCold
+{
+    ColliderShape shape;
+    Vec3 position; ///< world pose of its transform
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+    Vec3 localPosition; ///< pose relative to its body, when attached
+    Quat localRotation;
+    PhysicsShapeCache::Key key;
+    btConvexShape* btShape = nullptr;
+    std::unique_ptr<btCollisionObject> staticObject; ///< a static solid's presence in the dynamics world
+};
+
+struct BodyRecord
+{
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<int> colliders;
+    void* user = nullptr;
+    float mass = 1.0f;
+    bool alive = false;
+    bool kinematic = false;
+    bool useGravity = true;
+    bool enabled = true;
+    bool inWorld = false;
+    bool hasSolid = false;
+    bool hasMoveTarget = false;
+    bool hasRotationTarget = false;
+    Vec3 moveTarget;
+    Quat rotationTarget;
+};
+
+struct PhysicsWorld::Impl
+{
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    PhysicsShapeCache shapes; ///< before the records, so it outlives every user of its shapes
+
+    btDbvt staticTree; ///< colliders without a body
+    btDbvt movingTree; ///< colliders of bodies, refitted every step
+    std::vector<ColliderHot> hot;
+    std::vector<ColliderCold> cold;
+    std::vector<int> freeColliders;
+    std::vector<int> pending;
+    std::vector<int> attached; ///< ids of colliders with a body, in id order when sorted
+    bool attachedSorted = true;
+
+    std::vector<BodyRecord> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> movedBodies;
+    std::vector<char> movedFlags;
+
+    Vec3 gravity{0, -9.81f, 0};
+    std::vector<const btDbvtNode*> stack;
+
+    // -- colliders (PhysicsWorld.cpp) --
+    void Flush();
+    void InsertLeaf(int id);
+    void RemoveLeaf(int id);
+    void RefreshLeaf(int id);
+    void PlaceCollider(int id);
+    void UpdateStaticObject(int id);
+    void SetAttached(int id, int body);
+
+    // -- bodies --
+    void RebuildCompound(int body);
+    void UpdateBodyFilter(int body);
+    void AddToWorld(int body);
+    void RemoveFromWorld(int body);
+    void FollowBody(int body);
+    btTransform BodyTransform(int body) const
+    {
+        return bodies[static_cast<size_t>(body)].rb->getWorldTransform();
+    }
+
+    // -- overlaps (PhysicsWorldQueries.cpp) --
+    bool Overlaps(int a, int b) const;
+    bool Accepts(int id, uint32_t layerMask, bool includeTriggers) const;
+    /// Calls fn(id) for every leaf of `tree` whose box overlaps [lo, hi].
+    template <class Fn>
+    void ForEachInBox(const btDbvt& tree, const btVector3& lo, const btVector3& hi, Fn&& fn);
+    /// Calls fn(id) for every leaf whose box, grown by `radius`, the segment from..to crosses.
+    template <class Fn>
+    void ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3 to, float radius, Fn&& fn);
+    /// Walks the nodes for which crosses(node) holds and calls fn(id) at their leaves.
+    template <class Test, class Fn> void Walk(const btDbvt& tree, Test&& crosses, Fn&& fn);
+};
+
+template <class Test, class Fn> void PhysicsWorld::Impl::Walk(const btDbvt& tree, Test&& crosses, Fn&& fn)
+{
+    if (!tree.m_root)
+        return;
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty())
+    {
+        const btDbvtNode* n = stack.back();
+        stack.pop_back();
+        if (!crosses(n))
+            continue;
+        if (n->isinternal())
+        {
+            stack.push_back(n->childs[0]);
+            stack.push_back(n->childs[1]);
+        }
+        else
+        {
+            fn(static_cast<int>(reinterpret_cast<intptr_t>(n->data)));
+        }
+    }
+}
+
+template <class Fn>
+void PhysicsWorld::Impl::ForEachInBox(const btDbvt& tree, const btVector3& lo, const btVector3& hi, Fn&& fn)
+{
+    auto overlaps = [&](const btDbvtNode* n)
+    {
+        const btVector3& nlo = n->volume.Mins();
+        const btVector3& nhi = n->volume.Maxs();
+        return !(nlo.x() > hi.x() || nhi.x() < lo.x() || nlo.y() > hi.y() || nhi.y() < lo.y() ||
+                 nlo.z() > hi.z() || nhi.z() < lo.z());
+    };
+    Walk(tree, overlaps, fn);
+}
+
+template <class Fn>
+void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3 to, float radius, Fn&& fn)
+{
+    Vec3 d = to - from;
+    float o[3] = {from.x, from.y, from.z};
+    float dir[3] = {d.x, d.y, d.z};
+    auto crosses = [&](const btDbvtNode* n)
+    {
+        // Slab test of the segment against the node's box grown by the radius.
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+        for (int i = 0; i < 3; ++i)
+        {
+            float lo = n->volume.Mins()[i] - radius;
+            float hi = n->volume.Maxs()[i] + radius;
+            if (dir[i] == 0.0f)
+            {
+                if (o[i] < lo || o[i] > hi)
+                    return false;
+                continue;
+            }
+            float inv = 1.0f / dir[i];
+            float a = (lo - o[i]) * inv;
+            float b = (hi - o[i]) * inv;
+            if (a > b)
+                std::swap(a, b);
+            t0 = a > t0 ? a : t0;
+            t1 = b < t1 ? b : t1;
+            if (t0 > t1)
+                return false;
+        }
+        return true;
+    };
+    Walk(tree, crosses, fn);
+}
+
+} // namespace Platform

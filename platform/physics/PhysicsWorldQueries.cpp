@@ -1,0 +1,246 @@
+// [SECTION] Exact pair tests
+// [SECTION] Trigger pairs
+// [SECTION] Overlap and sphere-cast queries
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/ShapeOverlap.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+
+namespace
+{
+// Longest cast the queries sweep; "no limit" casts stop here.
+constexpr float MAX_CAST_DISTANCE = 1.0e5f;
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Exact pair tests
+// ---------------------------------------------------------------------------
+
+bool PhysicsWorld::Impl::Overlaps(int a, int b) const
+{
+    const WorldShape& sa = hot[static_cast<size_t>(a)].shape;
+    const WorldShape& sb = hot[static_cast<size_t>(b)].shape;
+    ShapeOverlap::Result r = ShapeOverlap::Test(sa, sb);
+    if (r != ShapeOverlap::Result::Unknown)
+        return r == ShapeOverlap::Result::Overlap;
+    // No closed form (capsule against box): Bullet's GJK, penetration being a negative distance.
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver epa;
+    btGjkPairDetector gjk(cold[static_cast<size_t>(a)].btShape, cold[static_cast<size_t>(b)].btShape,
+                          &simplex, &epa);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = ShapeTransform(sa);
+    input.m_transformB = ShapeTransform(sb);
+    btPointCollector out;
+    gjk.getClosestPoints(input, out, nullptr);
+    return out.m_hasResult && out.m_distance < 0.0f;
+}
+
+bool PhysicsWorld::Impl::Accepts(int id, uint32_t layerMask, bool includeTriggers) const
+{
+    const ColliderHot& h = hot[static_cast<size_t>(id)];
+    if (!h.Live() || !((layerMask >> h.layer) & 1u) || (h.IsTrigger() && !includeTriggers))
+        return false;
+    return h.body < 0 || bodies[static_cast<size_t>(h.body)].enabled;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Trigger pairs
+// ---------------------------------------------------------------------------
+
+void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
+{
+    out.clear();
+    m->Flush();
+    // Every reported pair has a collider of a body, so walking from those few
+    // colliders finds them all; pairs of two static colliders never count.
+    for (int a : m->attached)
+    {
+        const ColliderHot& ha = m->hot[static_cast<size_t>(a)];
+        if (!ha.Live() || !m->bodies[static_cast<size_t>(ha.body)].enabled)
+            continue;
+        Vec3 extent = ha.shape.Extent();
+        btVector3 lo = ToBt(ha.shape.center - extent);
+        btVector3 hi = ToBt(ha.shape.center + extent);
+        bool aTrigger = ha.IsTrigger();
+        bool aSphere = ha.shape.kind == ShapeKind::Sphere;
+        Vec3 center = ha.shape.center;
+        float radius = ha.shape.Radius();
+
+        m->ForEachInBox(m->staticTree, lo, hi,
+                        [&](int b)
+                        {
+                            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
+                            if (!hb.Live() || (!aTrigger && !hb.IsTrigger()))
+                                return;
+                            // Search spheres over tile boxes are nearly all the pairs: test them inline.
+                            bool overlap =
+                                aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
+                            if (overlap)
+                                out.push_back({a, b, ha.user, hb.user});
+                        });
+        m->ForEachInBox(m->movingTree, lo, hi,
+                        [&](int b)
+                        {
+                            // Both colliders of such a pair walk; the lower id reports it.
+                            if (b <= a)
+                                return;
+                            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
+                            if (!hb.Live() || hb.body == ha.body || (!aTrigger && !hb.IsTrigger()) ||
+                                !m->bodies[static_cast<size_t>(hb.body)].enabled)
+                                return;
+                            if (m->Overlaps(a, b))
+                                out.push_back({a, b, ha.user, hb.user});
+                        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Overlap and sphere-cast queries
+// ---------------------------------------------------------------------------
+
+void PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers,
+                                 std::vector<int>& out)
+{
+    out.clear();
+    m->Flush();
+    radius = std::max(radius, 0.0f);
+    btVector3 lo = ToBt(center - Vec3{radius, radius, radius});
+    btVector3 hi = ToBt(center + Vec3{radius, radius, radius});
+    auto visit = [&](int id)
+    {
+        if (m->Accepts(id, layerMask, includeTriggers) &&
+            m->hot[static_cast<size_t>(id)].shape.OverlapsSphere(center, radius))
+            out.push_back(id);
+    };
+    m->ForEachInBox(m->staticTree, lo, hi, visit);
+    m->ForEachInBox(m->movingTree, lo, hi, visit);
+}
+
+namespace
+{
+/// Sweeps a sphere from `from` to `to` against one placed convex shape with
+/// Bullet's conservative advancement. `fraction` is the limit on input and the
+/// time of impact on output.
+bool SweepSphere(float radius, Vec3 from, Vec3 to, const btConvexShape* target, const WorldShape& placed,
+                 float& fraction, Vec3& point, Vec3& normal)
+{
+    btSphereShape sphere(radius);
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver epa;
+    btContinuousConvexCollision cast(&sphere, target, &simplex, &epa);
+    btConvexCast::CastResult result;
+    result.m_fraction = fraction;
+    btTransform fromT(btQuaternion::getIdentity(), ToBt(from));
+    btTransform toT(btQuaternion::getIdentity(), ToBt(to));
+    btTransform targetT = ShapeTransform(placed);
+    if (!cast.calcTimeOfImpact(fromT, toT, targetT, targetT, result))
+        return false;
+    if (result.m_fraction < 0.0f || result.m_fraction > fraction)
+        return false;
+    fraction = result.m_fraction;
+    point = FromBt(result.m_hitPoint);
+    btVector3 n = result.m_normal;
+    normal = n.length2() > 1e-12f ? FromBt(n.normalized()) : (from - to).Normalized();
+    return true;
+}
+
+void CastLimits(Vec3 direction, float maxDistance, Vec3& dir, float& distance)
+{
+    dir = direction.Normalized();
+    distance =
+        std::isfinite(maxDistance) ? std::clamp(maxDistance, 0.0f, MAX_CAST_DISTANCE) : MAX_CAST_DISTANCE;
+    if (std::isnan(maxDistance) || dir.SqrLength() == 0.0f)
+        distance = 0.0f;
+}
+} // namespace
+
+void PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                 uint32_t layerMask, bool includeTriggers, std::vector<WorldHit>& out)
+{
+    out.clear();
+    m->Flush();
+    radius = std::max(radius, 0.0f);
+    Vec3 dir;
+    float distance;
+    CastLimits(direction, maxDistance, dir, distance);
+    Vec3 end = origin + dir * distance;
+    auto visit = [&](int id)
+    {
+        if (!m->Accepts(id, layerMask, includeTriggers))
+            return;
+        const ColliderHot& h = m->hot[static_cast<size_t>(id)];
+        // A sweep cannot see what it starts inside: those are reported at distance 0.
+        if (h.shape.OverlapsSphere(origin, radius))
+        {
+            out.push_back({id, h.shape.ClosestPoint(origin), -dir, 0.0f});
+            return;
+        }
+        if (distance <= 0.0f)
+            return;
+        float fraction = 1.0f;
+        WorldHit hit;
+        hit.collider = id;
+        if (SweepSphere(radius, origin, end, m->cold[static_cast<size_t>(id)].btShape, h.shape, fraction,
+                        hit.point, hit.normal))
+        {
+            hit.distance = fraction * distance;
+            out.push_back(hit);
+        }
+    };
+    m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
+    m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);
+    std::sort(out.begin(), out.end(),
+              [](const WorldHit& a, const WorldHit& b)
+              { return a.distance != b.distance ? a.distance < b.distance : a.collider < b.collider; });
+}
+
+bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                              uint32_t layerMask, bool includeTriggers, WorldHit& hit)
+{
+    m->Flush();
+    radius = std::max(radius, 0.0f);
+    Vec3 dir;
+    float distance;
+    CastLimits(direction, maxDistance, dir, distance);
+    if (distance <= 0.0f)
+        return false;
+    Vec3 end = origin + dir * distance;
+    float best = 1.0f;
+    bool found = false;
+    auto visit = [&](int id)
+    {
+        if (!m->Accepts(id, layerMask, includeTriggers))
+            return;
+        const ColliderHot& h = m->hot[static_cast<size_t>(id)];
+        if (h.shape.OverlapsSphere(origin, radius))
+            return;
+        float fraction = best;
+        Vec3 point;
+        Vec3 normal;
+        if (!SweepSphere(radius, origin, end, m->cold[static_cast<size_t>(id)].btShape, h.shape, fraction,
+                         point, normal))
+            return;
+        // Equal distances go to the lower id, so the answer does not depend on tree order.
+        if (found && (fraction > best || (fraction == best && id > hit.collider)))
+            return;
+        best = fraction;
+        found = true;
+        hit = {id, point, normal, fraction * distance};
+    };
+    m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
+    m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);
+    return found;
+}
+
+} // namespace Platform
