@@ -2,6 +2,7 @@
 #include "PhysicsTestScene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/TestEngine.h"
 
@@ -143,6 +144,22 @@ TEST_F(PhysicsQueries, BoundsFollowTheTransformAndScale)
     EXPECT_FLOAT_EQ(b.center.x, 10.0f);
     EXPECT_FLOAT_EQ(b.extents.x, 2.0f);
     EXPECT_FLOAT_EQ(b.extents.y, 1.0f);
+}
+
+TEST_F(PhysicsQueries, LayerChangesAndDestroyedObjectsReachTheWorld)
+{
+    GameObject& tile = Tile(*engine, "Tile", {0, 0, 0});
+    EXPECT_EQ(Physics::OverlapSphere({}, 0.1f, TILE_LAYERS).size(), 1u);
+    tile.SetLayer(3);
+    EXPECT_TRUE(Physics::OverlapSphere({}, 0.1f, TILE_LAYERS).empty());
+    EXPECT_EQ(Physics::OverlapSphere({}, 0.1f, 1u << 3).size(), 1u);
+
+    for (int i = 0; i < 100; ++i)
+        Tile(*engine, "More", {float(i), 0, 5});
+    EXPECT_EQ(PhysicsSystem::Get().World().ColliderCount(), 101u);
+    engine->DestroySceneObjects();
+    EXPECT_EQ(PhysicsSystem::Get().World().ColliderCount(), 0u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 50.0f).empty());
 }
 
 } // namespace
