@@ -41,6 +41,18 @@ void BootScene::OnMenuPressed(size_t index)
 
 void BootScene::OnGUI()
 {
+    if (!m_guiStyle)
+    {
+        m_guiStyle = GUI::Skin().button;
+        m_guiStyle->fontSize = Resize(32);
+    }
+    RectF rect = FirstButtonRect(Screen::Width(), Screen::Height(), m_menuTable.size());
+    for (size_t i = 0; i < m_menuTable.size(); ++i)
+    {
+        if (GUI::Button(rect, m_menuTable[i].titleName, *m_guiStyle))
+            OnMenuPressed(i);
+        rect.y += rect.height;
+    }
 }
 
 void BootScene::Describe(TypeBuilder<BootScene>& t)

@@ -2,8 +2,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/math/RectF.h"
+#include "platform/render/GUI.h"
 #include "scenes/SceneMenu.h"
 
+#include <optional>
 #include <vector>
 
 namespace Pellora
@@ -33,6 +35,8 @@ public:
 private:
     std::vector<SceneMenu> m_menuTable;
     bool m_changedScene = false;
+    /// Made on the first GUI pass and never resized afterwards.
+    std::optional<Platform::GUIStyle> m_guiStyle;
 };
 
 } // namespace Pellora

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/render/GL.h"
 
 using namespace Platform;
 
@@ -36,16 +37,31 @@ std::array<Vec3, 4> GLDrawTest::QuadVertices(Vec2 p, Vec2 q, int screenWidth)
 
 void GLDrawTest::DrawLine(Vec2 p, Vec2 q)
 {
-    (void)QuadVertices(p, q, Screen::Width());
+    for (const Vec3& v : QuadVertices(p, q, Screen::Width()))
+        GL::Vertex(v);
 }
 
 void GLDrawTest::OnPostRender()
 {
+    GL::PushMatrix();
+    m_mat.SetPass(0);
+    GL::LoadOrtho();
+    if (!m_drawLineData.empty())
+    {
+        Vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        GL::Begin(GL::QUADS);
+        GL::Color(Rgba::White());
+        for (const DrawLineData& line : m_drawLineData)
+            DrawLine(Vec2(line.start.x / screen.x, line.start.y / screen.y),
+                     Vec2(line.end.x / screen.x, line.end.y / screen.y));
+        GL::End();
+    }
+    GL::PopMatrix();
 }
 
 void GLDrawTest::Describe(TypeBuilder<GLDrawTest>& t)
 {
-    (void)t;
+    t.Field("m_mat", &GLDrawTest::m_mat);
 }
 
 } // namespace Pellora

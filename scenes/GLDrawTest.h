@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/render/Material.h"
 
 #include <array>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     static void Describe(Platform::TypeBuilder<GLDrawTest>& t);
 
 private:
+    Platform::Material m_mat;
     std::vector<DrawLineData> m_drawLineData;
 };
 

@@ -1,6 +1,9 @@
 #include "scenes/SampleInput.h"
 
 #include "app/input/InputManager.h"
+#include "platform/core/Screen.h"
+#include "platform/render/GUI.h"
+#include "platform/render/TextureCache.h"
 #include "scenes/GLDrawTest.h"
 
 #include <cstdio>
@@ -114,10 +117,27 @@ std::string SampleInput::DumpText(const InputManager& input, GLDrawTest* lines, 
 
 void SampleInput::OnGUI()
 {
+    InputManager* input = InputManager::instance();
+    if (!input)
+        return;
+    GUIStyle style = GUI::Skin().label;
+    style.fontSize = FONT_SIZE;
+
+    // Markers are only drawn, so their texture is looked up only when a GUI pass shows them.
+    if (GUI::IsActive() && !m_touchImage.empty())
+        if (Texture* marker = TextureCache::Instance().Get(m_touchImage))
+            for (const RectF& rect : MarkerRects(*input, marker->Width(), marker->Height()))
+                GUI::DrawTexture(rect, m_touchImage);
+
+    // The dump runs in every pass, headless too: it is what hands a flick to the line drawer.
+    std::string text = DumpText(*input, m_glDrawTest.Get(), Screen::Height());
+    GUI::Label(RectF(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())), text,
+               style);
 }
 
 void SampleInput::Describe(TypeBuilder<SampleInput>& t)
 {
+    t.Field("m_touchImage", &SampleInput::m_touchImage);
     t.Field("m_glDrawTest", &SampleInput::m_glDrawTest);
 }
 

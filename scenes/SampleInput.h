@@ -41,6 +41,8 @@ public:
     static void Describe(Platform::TypeBuilder<SampleInput>& t);
 
 private:
+    /// Texture path of the finger marker.
+    std::string m_touchImage;
     Platform::Handle<GLDrawTest> m_glDrawTest;
 };
 

@@ -3,6 +3,7 @@
 #include "app/services/LocalSaveData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/GUI.h"
 
 #include <algorithm>
 
@@ -60,6 +61,11 @@ std::optional<SaveData> SampleLocalSaveData::Load()
 
 void SampleLocalSaveData::OnGUI()
 {
+    if (GUI::Button(RectF(0, 0, 300, 100), "save"))
+        Save();
+    // The record read back is not shown: the sample only proves the round trip.
+    if (GUI::Button(RectF(0, 100, 300, 100), "load"))
+        (void)Load();
 }
 
 } // namespace Pellora

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the logo images of the logo scene into assets/Images/.
+"""Draws the images of the logo scene and the samples into assets/Images/.
 
 LogoMark.png: the emblem, a round lawn half mowed in stripes with a mower and a gem.
 LogoType.png: the word "PELLORA" in rounded strokes, lawn green in a white and dark green rim.
+TouchMarker.png: the input sample's finger marker, a small ring around a dot (drawn 5x).
 
 Pure Python (zlib only), so it runs on a bare machine: every shape is a signed
 distance, and its edge is anti-aliased over one pixel from that distance.
@@ -223,10 +224,21 @@ def draw_type(word='PELLORA', height=192):
     return c
 
 
+def draw_marker(size=24):
+    c = Canvas(size, size)
+    mid = size / 2
+    ring = circle(mid, mid, size * 0.42)
+    c.fill(ring, (1.0, 1.0, 1.0), None)
+    c.fill(circle(mid, mid, size * 0.32), (0.15, 0.6, 1.0))
+    c.fill(circle(mid, mid, size * 0.12), (1.0, 1.0, 1.0))
+    return c
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     draw_mark().png(os.path.join(OUT_DIR, 'LogoMark.png'))
     draw_type().png(os.path.join(OUT_DIR, 'LogoType.png'))
+    draw_marker().png(os.path.join(OUT_DIR, 'TouchMarker.png'))
     return 0
 
 

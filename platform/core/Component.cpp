@@ -34,6 +34,7 @@ void Component::SetEnabled(bool enabled)
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    OnEnabledChanged();
     if (Engine::Exists())
         Engine::Current().OnComponentEnabledChanged(*this);
 }

@@ -93,6 +93,8 @@ public:
 
 protected:
     Component() = default;
+    /// Runs inside SetEnabled when the flag changes (engine systems mirror it, e.g. colliders).
+    virtual void OnEnabledChanged() {}
 
 private:
     friend class GameObject;

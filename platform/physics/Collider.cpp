@@ -16,7 +16,7 @@ void Collider::Describe(TypeBuilder<Collider>& t)
 void Collider::Awake()
 {
     if (!m_enabled)
-        Component::SetEnabled(false);
+        SetEnabled(false);
     PhysicsSystem::Get().AddCollider(*this);
 }
 
@@ -32,13 +32,12 @@ void Collider::SetIsTrigger(bool isTrigger)
         PhysicsSystem::Get().World().SetColliderTrigger(m_worldId, isTrigger);
 }
 
-void Collider::SetEnabled(bool enabled)
+void Collider::OnEnabledChanged()
 {
-    m_enabled = enabled;
-    Component::SetEnabled(enabled);
+    m_enabled = Enabled();
     if (m_worldId >= 0)
         PhysicsSystem::Get().World().SetColliderEnabled(m_worldId,
-                                                        enabled && GetGameObject().ActiveInHierarchy());
+                                                        m_enabled && GetGameObject().ActiveInHierarchy());
 }
 
 void Collider::SetCenter(Vec3 center)

@@ -21,9 +21,6 @@ public:
 
     bool IsTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool isTrigger);
-    /// Switches the collider on or off at once: a disabled collider reports
-    /// nothing and is hit by nothing. Use this one (not Component's) for colliders.
-    void SetEnabled(bool enabled);
     /// Centre of the shape in the object's own space.
     Vec3 Center() const { return m_center; }
     void SetCenter(Vec3 center);
@@ -37,6 +34,12 @@ public:
     /// The shape in the object's space, before scale.
     virtual ColliderShape Shape() const = 0;
 
+protected:
+    /// SetEnabled switches the collider in the world at once: a disabled
+    /// collider reports nothing and is hit by nothing.
+    void OnEnabledChanged() override;
+
+public:
     /// The id in the physics world while registered, else -1 (engine internals).
     int WorldId() const { return m_worldId; }
     void SetWorldId(int id) { m_worldId = id; }

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/services/StoreReviewBackend.h"
 
+#include <cstdio>
 #include <string>
 
 namespace Platform::StoreReviewBackend
@@ -56,8 +57,11 @@ public:
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>&) override
     {
         DesktopReviewBehaviour b = StoreReviewService::DesktopBehaviour();
-        Log::Info("store review (desktop): the store's review dialog would open now; it answers in " +
-                  std::to_string(b.launchDelay) + " s with error code " + std::to_string(b.launchError));
+        char delay[32];
+        std::snprintf(delay, sizeof delay, "%g", static_cast<double>(b.launchDelay));
+        Log::Info(
+            std::string("store review (desktop): the store's review dialog would open now; it answers in ") +
+            delay + " s with error code " + std::to_string(b.launchError));
         auto launch = std::make_shared<ReviewOperation>();
         int error = b.launchError;
         AnswerAfter(launch, b.launchDelay,

@@ -84,3 +84,21 @@ TEST_F(ReviewFlow, IsRegisteredForSceneData)
     ASSERT_NE(info, nullptr);
     EXPECT_NE(dynamic_cast<ReviewManager*>(info->factory().get()), nullptr);
 }
+
+TEST_F(ReviewFlow, AsksOnlyOnceItsObjectBecomesActive)
+{
+    StoreReviewService::SetDesktopBehaviourOverride(DesktopReviewBehaviour{0.1f, 0, 0.1f, 0});
+    GameObject& panel = GameObject::Create("RankingPanel");
+    panel.SetActive(false);
+    GameObject& prompt = GameObject::Create("ReviewPrompt");
+    prompt.GetTransform().SetParent(&panel.GetTransform());
+    ReviewManager& review = prompt.AddComponent<ReviewManager>();
+    RunFor(3.0f);
+    EXPECT_EQ(StoreReviewService::CountEvents(K::FlowRequested), 0);
+    panel.SetActive(true);
+    engine.Frame();
+    EXPECT_EQ(StoreReviewService::CountEvents(K::FlowRequested), 1);
+    RunFor(0.5f);
+    EXPECT_TRUE(review.IsEnd());
+    EXPECT_FALSE(review.HasError());
+}

@@ -1,0 +1,85 @@
+#include "game/GameRegistration.h"
+#include "game/RankingManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/StoreReviewService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/BannerScrollRectTest.h"
+#include "tests/scenes/AppFrame.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace
+{
+class SceneFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override { Pellora::RegisterAllComponents(); }
+    TestSupport::TestEngine engine;
+};
+} // namespace
+
+TEST_F(SceneFiles, TheLogoBootAndSampleScenesLoadWithoutProblems)
+{
+    for (const char* scene : {"Logo", "Boot", "SampleInput", "SampleSave", "SampleBanner"})
+    {
+        std::vector<std::string> errors =
+            SceneLoader::CheckSceneFile(std::string("Scenes/") + scene + ".json");
+        EXPECT_TRUE(errors.empty()) << scene << ": " << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(SceneFiles, TheLogoSceneFadesBothLogoImagesFromInvisible)
+{
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Logo"));
+    for (const char* path : {"Canvas/LogoMark", "Canvas/LogoType"})
+    {
+        auto* image = GameObject::Find(path)->GetComponent<UI::Image>();
+        ASSERT_NE(image, nullptr) << path;
+        EXPECT_EQ(image->Color().a, 0.0f) << path;
+        EXPECT_FALSE(image->Sprite().empty());
+    }
+    engine.Frames(90);
+    EXPECT_EQ(GameObject::Find("Canvas/LogoType")->GetComponent<UI::Image>()->Color().a, 1.0f);
+}
+
+TEST_F(SceneFiles, TheBannerSampleStartsOnTheFirstOfFiveBanners)
+{
+    TestSupport::AppFrame app;
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("SampleBanner"));
+    engine.Frame();
+    auto* view = GameObject::Find("Canvas/ScrollView")->GetComponent<Pellora::BannerScrollRectTest>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Banners().size(), 5u);
+    EXPECT_FLOAT_EQ(view->Content()->Size().x, 5 * 195.0f + 5.0f);
+    EXPECT_EQ(view->Content()->AnchoredPosition().x, Pellora::BannerScrollRectTest::BannerPosition(0));
+    engine.Frames(60);
+    EXPECT_EQ(view->Content()->AnchoredPosition().x, Pellora::BannerScrollRectTest::BannerPosition(0))
+        << "banner 0 sits inside the view's bounds: nothing springs";
+}
+
+TEST_F(SceneFiles, TheGameAsksForAReviewOnlyWhenTheRankingIsShown)
+{
+    TestSupport::AppFrame app;
+    StoreReviewService::ClearEvents();
+    StoreReviewService::SetDesktopBehaviourOverride(DesktopReviewBehaviour{0.1f, 0, 0.1f, 0});
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Game"));
+    engine.Frames(120);
+    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 0)
+        << "no prompt while the round is played";
+    GameObject* prompt = GameObject::Find("Canvas/Ranking/ReviewPrompt");
+    EXPECT_EQ(prompt, nullptr) << "the ranking (and the prompt in it) is hidden during the round";
+
+    auto* ranking = Pellora::RankingManager::Instance();
+    ASSERT_NE(ranking, nullptr);
+    ranking->OnObj();
+    engine.Frames(30);
+    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 1);
+    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowLaunched), 1);
+    StoreReviewService::SetDesktopBehaviourOverride(std::nullopt);
+}
