@@ -2,7 +2,7 @@
 // The store's in-app review service: a client, a request that prepares the
 // review flow, and the launch of that flow. Both calls answer asynchronously;
 // wait on them with WaitForOperation. On Android this is the store's own
-// review API (StoreReviewAndroid.cpp); on desktop a stand-in whose answer
+// review API (StoreReviewAndroid.cpp); on desktop an implementation of our own whose answer
 // delays and error codes are settings (StoreReviewDesktop.cpp).
 #include "platform/core/Task.h"
 
@@ -101,7 +101,7 @@ struct StoreReviewEvent
     int errorCode = 0; ///< the answers only
 };
 
-/// How the desktop stand-in answers: delays in seconds of real time, error codes as the store's.
+/// How the desktop implementation answers: delays in seconds of real time, error codes as the store's.
 struct DesktopReviewBehaviour
 {
     float requestDelay = 0.5f;
@@ -120,7 +120,7 @@ struct DesktopReviewBehaviour
     static constexpr const char* LAUNCH_ERROR_ENV = "PELLORA_REVIEW_LAUNCH_ERROR";
 };
 
-/// The record of review events and the desktop stand-in's behaviour.
+/// The record of review events and the desktop implementation's behaviour.
 class StoreReviewService
 {
 public:
