@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/WindowApp.h"
 
 namespace Platform
 {
@@ -13,9 +14,9 @@ const char* DefaultFirstScene()
     return SceneManager::SceneExists("Logo") ? "Logo" : "Game";
 }
 
-bool WindowAvailable()
+bool WindowAvailable(const LaunchOptions& options)
 {
-    return false;
+    return CanOpenWindow(options);
 }
 
 int RunHeadlessGame(const LaunchOptions& options)
@@ -40,7 +41,7 @@ int RunHeadlessGame(const LaunchOptions& options)
 
 int RunWindowedGame(const LaunchOptions& options)
 {
-    return RunHeadlessGame(options);
+    return RunWindowed(options, options.scene.empty() ? DefaultFirstScene() : options.scene);
 }
 
 } // namespace Platform

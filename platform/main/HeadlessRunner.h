@@ -6,8 +6,8 @@ namespace Platform
 
 /// The first scene of the app when --scene is not given.
 const char* DefaultFirstScene();
-/// Whether a window can be opened here (a display, and a window backend built in).
-bool WindowAvailable();
+/// Whether a window can be opened here (a display, or the offscreen driver for a screenshot).
+bool WindowAvailable(const LaunchOptions& options);
 /// Runs the app without a window: fixed 1/60 s frames until the game quits or --frames is reached.
 int RunHeadlessGame(const LaunchOptions& options);
 /// Runs the app in a window.

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     if (!EventLog::Open(options.events))
         return 1;
 
-    bool windowed = !options.headless && WindowAvailable();
+    bool windowed = !options.headless && WindowAvailable(options);
     Application::SetHeadless(!windowed);
     int code = windowed ? RunWindowedGame(options) : RunHeadlessGame(options);
     EventLog::Close();
