@@ -4,10 +4,8 @@
 // folder that goes away with the fixture.
 #include "app/SystemManager.h"
 #include "platform/core/Application.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include "platform/core/Engine.h"
+#include "tests/services/TempDir.h"
 
 namespace TestSupport
 {
@@ -15,19 +13,22 @@ namespace TestSupport
 class AppFrame
 {
 public:
-    AppFrame()
+    AppFrame() : m_dir("pellora-scenes")
     {
-        char pattern[] = "/tmp/pellora-scenes-XXXXXX";
-        m_dir = mkdtemp(pattern);
-        Platform::Application::SetPersistentDataPath(m_dir);
+        Platform::Application::SetPersistentDataPath(m_dir.Path().string());
         BaseSystem::SystemManager::Create();
     }
-    ~AppFrame() { std::filesystem::remove_all(m_dir); }
+    /// The services go first: the save store writes its file while the folder still exists.
+    ~AppFrame()
+    {
+        if (Platform::Engine::Exists())
+            Platform::Engine::Current().DestroyAllObjects();
+    }
     AppFrame(const AppFrame&) = delete;
     AppFrame& operator=(const AppFrame&) = delete;
 
 private:
-    std::string m_dir;
+    TempDir m_dir;
 };
 
 } // namespace TestSupport

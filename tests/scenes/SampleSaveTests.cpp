@@ -3,11 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "scenes/SampleLocalSaveData.h"
+#include "tests/services/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace Platform;
 using Pellora::SampleLocalSaveData;
@@ -20,20 +19,14 @@ class SaveSample : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/pellora-save-sample-XXXXXX";
-        m_dir = mkdtemp(pattern);
-        Application::SetPersistentDataPath(m_dir);
+        Application::SetPersistentDataPath(m_dir.Path().string());
         store = &MirvoLib::LocalSaveData::Create();
         sample = &GameObject::Create("Sample").AddComponent<SampleLocalSaveData>();
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
+    TestSupport::TempDir m_dir{"pellora-save-sample"}; // outlives the engine and so the store's last write
     TestSupport::TestEngine engine;
     MirvoLib::LocalSaveData* store = nullptr;
     SampleLocalSaveData* sample = nullptr;
-
-private:
-    std::string m_dir;
 };
 } // namespace
 

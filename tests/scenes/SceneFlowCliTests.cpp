@@ -1,9 +1,8 @@
+#include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 
 using TestSupport::RunPellora;
@@ -13,16 +12,10 @@ namespace
 class SceneFlow : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/pellora-scene-flow-XXXXXX";
-        m_dir = mkdtemp(pattern);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string DataDir() const { return "--data-dir " + m_dir; }
+    std::string DataDir() const { return "--data-dir " + m_dir.Path().string(); }
 
 private:
-    std::string m_dir;
+    TestSupport::TempDir m_dir{"pellora-scene-flow"};
 };
 } // namespace
 
