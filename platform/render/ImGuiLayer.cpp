@@ -136,6 +136,7 @@ ImGuiLayer::~ImGuiLayer()
         if (m_inFrame)
         {
             ImGui::SetCurrentContext(m_context);
+            ImGui::End();
             ImGui::EndFrame();
         }
         ImGui::DestroyContext(m_context);
@@ -155,7 +156,11 @@ void ImGuiLayer::NewFrame(int width, int height, float deltaTime, const InputFra
     ImGui::SetCurrentContext(m_context);
     s_active = this;
     if (m_inFrame)
+    {
+        // The last frame was never drawn (no overlay pass ran): close it before starting anew.
+        ImGui::End();
         ImGui::EndFrame();
+    }
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = deltaTime > 0.0f ? deltaTime : 1.0f / 60.0f;

@@ -139,26 +139,42 @@ void MeshBuilder::AddSphere(Vec3 center, float radius, int rings, int segments, 
         }
 }
 
+uint16_t MeshBuilder::PushVertex(Vec3 position, Vec3 normal, Rgba color)
+{
+    auto index = static_cast<uint16_t>(m_mesh.vertices.size());
+    m_mesh.vertices.push_back(
+        {m_transform.MultiplyPoint(position), m_transform.MultiplyVector(normal).Normalized(), color});
+    return index;
+}
+
 void MeshBuilder::AddBlade(Vec3 base, Vec3 tip, float width, Rgba baseColor, Rgba tipColor)
 {
+    if (m_mesh.vertices.size() + 5 > 65535)
+    {
+        Log::Error("MeshBuilder: mesh '" + m_mesh.name + "' is over 65535 vertices; split it into parts");
+        return;
+    }
     Vec3 axis = tip - base;
     Vec3 side = Vec3::Cross(axis, Vec3::Up()).Normalized();
     if (side.SqrLength() < 0.5f)
         side = Vec3::Right();
+    Vec3 normal = Vec3::Cross(side, axis).Normalized();
     side = side * (width * 0.5f);
     Vec3 mid = base + axis * 0.55f;
+    Vec3 midSide = side * 0.7f;
     Rgba midColor{(baseColor.r + tipColor.r) * 0.5f, (baseColor.g + tipColor.g) * 0.5f,
                   (baseColor.b + tipColor.b) * 0.5f, (baseColor.a + tipColor.a) * 0.5f};
-    Vec3 midSide = side * 0.7f;
-    // Two sides, so a blade reads from every direction without turning culling off.
-    for (int face = 0; face < 2; ++face)
-    {
-        Vec3 s = face == 0 ? side : -side;
-        Vec3 ms = face == 0 ? midSide : -midSide;
-        PushFace(base - s, base + s, mid + ms, baseColor, baseColor, midColor);
-        PushFace(base - s, mid + ms, mid - ms, baseColor, midColor, midColor);
-        PushFace(mid - ms, mid + ms, tip, midColor, midColor, tipColor);
-    }
+    // One face with shared corners; the renderer draws two-sided meshes without
+    // culling and turns the normal towards the viewer, so both sides light alike
+    // at a third of the vertices of a doubled blade.
+    uint16_t b0 = PushVertex(base - side, normal, baseColor);
+    uint16_t b1 = PushVertex(base + side, normal, baseColor);
+    uint16_t m0 = PushVertex(mid - midSide, normal, midColor);
+    uint16_t m1 = PushVertex(mid + midSide, normal, midColor);
+    uint16_t t = PushVertex(tip, normal, tipColor);
+    for (uint16_t i : {b0, b1, m1, b0, m1, m0, m0, m1, t})
+        m_mesh.indices.push_back(i);
+    m_mesh.twoSided = true;
 }
 
 MeshData MeshBuilder::Build()

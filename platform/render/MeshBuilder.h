@@ -35,7 +35,8 @@ public:
     void AddDisc(Vec3 center, float radius, int segments, Rgba color);
     /// A low-poly sphere (latitude-longitude, `rings` >= 2, `segments` >= 3).
     void AddSphere(Vec3 center, float radius, int rings, int segments, Rgba color);
-    /// A blade of grass: a two-sided tapered strip from `base` to `tip`.
+    /// A blade of grass: a tapered strip from `base` to `tip`, seen from both
+    /// sides (it makes the whole mesh two-sided: drawn without culling).
     void AddBlade(Vec3 base, Vec3 tip, float width, Rgba baseColor, Rgba tipColor);
 
     /// The finished mesh with its bounds.
@@ -43,6 +44,7 @@ public:
 
 private:
     void PushFace(Vec3 a, Vec3 b, Vec3 c, Rgba ca, Rgba cb, Rgba cc);
+    uint16_t PushVertex(Vec3 position, Vec3 normal, Rgba color);
     MeshData m_mesh;
     Mat4 m_transform;
 };

@@ -28,6 +28,8 @@ struct MeshData
     std::vector<uint16_t> indices;
     Vec3 boundsCenter;
     float boundsRadius = 0.0f;
+    /// Seen from both sides (grass blades): drawn without back-face culling.
+    bool twoSided = false;
 
     /// Recomputes the bounding sphere from the vertices.
     void ComputeBounds();

@@ -1,7 +1,9 @@
 #include "platform/render/RenderComponents.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HandIK.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
@@ -20,6 +22,8 @@ void RegisterRenderComponents()
     registry.Add<MeshRenderer>("Platform.MeshRenderer");
     registry.Add<TextMesh>("Platform.TextMesh");
     registry.Add<ParticleBurst>("Platform.ParticleBurst");
+    registry.Add<AnimationClip>("Platform.AnimationClip");
+    registry.Add<HandIK>("Platform.HandIK");
 }
 
 } // namespace Platform

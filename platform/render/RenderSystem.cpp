@@ -4,10 +4,12 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/GL.h"
 #include "platform/render/GlApi.h"
+#include "platform/render/HandIK.h"
 #include "platform/render/ImGuiLayer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshLibrary.h"
@@ -42,8 +44,8 @@ RenderSystem::RenderSystem()
 RenderSystem::~RenderSystem()
 {
     // Components that outlive the system (never, in the engine's order) must not reach back.
-    for (MeshRenderer* r : m_meshRenderers)
-        r->m_renderIndex = -1;
+    for (MeshEntry& e : m_meshRenderers)
+        e.renderer->m_renderIndex = -1;
     for (TextMesh* t : m_textMeshes)
         t->m_renderIndex = -1;
     for (ParticleBurst* b : m_bursts)
@@ -54,6 +56,32 @@ RenderSystem::~RenderSystem()
         l->m_renderIndex = -1;
     for (RenderSettings* s : m_settings)
         s->m_renderIndex = -1;
+    for (AnimationClip* c : m_clips)
+        c->m_renderIndex = -1;
+    for (HandIK* h : m_hands)
+        h->m_renderIndex = -1;
+}
+
+void RenderSystem::Join(MeshRenderer& renderer)
+{
+    RenderSystem& system = Engine::Current().GetSystem<RenderSystem>();
+    renderer.m_renderIndex = static_cast<int>(system.m_meshRenderers.size());
+    system.m_meshRenderers.push_back({&renderer, &renderer.GetGameObject(), &renderer.GetTransform()});
+}
+
+void RenderSystem::Leave(MeshRenderer& renderer)
+{
+    if (renderer.m_renderIndex < 0 || !Engine::Exists())
+        return;
+    if (RenderSystem* system = Engine::Current().FindSystem<RenderSystem>())
+    {
+        auto& list = system->m_meshRenderers;
+        auto index = static_cast<size_t>(renderer.m_renderIndex);
+        list[index] = list.back();
+        list[index].renderer->m_renderIndex = static_cast<int>(index);
+        list.pop_back();
+    }
+    renderer.m_renderIndex = -1;
 }
 
 void RenderSystem::AttachRenderer(Renderer* renderer)
@@ -144,9 +172,25 @@ void RenderSystem::StartEffects(float deltaTime)
     }
 }
 
+void RenderSystem::PlayClips(float deltaTime)
+{
+    // After the animator's step (its clock, parameters and IK goals are this frame's), before drawing.
+    for (AnimationClip* clip : m_clips)
+    {
+        if (clip->IsActiveAndEnabled())
+            clip->Apply(deltaTime);
+        else
+            clip->m_wasActive = false;
+    }
+    for (HandIK* hand : m_hands)
+        if (hand->IsActiveAndEnabled())
+            hand->Apply();
+}
+
 void RenderSystem::Render()
 {
     float dt = Time::DeltaTime();
+    PlayClips(dt);
     StartEffects(dt);
     m_particles.Update(dt);
     if (!m_renderer || m_width <= 0 || m_height <= 0)
@@ -210,14 +254,27 @@ void RenderSystem::GatherMeshes(RenderQueue& queue)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
     m_readTransforms.clear();
-    for (MeshRenderer* r : m_meshRenderers)
+    // 40,000 tiles are 80,000 renderers spread over the heap: fetch a few entries
+    // ahead, so the activity and change tests do not each wait on memory.
+    constexpr size_t AHEAD = 16;
+    const size_t count = m_meshRenderers.size();
+    for (size_t i = 0; i < count; ++i)
     {
-        if (!r->IsActiveAndEnabled())
+        if (i + AHEAD < count)
+        {
+            const MeshEntry& next = m_meshRenderers[i + AHEAD];
+            __builtin_prefetch(next.renderer);
+            __builtin_prefetch(next.object);
+            __builtin_prefetch(next.transform);
+        }
+        const MeshEntry& entry = m_meshRenderers[i];
+        MeshRenderer* r = entry.renderer;
+        if (!r->Enabled() || !entry.object->ActiveInHierarchy())
             continue;
         int mesh = r->MeshId();
         if (mesh < 0)
             continue;
-        Transform& t = r->GetTransform();
+        Transform& t = *entry.transform;
         bool changed = t.HasChanged();
         if (changed || !r->m_cacheValid)
         {

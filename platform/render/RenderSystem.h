@@ -14,7 +14,10 @@
 namespace Platform
 {
 
+class AnimationClip;
 class Camera;
+class GameObject;
+class HandIK;
 class Light;
 class MeshRenderer;
 class ParticleBurst;
@@ -77,6 +80,10 @@ public:
         component.m_renderIndex = static_cast<int>(list.size());
         list.push_back(&component);
     }
+    /// Mesh renderers keep their object and transform beside them, so the
+    /// per-frame walk can fetch ahead without chasing pointers.
+    static void Join(MeshRenderer& renderer);
+    static void Leave(MeshRenderer& renderer);
     template <class T> static void Leave(T& component)
     {
         if (component.m_renderIndex < 0 || !Engine::Exists())
@@ -95,6 +102,7 @@ public:
 private:
     template <class T> std::vector<T*>& ListOf();
     void StartEffects(float deltaTime);
+    void PlayClips(float deltaTime);
     void GatherMeshes(RenderQueue& queue);
     RenderLighting SceneLighting() const;
     /// Draws one camera's view; returns its view-projection.
@@ -104,12 +112,20 @@ private:
     Renderer* m_renderer = nullptr;
     int m_width = 0;
     int m_height = 0;
-    std::vector<MeshRenderer*> m_meshRenderers;
+    struct MeshEntry
+    {
+        MeshRenderer* renderer;
+        const GameObject* object;
+        Transform* transform;
+    };
+    std::vector<MeshEntry> m_meshRenderers;
     std::vector<TextMesh*> m_textMeshes;
     std::vector<ParticleBurst*> m_bursts;
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<RenderSettings*> m_settings;
+    std::vector<AnimationClip*> m_clips;
+    std::vector<HandIK*> m_hands;
     std::vector<Transform*> m_readTransforms;
     ParticlePool m_particles;
     uint32_t m_burstSeed = 1;
@@ -124,10 +140,6 @@ private:
     std::vector<Overlay> m_overlays;
 };
 
-template <> inline std::vector<MeshRenderer*>& RenderSystem::ListOf<MeshRenderer>()
-{
-    return m_meshRenderers;
-}
 template <> inline std::vector<TextMesh*>& RenderSystem::ListOf<TextMesh>()
 {
     return m_textMeshes;
@@ -147,6 +159,15 @@ template <> inline std::vector<Light*>& RenderSystem::ListOf<Light>()
 template <> inline std::vector<RenderSettings*>& RenderSystem::ListOf<RenderSettings>()
 {
     return m_settings;
+}
+
+template <> inline std::vector<AnimationClip*>& RenderSystem::ListOf<AnimationClip>()
+{
+    return m_clips;
+}
+template <> inline std::vector<HandIK*>& RenderSystem::ListOf<HandIK>()
+{
+    return m_hands;
 }
 
 } // namespace Platform

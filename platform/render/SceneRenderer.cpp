@@ -18,6 +18,7 @@ struct SceneRenderer::GpuMesh
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    bool twoSided = false;
 
     ~GpuMesh()
     {
@@ -129,6 +130,7 @@ SceneRenderer::GpuMesh& SceneRenderer::MeshFor(int meshId)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     mesh->indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh->twoSided = data.twoSided;
     // Instance attributes: pointers are set per batch in DrawBatch.
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     for (GLuint i = 0; i < 4; ++i)
@@ -251,6 +253,10 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
 void SceneRenderer::DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset)
 {
     GpuMesh& mesh = MeshFor(batch.mesh);
+    if (mesh.twoSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));

@@ -87,7 +87,8 @@ void main()
     vec3 color = vColor.rgb;
     if (uLit == 1)
     {
-        vec3 n = normalize(vNormal);
+        // Two-sided meshes (grass) are drawn unculled: their back faces light as seen.
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
         float diffuse = max(dot(n, -uLightDirection), 0.0);
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         color *= ambient + uLightColor * diffuse;
