@@ -7,10 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/BannerScrollRectTest.h"
+#include "scenes/BootScene.h"
 #include "tests/scenes/AppFrame.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Platform;
 
@@ -31,6 +34,27 @@ TEST_F(SceneFiles, TheLogoBootAndSampleScenesLoadWithoutProblems)
         std::vector<std::string> errors =
             SceneLoader::CheckSceneFile(std::string("Scenes/") + scene + ".json");
         EXPECT_TRUE(errors.empty()) << scene << ": " << ::testing::PrintToString(errors);
+    }
+}
+
+TEST_F(SceneFiles, EveryBootMenuEntryOpensASceneOfTheApp)
+{
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Boot"));
+    auto* menu = GameObject::Find("BootScene")->GetComponent<Pellora::BootScene>();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> listed;
+    for (const Pellora::SceneMenu& entry : menu->MenuTable())
+    {
+        EXPECT_FALSE(entry.titleName.empty());
+        EXPECT_TRUE(SceneManager::SceneExists(entry.sceneName)) << entry.sceneName;
+        listed.push_back(entry.sceneName);
+    }
+    for (const std::string& scene : SceneManager::SceneNames())
+    {
+        if (scene == "Boot")
+            continue;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), scene), listed.end())
+            << "the menu leaves out the scene " << scene;
     }
 }
 
@@ -63,23 +87,27 @@ TEST_F(SceneFiles, TheBannerSampleStartsOnTheFirstOfFiveBanners)
         << "banner 0 sits inside the view's bounds: nothing springs";
 }
 
-TEST_F(SceneFiles, TheGameAsksForAReviewOnlyWhenTheRankingIsShown)
+TEST_F(SceneFiles, EveryGameSceneAsksForAReviewOnlyWhenTheRankingIsShown)
 {
     TestSupport::AppFrame app;
-    StoreReviewService::ClearEvents();
     StoreReviewService::SetDesktopBehaviourOverride(DesktopReviewBehaviour{0.1f, 0, 0.1f, 0});
-    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Game"));
-    engine.Frames(120);
-    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 0)
-        << "no prompt while the round is played";
-    GameObject* prompt = GameObject::Find("Canvas/Ranking/ReviewPrompt");
-    EXPECT_EQ(prompt, nullptr) << "the ranking (and the prompt in it) is hidden during the round";
+    for (const char* scene : {"Game", "GameFencer", "GameBlade"})
+    {
+        SCOPED_TRACE(scene);
+        StoreReviewService::ClearEvents();
+        ASSERT_TRUE(SceneManager::LoadSceneImmediately(scene));
+        engine.Frames(120);
+        EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 0)
+            << "no prompt while the round is played";
+        EXPECT_EQ(GameObject::Find("Canvas/Ranking/ReviewPrompt"), nullptr)
+            << "the ranking (and the prompt in it) is hidden during the round";
 
-    auto* ranking = Pellora::RankingManager::Instance();
-    ASSERT_NE(ranking, nullptr);
-    ranking->OnObj();
-    engine.Frames(30);
-    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 1);
-    EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowLaunched), 1);
+        auto* ranking = Pellora::RankingManager::Instance();
+        ASSERT_NE(ranking, nullptr);
+        ranking->OnObj();
+        engine.Frames(30);
+        EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowRequested), 1);
+        EXPECT_EQ(StoreReviewService::CountEvents(StoreReviewEvent::Kind::FlowLaunched), 1);
+    }
     StoreReviewService::SetDesktopBehaviourOverride(std::nullopt);
 }
