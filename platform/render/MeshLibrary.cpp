@@ -20,10 +20,14 @@ namespace
 // [SECTION] Palette and helpers
 // Alpha 1: the renderer's colour tints it; alpha 0: painted colour stays.
 constexpr Rgba TINT_WHITE{1, 1, 1, 1};
-constexpr Rgba GRASS_DARK{0.20f, 0.48f, 0.12f, 1};
-constexpr Rgba GRASS_LIGHT{0.52f, 0.86f, 0.30f, 1};
-constexpr Rgba STUBBLE_DARK{0.36f, 0.50f, 0.16f, 1};
-constexpr Rgba STUBBLE_LIGHT{0.70f, 0.78f, 0.34f, 1};
+// Grass and stubble are painted light, so the renderer's colour sets their hue
+// and the painting only adds the shading from root to tip.
+constexpr Rgba GRASS_DARK{0.55f, 0.75f, 0.45f, 1};
+constexpr Rgba GRASS_LIGHT{0.82f, 1.0f, 0.70f, 1};
+constexpr Rgba STUBBLE_DARK{0.70f, 0.78f, 0.55f, 1};
+constexpr Rgba STUBBLE_LIGHT{0.95f, 1.0f, 0.80f, 1};
+constexpr Rgba LEAF_DARK{0.20f, 0.48f, 0.12f, 0};
+constexpr Rgba LEAF_LIGHT{0.45f, 0.78f, 0.28f, 0};
 constexpr Rgba STEM{0.24f, 0.55f, 0.18f, 0};
 constexpr Rgba FLOWER_CENTRE{1.0f, 0.82f, 0.15f, 0};
 constexpr Rgba TYRE{0.12f, 0.12f, 0.13f, 0};
@@ -152,7 +156,7 @@ MeshData MakeGrassCut()
 MeshData MakeFlower()
 {
     MeshBuilder b("Flower");
-    AddTuft(b, {23u, 5, 0.22f, 0.32f, 0.10f, 0.13f, 0.18f, GRASS_DARK, GRASS_LIGHT});
+    AddTuft(b, {23u, 5, 0.22f, 0.32f, 0.10f, 0.13f, 0.18f, LEAF_DARK, LEAF_LIGHT});
     b.AddCylinder({0, 0, 0}, 0.035f, 0.62f, 6, STEM);
     const Vec3 head{0, 0.64f, 0};
     const int petals = 6;

@@ -348,7 +348,7 @@ void RenderSystem::DrawWorldTexts(const Mat4& viewProjection)
             style.anchor = text->m_anchor;
             style.lineSpacing = text->m_lineSpacing;
             Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-            batch.DrawWorldText(*font, text->m_text, style, model, text->m_color);
+            batch.DrawWorldText(*font, text->m_text, style, model, text->m_color, text->m_outline);
         }
         batch.End();
     }

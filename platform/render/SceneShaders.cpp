@@ -100,8 +100,9 @@ void main()
 }
 )";
 
-// One shader for UI images, world-text and screen text: uMode per vertex picks
-// the texture's colour (0) or a distance-field glyph (1).
+// One shader for UI images, world-text and screen text: the mode per vertex
+// picks the texture's colour (0), a distance-field glyph (1) or a glyph with a
+// dark rim (2).
 const char* const SPRITE_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -129,13 +130,20 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main()
 {
-    if (vMode == 1)
+    if (vMode >= 1)
     {
         // Distance field: 0.5 is the glyph's edge; fwidth keeps it one pixel soft at any size.
         float d = texture(uTexture, vUv).r;
         float w = max(fwidth(d) * 0.75, 1e-3);
         float a = smoothstep(0.5 - w, 0.5 + w, d);
-        fragColor = vec4(vColor.rgb, vColor.a * a);
+        if (vMode == 2)
+        {
+            // A dark rim a pixel and a half wide keeps world text readable on grass and sky.
+            float rim = smoothstep(0.36 - w, 0.36 + w, d);
+            fragColor = vec4(mix(vec3(0.08), vColor.rgb, a), vColor.a * max(a, rim * 0.75));
+        }
+        else
+            fragColor = vec4(vColor.rgb, vColor.a * a);
     }
     else
     {

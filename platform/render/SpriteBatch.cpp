@@ -19,6 +19,7 @@ namespace
 constexpr size_t MAX_QUADS_PER_FLUSH = 16384;
 constexpr float MODE_IMAGE = 0.0f;
 constexpr float MODE_GLYPH = 1.0f;
+constexpr float MODE_GLYPH_OUTLINED = 2.0f;
 } // namespace
 
 SpriteBatch::SpriteBatch() = default;
@@ -139,7 +140,7 @@ void SpriteBatch::DrawRect(RectF r, Rgba color, Texture* texture, RectF uv)
 }
 
 void SpriteBatch::PushGlyphs(Font& font, const std::vector<PlacedGlyph>& glyphs, Rgba color,
-                             const Mat4* model)
+                             const Mat4* model, float mode)
 {
     if (glyphs.empty())
         return;
@@ -156,20 +157,21 @@ void SpriteBatch::PushGlyphs(Font& font, const std::vector<PlacedGlyph>& glyphs,
         float u1 = static_cast<float>(g.atlasX + g.atlasW) * iw,
               v1 = static_cast<float>(g.atlasY + g.atlasH) * ih;
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        PushQuad(p, uv, color, texture, MODE_GLYPH);
+        PushQuad(p, uv, color, texture, mode);
     }
 }
 
 void SpriteBatch::DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color)
 {
-    PushGlyphs(font, TextLayout::Layout(font, text, style, box), color, nullptr);
+    PushGlyphs(font, TextLayout::Layout(font, text, style, box), color, nullptr, MODE_GLYPH);
 }
 
 void SpriteBatch::DrawWorldText(Font& font, std::string_view text, const TextStyle& style, const Mat4& model,
-                                Rgba color)
+                                Rgba color, bool outline)
 {
     // An empty box at the origin: the anchor decides which point of the block sits there.
-    PushGlyphs(font, TextLayout::Layout(font, text, style, RectF{}), color, &model);
+    PushGlyphs(font, TextLayout::Layout(font, text, style, RectF{}), color, &model,
+               outline ? MODE_GLYPH_OUTLINED : MODE_GLYPH);
 }
 
 void SpriteBatch::Flush()

@@ -42,8 +42,9 @@ public:
     /// Text set inside `box` (y down).
     void DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color);
     /// Text in the x-y plane of `model` (y up), centred on the box's anchor; units are world units.
+    /// With `outline` the glyphs get a dark rim.
     void DrawWorldText(Font& font, std::string_view text, const TextStyle& style, const Mat4& model,
-                       Rgba color);
+                       Rgba color, bool outline = false);
     /// Clips what follows to a rectangle in viewport pixels (y down); nullopt ends the clip.
     void SetClip(std::optional<RectF> clip);
 
@@ -63,7 +64,8 @@ private:
         std::optional<RectF> clip;
     };
     void PushQuad(const Vec3 p[4], const float uv[4][2], Rgba color, unsigned int texture, float mode);
-    void PushGlyphs(Font& font, const std::vector<PlacedGlyph>& glyphs, Rgba color, const Mat4* model);
+    void PushGlyphs(Font& font, const std::vector<PlacedGlyph>& glyphs, Rgba color, const Mat4* model,
+                    float mode);
     void Flush();
     unsigned int WhiteTexture();
 

@@ -31,6 +31,7 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t)
     t.Field("m_anchor", &TextMesh::m_anchor).EnumNames(TextAnchorNames());
     t.Field("m_lineSpacing", &TextMesh::m_lineSpacing);
     t.Field("m_alwaysOnTop", &TextMesh::m_alwaysOnTop);
+    t.Field("m_outline", &TextMesh::m_outline);
 }
 
 } // namespace Platform

@@ -31,6 +31,9 @@ public:
     bool AlwaysOnTop() const { return m_alwaysOnTop; }
     void SetAlwaysOnTop(bool onTop) { m_alwaysOnTop = onTop; }
     float LineSpacing() const { return m_lineSpacing; }
+    /// A dark rim around the glyphs, for reading over grass and sky.
+    bool Outline() const { return m_outline; }
+    void SetOutline(bool outline) { m_outline = outline; }
 
     static void Describe(TypeBuilder<TextMesh>& t);
 
@@ -42,6 +45,7 @@ private:
     TextAnchor m_anchor = TextAnchor::MiddleCenter;
     float m_lineSpacing = 1.0f;
     bool m_alwaysOnTop = false;
+    bool m_outline = true;
     int m_renderIndex = -1;
 };
 

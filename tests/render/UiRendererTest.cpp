@@ -9,8 +9,10 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/window/UiPointerRouter.h"
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;
@@ -214,6 +216,83 @@ TEST_F(ButtonHitTest, AFingerTapOperatesTheButtonToo)
     EXPECT_EQ(presses, 0) << "not before the finger lifts";
     Frame();
     EXPECT_EQ(presses, 1);
+}
+
+// The floating joystick: drawn where the pointer went down, steered by the
+// drag, hidden again on release; the keys steer it in a desktop window.
+class JoystickTest : public ButtonHitTest
+{
+protected:
+    void SetUp() override
+    {
+        ButtonHitTest::SetUp();
+        if (IsSkipped())
+            return;
+        UI::Canvas& canvas = MakeCanvas("Canvas", 0);
+        UI::Image& area = Make<UI::Image>("Joystick", canvas.GetGameObject(), {}, {}, true);
+        area.SetColor({0, 0, 0, 0});
+        UI::Image& base = Make<UI::Image>("Background", area.GetGameObject(), {240, 240});
+        base.SetSprite("Builtin/Circle");
+        base.SetColor({1, 1, 1, 1});
+        UI::Image& knob = Make<UI::Image>("Handle", base.GetGameObject(), {100, 100});
+        knob.SetSprite("Builtin/Circle");
+        knob.SetColor({1, 0, 0, 1});
+        m_base = &base.GetRectTransform();
+        m_stick = &area.GetGameObject().AddComponent<UI::Joystick>();
+        m_stick->SetParts(&base.GetRectTransform(), &knob.GetRectTransform());
+        Frame();
+    }
+    void Push(Vec2 pixels, bool held)
+    {
+        ScriptedFrame f;
+        f.mousePosition = pixels;
+        f.mouseHeld[0] = held;
+        (*m_engine)->GetSystem<InputSystem>().UseScripted().PushFrame(f);
+    }
+    UI::RectTransform* m_base = nullptr;
+    UI::Joystick* m_stick = nullptr;
+};
+
+TEST_F(JoystickTest, TheBaseAndKnobShowWhereTheMouseWentDownAndHideOnRelease)
+{
+    const Vec2 down{60, 100}; // pixels from the bottom-left
+    Platform::Image idle = Frame();
+    EXPECT_EQ(CountNear(idle, {1, 1, 1, 1}), 0) << "hidden until a pointer goes down";
+
+    Push(down, true);
+    Platform::Image pressed = Frame();
+    DumpIfAsked("ui-joystick-down", pressed);
+    // The knob sits on the base's centre, both at the pointer (y counted from the top in the image).
+    EXPECT_TRUE(Near(pressed.At(60, HEIGHT - 100), 1, 0, 0));
+    EXPECT_TRUE(Near(pressed.At(60 + 22, HEIGHT - 100), 1, 1, 1)) << "the base's ring around the knob";
+    EXPECT_EQ(m_stick->Direction(), (Vec2{0, 0}));
+
+    Push(down + Vec2{60, 0}, true);
+    Platform::Image dragged = Frame();
+    EXPECT_FLOAT_EQ(m_stick->Horizontal(), 1.0f) << "a drag of the base's radius is a full deflection";
+    EXPECT_TRUE(Near(dragged.At(60 + 29, HEIGHT - 100), 1, 0, 0)) << "the knob follows within the base";
+
+    Push(down + Vec2{60, 0}, false);
+    Platform::Image released = Frame();
+    EXPECT_EQ(m_stick->Direction(), (Vec2{0, 0}));
+    EXPECT_EQ(CountNear(released, {1, 1, 1, 1}), 0) << "hidden again";
+}
+
+TEST_F(JoystickTest, ArrowKeysSteerTheJoystickInADesktopWindowOnly)
+{
+    ScriptedFrame keys;
+    keys.horizontal = -1.0f;
+    (*m_engine)->GetSystem<InputSystem>().UseScripted().PushFrame(keys);
+    Frame();
+    EXPECT_EQ(m_stick->Direction(), (Vec2{0, 0})) << "scripted axes leave the stick alone by default";
+
+    (*m_engine)->GetSystem<UiPointerRouter>().SetKeyboardDrivesJoystick(true);
+    (*m_engine)->GetSystem<InputSystem>().UseScripted().PushFrame(keys);
+    Frame();
+    EXPECT_FLOAT_EQ(m_stick->Horizontal(), -1.0f);
+    Frame(); // keys released
+    EXPECT_EQ(m_stick->Direction(), (Vec2{0, 0}));
+    EXPECT_FALSE(m_stick->IsAutopilot());
 }
 
 } // namespace
