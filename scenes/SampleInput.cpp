@@ -29,6 +29,8 @@ std::string Text(int v)
 }
 std::string Text(float v)
 {
+    if (v == 0.0f)
+        v = 0.0f; // no "-0" for a value that merely lost its sign
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
     return buffer;
