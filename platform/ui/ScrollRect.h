@@ -3,12 +3,11 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvent.h"
 
 namespace Platform::UI
 {
-
-class RectTransform;
 
 /// What happens when the content is dragged past the viewport's edges.
 enum class MovementType : int32_t
