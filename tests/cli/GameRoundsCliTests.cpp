@@ -1,0 +1,174 @@
+// Headless rounds of the real game scene through the binary: the event lines,
+// the level in the save file, continuing from it, and the same output for a seed.
+#include "app/services/LocalSaveData.h"
+#include "tests/services/TempDir.h"
+#include "tests/support/RunBinary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using TestSupport::RunPellora;
+using TestSupport::TempDir;
+
+namespace
+{
+
+std::vector<std::string> EventLines(const std::string& output, const std::string& event)
+{
+    std::vector<std::string> out;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{\"event\":\"" + event + "\"", 0) == 0)
+            out.push_back(line);
+    return out;
+}
+
+std::string AllEventLines(const std::string& output)
+{
+    std::string out;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("{\"event\":", 0) == 0)
+            out += line + "\n";
+    return out;
+}
+
+int IntField(const std::string& line, const std::string& key)
+{
+    std::smatch m;
+    if (!std::regex_search(line, m, std::regex("\"" + key + "\":(-?[0-9]+)")))
+        return INT32_MIN;
+    return std::stoi(m[1]);
+}
+
+struct Entry
+{
+    int id;
+    std::string name;
+    int score;
+};
+
+std::vector<Entry> Ranking(const std::string& line)
+{
+    std::vector<Entry> out;
+    std::regex entry("\\{\"id\":([0-9]+),\"name\":\"([A-Z0-9]+)\",\"score\":(-?[0-9]+)");
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it)
+        out.push_back({std::stoi((*it)[1]), (*it)[2], std::stoi((*it)[3])});
+    return out;
+}
+
+/// The save file's "key=value" text, decrypted the way the save store reads it.
+std::string SaveText(const std::string& path)
+{
+    std::string bytes = TempDir::Read(path);
+    auto block = [&](size_t& at) -> std::string
+    {
+        if (at + 4 > bytes.size())
+            return {};
+        uint32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, 4);
+        at += 4;
+        if (at + length > bytes.size())
+            return {};
+        std::string s = bytes.substr(at, length);
+        at += length;
+        return s;
+    };
+    size_t at = 0;
+    std::string iv = block(at);
+    std::string base64 = block(at);
+    std::string text;
+    MirvoLib::LocalSaveData::DecryptAesBase64(base64, iv, text);
+    return text;
+}
+
+std::string Args(const TempDir& dir, int games, int seed)
+{
+    return "--headless --scene Game --games " + std::to_string(games) + " --seed " + std::to_string(seed) +
+           " --data-dir " + dir.Path().string();
+}
+
+} // namespace
+
+TEST(GameRounds, ThreeHeadlessRoundsPlayLevelsZeroToTwoAndSaveLevelThree)
+{
+    TempDir dir("pellora-rounds");
+    auto r = RunPellora(Args(dir, 3, 1));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> finished = EventLines(r.output, "game_finished");
+    ASSERT_EQ(finished.size(), 3u) << r.output;
+    for (int round = 0; round < 3; ++round)
+    {
+        const std::string& line = finished[static_cast<size_t>(round)];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(IntField(line, "level"), round);
+        std::vector<Entry> ranking = Ranking(line);
+        ASSERT_EQ(ranking.size(), 4u);
+        bool seen[4] = {};
+        for (size_t k = 0; k < ranking.size(); ++k)
+        {
+            ASSERT_GE(ranking[k].id, 0);
+            ASSERT_LT(ranking[k].id, 4);
+            seen[ranking[k].id] = true;
+            EXPECT_EQ(ranking[k].name, ranking[k].id == 0 ? "YOU" : "PL" + std::to_string(ranking[k].id));
+            if (k > 0)
+            {
+                EXPECT_GE(ranking[k - 1].score, ranking[k].score) << "best first";
+                if (ranking[k - 1].score == ranking[k].score)
+                {
+                    EXPECT_LT(ranking[k - 1].id, ranking[k].id) << "ties in mower order";
+                }
+            }
+            if (ranking[k].id == 0)
+            {
+                EXPECT_EQ(IntField(line, "player_score"), ranking[k].score);
+            }
+        }
+        EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    }
+    EXPECT_EQ(EventLines(r.output, "field_ready").size(), 3u);
+    EXPECT_EQ(EventLines(r.output, "game_started").size(), 3u);
+
+    const std::string save = SaveText(dir.File("where.bytes"));
+    EXPECT_NE(save.find("level=3\n"), std::string::npos) << save;
+    EXPECT_NE(save.find("StageCount=3\n"), std::string::npos) << save;
+    EXPECT_EQ(EventLines(TempDir::Read(dir.File("analytics.jsonl")), "game_finished"), finished);
+
+    auto again = RunPellora(Args(dir, 1, 1));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    std::vector<std::string> ready = EventLines(again.output, "field_ready");
+    ASSERT_EQ(ready.size(), 1u) << again.output;
+    EXPECT_EQ(IntField(ready[0], "level"), 3);
+    EXPECT_EQ(IntField(ready[0], "pattern"), 3) << "level 3 of five patterns";
+    EXPECT_NE(SaveText(dir.File("where.bytes")).find("level=4\n"), std::string::npos);
+}
+
+TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwice)
+{
+    TempDir first("pellora-seed-a");
+    TempDir second("pellora-seed-b");
+    auto a = RunPellora(Args(first, 2, 5));
+    auto b = RunPellora(Args(second, 2, 5));
+    ASSERT_EQ(a.exitCode, 0) << a.output;
+    ASSERT_EQ(b.exitCode, 0) << b.output;
+    EXPECT_EQ(EventLines(a.output, "game_finished").size(), 2u);
+    EXPECT_EQ(AllEventLines(a.output), AllEventLines(b.output));
+}
+
+TEST(GameRounds, TheSummaryReadsLikeAResultTable)
+{
+    TempDir dir("pellora-summary");
+    auto r = RunPellora(Args(dir, 1, 2) + " --summary");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::regex_search(
+        r.output, std::regex("Round 1: level 0 \\(pattern 0\\), [0-9]+ grass tiles, [0-9.]+ s")))
+        << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("  #1 (YOU|PL[123]) +[0-9]+"))) << r.output;
+    EXPECT_NE(r.output.find("1 round(s) played"), std::string::npos) << r.output;
+}
