@@ -5,6 +5,7 @@
 #include "app/services/LocalSaveData.h"
 #include "game/AnalyticsClient.h"
 #include "game/BreakObjectManager.h"
+#include "game/ComfortSettings.h"
 #include "game/GrassObj.h" // NpcObj.h reads a grass handle inline
 #include "game/NpcObj.h"
 #include "game/PlayerObj.h"
@@ -199,7 +200,8 @@ void GameManager::Vibration()
 {
     if (m_vibTime < 0.0f)
     {
-        MirvoLib::DeviceVibration::Vibrate(MirvoLib::DeviceVibration::VibType::Small);
+        // Through the player's vibration setting; the cool-down runs either way.
+        ComfortSettings::Vibrate(MirvoLib::DeviceVibration::VibType::Small);
         m_vibTime = VIBRATION_COOL_TIME;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"
+#include "game/ExtrasComponents.h"
 #include "game/GameComponents.h"
 #include "game/RivalComponents.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -25,6 +26,7 @@ void RegisterAllComponents()
     BaseSystem::RegisterInputComponents();
     RegisterGameComponents();
     RegisterRivalComponents();
+    RegisterExtrasComponents();
     RegisterSceneComponents();
 }
 

@@ -17,6 +17,9 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    /// Whether a device is worth opening here: not when the video runs on SDL's
+    /// offscreen or dummy driver (screenshot and CI runs, where nobody listens).
+    static bool IsWorthOpening();
     /// Opens the default output for mono float samples and starts pulling from
     /// `mixer`, whose sample rate is set to what the device gives. False, with
     /// the reason, when there is no device; nothing is left half open.

@@ -37,7 +37,7 @@ bool AudioService::OpenDevice()
     Holder& h = Get();
     if (h.device.IsOpen())
         return true;
-    if (Application::IsHeadless() || h.triedAndFailed)
+    if (Application::IsHeadless() || h.triedAndFailed || !AudioDevice::IsWorthOpening())
         return false;
     std::string error;
     if (!h.device.Open(h.mixer, &error))

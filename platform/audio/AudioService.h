@@ -15,8 +15,8 @@ class AudioService
 public:
     /// The mixer the game posts to (game-thread side).
     static AudioMixer& Mixer();
-    /// Opens the output device once. In a headless run it does nothing and
-    /// returns false; when no device exists it logs one line and returns false.
+    /// Opens the output device once. In a headless or offscreen run it does
+    /// nothing and returns false; when no device exists it logs one line and returns false.
     static bool OpenDevice();
     /// Closes the device (at quit); the mixer stays usable.
     static void CloseDevice();

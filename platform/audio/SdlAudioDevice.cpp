@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace Platform::Audio
 {
 
@@ -18,6 +20,14 @@ void SDLCALL Pull(void* userdata, Uint8* stream, int bytes)
                                                bytes / static_cast<int>(sizeof(float)));
 }
 } // namespace
+
+bool AudioDevice::IsWorthOpening()
+{
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!video)
+        video = SDL_getenv("SDL_VIDEODRIVER");
+    return !(video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0));
+}
 
 AudioDevice::~AudioDevice()
 {

@@ -1,0 +1,63 @@
+#include "game/ProgressHud.h"
+
+#include "game/BreakObjectManager.h"
+#include "game/GameManager.h"
+#include "game/LiveProgress.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+namespace
+{
+constexpr int MOWER_COUNT = 4;
+}
+
+void ProgressHud::Describe(TypeBuilder<ProgressHud>& t)
+{
+    t.Field("m_fill", &ProgressHud::m_fill).Label("Fill: its right anchor follows the share cut");
+    t.Field("m_percentText", &ProgressHud::m_percentText);
+    t.Field("m_placeText", &ProgressHud::m_placeText);
+}
+
+void ProgressHud::Start()
+{
+    m_gameManager = GameManager::Instance();
+    m_field = BreakObjectManager::Instance();
+}
+
+void ProgressHud::Update()
+{
+    GameManager* game = m_gameManager.Get();
+    BreakObjectManager* field = m_field.Get();
+    const bool roundOver = game && game->IsGameEnd();
+    const float share = field ? LiveProgress::CutShare(field->MaxCount(), field->Count(), roundOver)
+                              : (roundOver ? 1.0f : 0.0f);
+    if (share != m_shownShare)
+    {
+        m_shownShare = share;
+        if (UI::RectTransform* fill = m_fill.Get())
+            fill->SetAnchorMax({share, fill->AnchorMax().y});
+        if (UI::Text* text = m_percentText.Get())
+            text->SetText(LiveProgress::PercentText(share));
+    }
+
+    std::array<int32_t, MOWER_COUNT> totals{};
+    if (game)
+        for (int num = 0; num < MOWER_COUNT; ++num)
+            totals[static_cast<size_t>(num)] = game->GetScore(num);
+    const int place = LiveProgress::PlaceOf(0, totals);
+    if (place != m_shownPlace)
+    {
+        m_shownPlace = place;
+        if (UI::Text* text = m_placeText.Get())
+            text->SetText(LiveProgress::PlaceText(place));
+    }
+}
+
+} // namespace Pellora
