@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -24,6 +25,11 @@ struct Variant
     const char* templatePath;
     const char* component;
 };
+
+void PrintTo(const Variant& v, std::ostream* os)
+{
+    *os << v.scene;
+}
 
 } // namespace
 
