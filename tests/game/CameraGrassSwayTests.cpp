@@ -4,8 +4,12 @@
 #include "game/GrassController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/math/Quat.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/game/NpcTestWorld.h"
@@ -131,4 +135,25 @@ TEST_F(SwayScene, TheScatterPlacesEveryCopyInsideTheRectangleUnderItsOwnObject)
     GrassController* bare = GameObject::Find("Bare")->GetComponent<GrassController>();
     EXPECT_TRUE(bare->Grass().empty());
     EXPECT_EQ(bare->Ground(), &bare->GetTransform()) << "the parent is set even without grass";
+}
+
+TEST_F(SwayScene, TheTestPawnIsPushedByTheVirtualAxes)
+{
+    Time::SetFixedDeltaTime(0.02f);
+    Load(R"({ "name": "Pawn", "components": [
+        { "type": "Platform.Rigidbody", "m_mass": 2, "m_useGravity": false },
+        { "type": "Pellora.Player", "speed": 4 } ] })");
+    for (int i = 0; i < 50; ++i)
+    {
+        ScriptedFrame frame;
+        frame.horizontal = 1.0f;
+        frame.vertical = -0.5f;
+        Input::Scripted().PushFrame(frame);
+    }
+    engine.Frames(50, 0.02f); // one physics step per frame: 1 s of force
+    Vec3 v = GameObject::Find("Pawn")->GetComponent<Rigidbody>()->Velocity();
+    // (1, 0, -0.5) x 4 N on 2 kg for about a second.
+    EXPECT_NEAR(v.x, 2.0f, 0.1f);
+    EXPECT_NEAR(v.z, -1.0f, 0.05f);
+    EXPECT_NEAR(v.y, 0.0f, 1e-4f);
 }
