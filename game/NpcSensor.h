@@ -1,10 +1,9 @@
 #pragma once
+#include "game/NpcObj.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace Pellora
 {
-
-class NpcObj;
 
 /// Sits on a computer mower's search sphere (a trigger) and hands it goals:
 /// the first uncut grass tile reported while the mower has none, and gems,

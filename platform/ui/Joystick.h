@@ -3,11 +3,10 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Platform::UI
 {
-
-class RectTransform;
 
 /// Which axes a joystick reports.
 enum class AxisOptions : int32_t

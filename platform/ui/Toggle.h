@@ -1,13 +1,12 @@
 #pragma once
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
 namespace Platform::UI
 {
-
-class Graphic;
 
 /// An on/off switch: a click flips it. Its check graphic (if set) is enabled while on.
 class Toggle : public PointerHandler
