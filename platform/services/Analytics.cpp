@@ -16,7 +16,7 @@ namespace
 struct AnalyticsState
 {
     bool fileEnabled = true;
-    bool reportedFailure = false;
+    std::string reportedPath; ///< the file last reported as unwritable
     int sent = 0;
 };
 
@@ -49,9 +49,9 @@ void Analytics::Send(const JsonWriter& event)
     if (!s.fileEnabled)
         return;
     std::string path = FilePath();
-    if (!AppendLine(path, event.Text()) && !s.reportedFailure)
+    if (!AppendLine(path, event.Text()) && path != s.reportedPath)
     {
-        s.reportedFailure = true;
+        s.reportedPath = path;
         Log::Warning("analytics: cannot append to " + path + " (" + std::strerror(errno) +
                      "); events still go to the event log. Check that the data folder is writable.");
     }

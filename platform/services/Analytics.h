@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
 
     /// Delivers one event (a complete JSON object). A file that cannot be
-    /// written is reported once in the log; the event log still gets the line.
+    /// written is reported once per path in the log; the event log still gets the line.
     static void Send(const JsonWriter& event);
     /// The event file's full path for the current persistent data folder.
     static std::string FilePath();
