@@ -223,6 +223,7 @@ void GatherOnly(benchmark::State& state)
 
 } // namespace
 
-// The smallest and the largest level pattern (about 580 and 2,300 tiles) and the 40,000-tile stress field.
+// The smallest and the largest level pattern (about 580 and 2,300 tiles) and the 40,000-tile stress field;
+// gathering alone also for an empty field, the fixed cost of a frame.
 BENCHMARK(RenderFrame)->Arg(580)->Arg(2300)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(GatherOnly)->Arg(580)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GatherOnly)->Arg(0)->Arg(580)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
