@@ -37,6 +37,8 @@ void Autopilot::Start()
         SetEnabled(false);
         return;
     }
+    m_game = GameManager::Instance();
+    m_field = BreakObjectManager::Instance();
     if (!m_player)
         m_player = GetComponent<PlayerObj>();
     if (!m_joystick)
@@ -73,7 +75,7 @@ bool Autopilot::IsIgnored(const GrassObj& tile, float now) const
 
 void Autopilot::PickTarget(Vec3 from, float now)
 {
-    BreakObjectManager* field = BreakObjectManager::Instance();
+    BreakObjectManager* field = m_field.Get();
     if (!field)
         return;
     std::erase_if(m_ignored, [now](const Ignored& i) { return i.until <= now || !i.tile; });
@@ -97,7 +99,7 @@ void Autopilot::Steer(float h, float v)
 
 void Autopilot::Update()
 {
-    const GameManager* game = GameManager::Instance();
+    const GameManager* game = m_game.Get();
     PlayerObj* player = m_player.Get();
     if (!game || !player || !game->IsGamePlay())
     {

@@ -12,6 +12,8 @@ class Joystick;
 namespace Pellora
 {
 
+class BreakObjectManager;
+class GameManager;
 class GrassObj;
 class PlayerObj;
 
@@ -60,6 +62,8 @@ private:
     Platform::Handle<Platform::UI::Joystick> m_joystick;
     bool m_alwaysOn = false;
 
+    Platform::Handle<GameManager> m_game;
+    Platform::Handle<BreakObjectManager> m_field;
     Platform::Handle<Platform::Transform> m_blade;
     Platform::Handle<GrassObj> m_target;
     float m_nextPick = 0.0f;

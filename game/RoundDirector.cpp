@@ -42,10 +42,22 @@ void RoundDirector::ResetRounds()
     s_roundsWon = 0;
 }
 
+void RoundDirector::Start()
+{
+    m_game = GameManager::Instance();
+    m_field = BreakObjectManager::Instance();
+    if (!m_game || !m_field)
+    {
+        Log::Error("RoundDirector on '" + Name() +
+                   "': needs a GameManager and a BreakObjectManager in the scene");
+        SetEnabled(false);
+    }
+}
+
 void RoundDirector::Update()
 {
-    GameManager* game = GameManager::Instance();
-    BreakObjectManager* field = BreakObjectManager::Instance();
+    GameManager* game = m_game.Get();
+    BreakObjectManager* field = m_field.Get();
     if (!game || !field)
         return;
     const float now = Time::GameTime();
@@ -95,8 +107,8 @@ void RoundDirector::FinishRound()
 
 void RoundDirector::PrintSummary() const
 {
-    const GameManager* game = GameManager::Instance();
-    const BreakObjectManager* field = BreakObjectManager::Instance();
+    const GameManager* game = m_game.Get();
+    const BreakObjectManager* field = m_field.Get();
     const RankingManager* ranking = RankingManager::Instance();
     if (!game || !field)
         return;

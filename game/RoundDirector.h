@@ -11,6 +11,9 @@ class Button;
 namespace Pellora
 {
 
+class BreakObjectManager;
+class GameManager;
+
 /// Directs the rounds of a headless run: presses the ranking screen's reload
 /// control a moment after the ranking shows, as a player would, and after the
 /// last of --games N rounds quits through the normal quit path (so the save
@@ -22,6 +25,8 @@ namespace Pellora
 class RoundDirector : public Platform::Component
 {
 public:
+    /// Before the first frame: takes the game flow controller and the field builder (off without them).
+    void Start() override;
     /// Every frame: starts the game (if told to), notes the end, reloads or quits.
     void Update() override;
 
@@ -43,6 +48,9 @@ private:
     float m_startDelay = 1.0f;
     float m_reloadDelay = 2.0f;
     Platform::Handle<Platform::UI::Button> m_reloadButton;
+
+    Platform::Handle<GameManager> m_game;
+    Platform::Handle<BreakObjectManager> m_field;
 
     float m_readyTime = -1.0f;
     float m_endTime = -1.0f;
