@@ -118,6 +118,39 @@ Component& Engine::AttachFromRegistry(GameObject& object, const TypeInfo& type)
     return object.Attach(type.factory(), type.callbacks, type.type);
 }
 
+void Engine::IndexTag(GameObject& object)
+{
+    if (object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
+        return;
+    TagList& list = m_tagged[object.m_tag];
+    object.m_tagSlot = static_cast<int>(list.objects.size());
+    list.objects.push_back(&object);
+}
+
+void Engine::Untag(GameObject& object)
+{
+    if (object.m_tagSlot < 0)
+        return;
+    auto it = m_tagged.find(object.m_tag);
+    if (it == m_tagged.end())
+        return;
+    TagList& list = it->second;
+    list.objects[static_cast<size_t>(object.m_tagSlot)] = nullptr;
+    object.m_tagSlot = -1;
+    if (++list.holes * 2 > list.objects.size() && list.objects.size() > 32)
+    {
+        size_t out = 0;
+        for (GameObject* o : list.objects)
+            if (o)
+            {
+                o->m_tagSlot = static_cast<int>(out);
+                list.objects[out++] = o;
+            }
+        list.objects.resize(out);
+        list.holes = 0;
+    }
+}
+
 size_t Engine::ObjectCount() const
 {
     return m_liveObjects;
@@ -331,7 +364,8 @@ void Engine::RunFrames(int count, float delta)
 void Engine::RunFrame(float realDelta)
 {
     AdvanceClock(realDelta);
-    for (EngineSystem* s : m_systemOrder)
+    // Copies: a hook may create a system, which re-sorts the list.
+    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
         s->BeginFrame();
     RunPendingStarts();
     RunPhysicsSteps();
@@ -788,6 +822,8 @@ void Engine::DestroyNow(GameObject& root)
             m_changedTransforms[static_cast<size_t>(o->m_transform->m_queueIndex)] = nullptr;
             o->m_transform->m_queued = false;
         }
+    for (GameObject* o : objects)
+        Untag(*o);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
     {
         GameObject* o = *it;

@@ -69,6 +69,29 @@ public:
                 fn(*o);
     }
     size_t ObjectCount() const;
+    /// Live objects carrying `tag`, in the order they took it (untagged ones: a scan).
+    template <class Fn> void ForEachWithTag(std::string_view tag, Fn&& fn) const
+    {
+        if (tag == UNTAGGED)
+        {
+            ForEachObject(
+                [&](GameObject& o)
+                {
+                    if (o.CompareTag(tag))
+                        fn(o);
+                });
+            return;
+        }
+        auto it = m_tagged.find(std::string(tag));
+        if (it == m_tagged.end())
+            return;
+        for (GameObject* o : it->second.objects)
+            if (o && !o->IsDestroying())
+                fn(*o);
+    }
+    void IndexTag(GameObject& object);
+    void Untag(GameObject& object);
+    static constexpr std::string_view UNTAGGED = "Untagged";
 
     /// The engine subsystem of type S, created on first use.
     template <class S> S& GetSystem();
@@ -210,6 +233,13 @@ private:
     std::vector<PendingDestroy> m_pendingDestroy;
     std::vector<Transform*> m_changedTransforms;
     std::function<void()> m_sceneSwitch;
+
+    struct TagList
+    {
+        std::vector<GameObject*> objects; ///< nulls where objects left, compacted when mostly holes
+        size_t holes = 0;
+    };
+    std::unordered_map<std::string, TagList> m_tagged;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemOrder;

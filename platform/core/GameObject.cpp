@@ -20,6 +20,17 @@ GameObject& GameObject::Create(std::string name)
     return Engine::Current().CreateObject(std::move(name));
 }
 
+void GameObject::SetTag(std::string tag)
+{
+    if (tag == m_tag)
+        return;
+    if (Engine::Exists())
+        Engine::Current().Untag(*this);
+    m_tag = std::move(tag);
+    if (Engine::Exists())
+        Engine::Current().IndexTag(*this);
+}
+
 void GameObject::SetLayer(int layer)
 {
     if (layer < 0 || layer > 31)
@@ -149,12 +160,12 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     if (!Engine::Exists())
         return out;
-    Engine::Current().ForEachObject(
-        [&](GameObject& o)
-        {
-            if (o.ActiveInHierarchy() && o.CompareTag(tag))
-                out.push_back(&o);
-        });
+    Engine::Current().ForEachWithTag(tag,
+                                     [&](GameObject& o)
+                                     {
+                                         if (o.ActiveInHierarchy())
+                                             out.push_back(&o);
+                                     });
     return out;
 }
 

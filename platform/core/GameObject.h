@@ -25,7 +25,7 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
@@ -62,7 +62,8 @@ public:
 
     /// The first active object with that name, or with that path ("A/B/C", a leading "/" anchors at a root).
     static GameObject* Find(std::string_view nameOrPath);
-    /// All active objects with that tag, in creation order.
+    /// All active objects with that tag, in the order they took it. Reads an
+    /// index of tagged objects, so it does not scan the scene.
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     static constexpr int PERSISTENT_SCENE = -1;
@@ -83,6 +84,7 @@ private:
     bool m_destroying = false;
     int m_sceneId = 0;
     size_t m_engineIndex = 0;
+    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
     uint64_t m_creationOrder = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Platform
 {
@@ -141,9 +142,18 @@ struct WaitForFixedUpdate
     void await_resume() const {}
 };
 
+// The two waits below own something, so they have constructors: GCC 12
+// destroys an aggregate temporary twice when it is initialised inside a
+// co_await expression (a shared_ptr would lose a reference, a std::function be
+// freed twice). Waits that hold only plain values may stay aggregates. The
+// same compiler fault hits a lambda written inside the co_await expression if
+// it captures by value something with a destructor: name it first
+// (`auto ready = [s] {...}; co_await WaitUntil{ready};`).
+
 /// Resumes in the first frame in which the operation is done.
 struct WaitForOperation
 {
+    WaitForOperation(AsyncOperationPtr op) : operation(std::move(op)) {}
     AsyncOperationPtr operation;
     bool await_ready() const { return !operation || operation->IsDone(); }
     void await_suspend(Task::HandleType h) const;
@@ -153,6 +163,7 @@ struct WaitForOperation
 /// Resumes in the first frame (after Update) in which `condition` holds.
 struct WaitUntil
 {
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Task::HandleType h) const;

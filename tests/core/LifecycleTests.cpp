@@ -239,3 +239,35 @@ TEST(Lifecycle, FocusAndQuitReachAComponentBeforeItsFirstFrame)
     engine->SendApplicationQuit();
     EXPECT_EQ(listener.quits, 2) << "starting must not list it twice";
 }
+
+TEST(Lifecycle, FindByTagFollowsRetaggingDeactivationAndDestruction)
+{
+    TestSupport::TestEngine engine;
+    GameObject& a = engine->CreateObject("a");
+    GameObject& b = engine->CreateObject("b");
+    GameObject& c = engine->CreateObject("c");
+    a.SetTag("Player");
+    b.SetTag("Player");
+    c.SetTag("NPC");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{&a, &b}));
+    b.SetTag("NPC");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{&a}));
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("NPC"), (std::vector<GameObject*>{&c, &b}));
+    c.SetActive(false);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("NPC"), (std::vector<GameObject*>{&b}));
+    engine->Destroy(b);
+    engine.Frame();
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("NPC").empty());
+    for (int i = 0; i < 100; ++i)
+        engine->CreateObject("many").SetTag("Grass");
+    std::vector<GameObject*> grass = GameObject::FindGameObjectsWithTag("Grass");
+    ASSERT_EQ(grass.size(), 100u);
+    for (size_t i = 0; i < 80; ++i)
+        engine->Destroy(*grass[i]);
+    engine.Frame();
+    std::vector<GameObject*> left = GameObject::FindGameObjectsWithTag("Grass");
+    EXPECT_EQ(left, std::vector<GameObject*>(grass.begin() + 80, grass.end()))
+        << "order kept across compaction";
+    engine->CreateObject("plain");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), 1u);
+}
