@@ -42,12 +42,21 @@ void AnalyticsClient::GameStarted(int32_t count)
 }
 
 void AnalyticsClient::GameFinished(int32_t level, const std::vector<RankingManager::RankData>& ranking,
-                                   float playerScore, float gameTime)
+                                   const std::array<MowerTally, 4>& tallies, float playerScore,
+                                   float gameTime)
 {
     JsonWriter w;
     w.BeginObject().Field("event", "game_finished").Field("level", level).Key("ranking").BeginArray();
     for (const RankingManager::RankData& e : ranking)
-        w.BeginObject().Field("id", e.id).Field("name", MowerName(e.id)).Field("score", e.score).EndObject();
+    {
+        w.BeginObject().Field("id", e.id).Field("name", MowerName(e.id)).Field("score", e.score);
+        if (e.id >= 0 && e.id < 4)
+        {
+            const MowerTally& t = tallies[static_cast<size_t>(e.id)];
+            w.Field("grass", t.grass).Field("flowers", t.flowers).Field("gems", t.gems);
+        }
+        w.EndObject();
+    }
     // Game time to the millisecond: enough to judge a round, and the text stays the same run to run.
     const double seconds = std::round(static_cast<double>(gameTime) * 1000.0) / 1000.0;
     w.EndArray()

@@ -1,5 +1,8 @@
 #pragma once
+#include "game/MowerTally.h"
 #include "game/RankingManager.h"
+
+#include <array>
 
 #include <cstdint>
 #include <vector>
@@ -22,10 +25,10 @@ public:
     static void FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame);
     /// A game has started with `count` grass tiles standing.
     static void GameStarted(int32_t count);
-    /// A game has finished: the level played, the sorted ranking, the player's total, its length in game
-    /// seconds.
+    /// A game has finished: the level played, the sorted ranking with each mower's tally (indexed by
+    /// mower number), the player's total, its length in game seconds.
     static void GameFinished(int32_t level, const std::vector<RankingManager::RankData>& ranking,
-                             float playerScore, float gameTime);
+                             const std::array<MowerTally, 4>& tallies, float playerScore, float gameTime);
     /// "YOU" for mower number 0, "PL1".."PL3" for the computer mowers.
     static std::string MowerName(int32_t id);
 };

@@ -132,7 +132,7 @@ void GameManager::GameFinish()
     }
 
     float gameTime = m_gameStartTime >= 0.0f ? Time::GameTime() - m_gameStartTime : 0.0f;
-    AnalyticsClient::GameFinished(level, ranking, static_cast<float>(PlayerScore()), gameTime);
+    AnalyticsClient::GameFinished(level, ranking, m_tallies, static_cast<float>(PlayerScore()), gameTime);
 
     if (GameObject* joystick = m_joyStick.Get())
         joystick->SetActive(false);
@@ -204,6 +204,38 @@ void GameManager::Vibration()
         ComfortSettings::Vibrate(MirvoLib::DeviceVibration::VibType::Small);
         m_vibTime = VIBRATION_COOL_TIME;
     }
+}
+
+int GameManager::MowerNumber(const GameObject* user)
+{
+    if (!user)
+        return -1;
+    if (user->CompareTag("Player"))
+        return 0;
+    if (user->CompareTag("NPC"))
+        if (const NpcObj* npc = user->GetComponent<NpcObj>(); npc && npc->Id() >= 0 && npc->Id() < 3)
+            return npc->Id() + 1;
+    return -1;
+}
+
+void GameManager::CountCut(const GameObject* user, bool flower)
+{
+    int num = MowerNumber(user);
+    if (num >= 0)
+        ++(flower ? m_tallies[static_cast<size_t>(num)].flowers : m_tallies[static_cast<size_t>(num)].grass);
+}
+
+void GameManager::CountGem(const GameObject* user)
+{
+    int num = MowerNumber(user);
+    if (num >= 0)
+        ++m_tallies[static_cast<size_t>(num)].gems;
+}
+
+const MowerTally& GameManager::Tally(int num) const
+{
+    static const MowerTally none;
+    return num >= 0 && num < 4 ? m_tallies[static_cast<size_t>(num)] : none;
 }
 
 } // namespace Pellora

@@ -1,6 +1,9 @@
 #pragma once
+#include "game/MowerTally.h"
+
 #include "app/SingletonComponent.h"
 #include "platform/core/ComponentRegistry.h"
+#include <array>
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +43,13 @@ public:
     int32_t GetScore(int num) const;
     /// Credits `point` to the mower `user` by its tag: type 0 to its grass score, others to its other score.
     void AddScore(Platform::GameObject* user, int point, int type);
+    /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it).
+    void CountCut(const Platform::GameObject* user, bool flower);
+    /// Counts a taken gem for the mower `user`.
+    void CountGem(const Platform::GameObject* user);
+    /// The tally of mower number `num` (0 player, 1..3 computer mowers).
+    const MowerTally& Tally(int num) const;
+
     /// Vibrates for the player's cut unless the cool-down runs.
     void Vibration();
     /// The reload: waits for the white fade-out, then loads the active scene again.
@@ -62,12 +72,15 @@ public:
 
 private:
     Platform::Task Co_Start();
+    /// 0 for the player, computer mower Id + 1, or -1 for anything else.
+    static int MowerNumber(const Platform::GameObject* user);
 
     Platform::Handle<PlayerObj> m_player;
     int32_t m_playerScore = 0;
     int32_t m_playerGrassScore = 0;
     std::vector<int32_t> m_npcScore = std::vector<int32_t>(3, 0);
     std::vector<int32_t> m_npcGrassScore = std::vector<int32_t>(3, 0);
+    std::array<MowerTally, 4> m_tallies{};
     bool m_isGamePlay = false;
     Platform::Handle<BreakObjectManager> m_breakObjectManager;
     bool m_isGameEnd = false;

@@ -72,7 +72,10 @@ void GrassObj::OnTriggerStay(Collider& other)
     Break();
     GameObject& root = other.GetTransform().Root()->GetGameObject();
     if (GameManager* game = GameManager::Instance())
+    {
         game->AddScore(&root, m_score, 0);
+        game->CountCut(&root, m_type == GrassType::Flower);
+    }
     if (m_type != GrassType::Flower && Random::Value() < GEM_CHANCE)
         if (ItemManager* items = ItemManager::Instance())
             items->PopItem(ItemManager::ItemType::Gem, GetTransform(), root.GetTransform().Forward());

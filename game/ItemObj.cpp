@@ -68,7 +68,10 @@ void ItemObj::Break(Transform& user)
 {
     m_isTaken = true;
     if (GameManager* game = GameManager::Instance())
+    {
         game->AddScore(&user.GetGameObject(), m_score, 1);
+        game->CountGem(&user.GetGameObject());
+    }
     if (m_effect)
         if (GameObject* effect = Instantiate(m_effect, &user))
         {

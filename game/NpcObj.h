@@ -59,14 +59,6 @@ public:
     Platform::Vec3 DetourPoint() const { return m_offset; }
     void SetDetourPoint(Platform::Vec3 point) { m_offset = point; }
 
-    /// Tiles cut, flower tiles cut and gems taken by this mower in this scene (for the round's log).
-    int GrassCuts() const { return m_grassCuts; }
-    int FlowerCuts() const { return m_flowerCuts; }
-    int GemsTaken() const { return m_gemsTaken; }
-    /// Counted by whoever credits the cut or the gem to this mower.
-    void CountGrassCut(bool flower) { ++(flower ? m_flowerCuts : m_grassCuts); }
-    void CountGemTaken() { ++m_gemsTaken; }
-
     static void Describe(Platform::TypeBuilder<NpcObj>& t);
 
 private:
@@ -84,10 +76,6 @@ private:
     Platform::Handle<Platform::NavMeshAgent> m_agent;
     uint32_t m_layerMask = 0;
     Platform::Vec3 m_offset;
-
-    int m_grassCuts = 0;
-    int m_flowerCuts = 0;
-    int m_gemsTaken = 0;
 };
 
 } // namespace Pellora
