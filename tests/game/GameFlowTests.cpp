@@ -223,7 +223,7 @@ TEST_F(GameRound, TheAnalyticsEventsCarryTheStartingCountAndThePlayersTotalAndRe
     const std::string finished = Events("game_finished")[0];
     EXPECT_NE(finished.find("\"player_score\":37"), std::string::npos) << finished;
     EXPECT_NE(finished.find("\"level\":0"), std::string::npos) << finished;
-    EXPECT_NE(finished.find("{\"id\":0,\"name\":\"YOU\",\"score\":37}"), std::string::npos) << finished;
+    EXPECT_NE(finished.find("{\"id\":0,\"name\":\"YOU\",\"score\":37,"), std::string::npos) << finished;
     EXPECT_NE(finished.find("\"game_time\":0.5"), std::string::npos) << finished;
     const std::string file = Read(Analytics::FilePath());
     EXPECT_NE(file.find(Events("game_started")[0] + "\n"), std::string::npos);
