@@ -75,7 +75,7 @@ TEST(LiveProgress, ThePlaceFollowsTheRankingOrderWithThePlayerFirstOnTiesThenLow
 
 TEST(LiveProgressRound, TheHudFollowsTheFieldAndTheScoresEveryFrameAndMatchesTheFinalRanking)
 {
-    TestSupport::TempDir dir("pellora-extras-progress");
+    TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-extras-progress"));
     ExtrasTest::AppRun run(dir);
     ASSERT_TRUE(run.LoadGame());
     GameObject* bar = GameObject::Find("/Canvas/ExtrasHud/ProgressBar");

@@ -14,9 +14,17 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <unistd.h>
 
 namespace ExtrasTest
 {
+
+/// A folder name of this process's own: two test runs at once never share a save file.
+inline std::string ScratchName(const std::string& prefix)
+{
+    return prefix + "-" + std::to_string(::getpid());
+}
 
 /// The app up to the first scene: engine, services, the save store in `dir`.
 class AppRun

@@ -47,7 +47,7 @@ protected:
         VibrationService::SetSupportedOverride(std::nullopt);
         VibrationService::ClearRequests();
     }
-    TestSupport::TempDir m_dir{"pellora-extras-settings"};
+    TestSupport::TempDir m_dir{ExtrasTest::ScratchName("pellora-extras-settings")};
 };
 
 } // namespace
@@ -115,7 +115,7 @@ TEST_F(ComfortSettingsTest, WithVibrationOffAWholeRoundOfCutsNeverAsksTheDevice)
     for (bool vibrationOn : {false, true})
     {
         SCOPED_TRACE(vibrationOn ? "vibration on" : "vibration off");
-        TestSupport::TempDir dir("pellora-extras-vibration");
+        TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-extras-vibration"));
         ExtrasTest::AppRun run(dir);
         ComfortSettings::SetVibrationOn(vibrationOn);
         VibrationService::ClearRequests();

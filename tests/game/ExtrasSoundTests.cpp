@@ -55,7 +55,8 @@ uint32_t Count(const HeardRound& r, SoundId s)
 /// One whole round with sound set to `soundOn`, the mixer drained every frame into a buffer.
 HeardRound HearRound(bool soundOn)
 {
-    TestSupport::TempDir dir(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off");
+    TestSupport::TempDir dir(
+        ExtrasTest::ScratchName(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off"));
     ExtrasTest::AppRun run(dir);
     Pellora::ComfortSettings::SetSoundOn(soundOn);
     Pellora::ComfortSettings::SetVolume(1.0f);
