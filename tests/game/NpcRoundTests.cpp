@@ -21,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Platform;
@@ -33,7 +34,8 @@ namespace
 
 std::filesystem::path Scratch(const std::string& name)
 {
-    auto dir = std::filesystem::temp_directory_path() / ("pellora-npc-" + name);
+    auto dir =
+        std::filesystem::temp_directory_path() / ("pellora-npc-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace TestSupport
 {
@@ -18,7 +19,8 @@ public:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name =
             prefix + "-" + (info ? std::string(info->test_suite_name()) + "." + info->name() : "x");
-        m_path = std::filesystem::temp_directory_path() / name;
+        // The process id keeps two runs of the same test (two build folders) apart.
+        m_path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }
