@@ -24,7 +24,7 @@ cmake --build "$DIR" -j "$JOBS"
 source scripts/sanitizer-env.sh
 
 echo "test-sanitize: the test suite under ASan + UBSan ($DIR)"
-(cd "$DIR" && ctest --output-on-failure -j "$JOBS")
+(cd "$DIR" && LD_PRELOAD="$SANITIZE_GL_PRELOAD" ctest --output-on-failure -j "$JOBS")
 
 echo "test-sanitize: --check-data under ASan + UBSan"
 "$DIR/pellora" --check-data

@@ -55,6 +55,10 @@ void EventLog::WriteLine(std::string_view jsonObject)
     std::fwrite(jsonObject.data(), 1, jsonObject.size(), out);
     std::fputc('\n', out);
     std::fflush(out);
+    // Only the recent lines stay in memory: a session of hundreds of rounds
+    // would otherwise grow by every event it ever wrote.
+    if (s.lines.size() >= 2 * EventLog::KEPT_LINES)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(EventLog::KEPT_LINES));
     s.lines.emplace_back(jsonObject);
 }
 

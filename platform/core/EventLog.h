@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/JsonWriter.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,9 @@ public:
     /// Writes one event line (a complete JSON object).
     static void Write(const JsonWriter& event);
     static void WriteLine(std::string_view jsonObject);
-    /// Every line written since start (tests read the record here).
+    /// The lines written since start, or at least the last KEPT_LINES of them (tests read the record here).
     static const std::vector<std::string>& Lines();
+    static constexpr size_t KEPT_LINES = 256;
     static void ClearLines();
 };
 

@@ -37,6 +37,8 @@ public:
     const NavMeshSettings& Settings() const { return m_settings; }
     /// The mesh point nearest `source` within `maxDistance`.
     bool SamplePosition(Vec3 source, float maxDistance, Vec3& hit) const;
+    /// Agents registered now (leak checks across scene loads).
+    size_t AgentCount() const { return m_agents.size(); }
 
     // -- called by NavMeshAgent --
     void AddAgent(NavMeshAgent& agent);

@@ -423,6 +423,11 @@ size_t PhysicsWorld::ColliderCount() const
     return m->hot.size() - m->freeColliders.size();
 }
 
+size_t PhysicsWorld::BodyCount() const
+{
+    return m->bodies.size() - m->freeBodies.size();
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Rigid bodies: compounds, filters, moves
 // ---------------------------------------------------------------------------

@@ -105,6 +105,8 @@ public:
     /// The world-aligned box around the collider.
     Bounds ColliderBounds(int id) const;
     size_t ColliderCount() const;
+    /// Live rigid bodies (leak checks across scene loads).
+    size_t BodyCount() const;
 
     // -- rigid bodies --
     int AddBody(const BodyDesc& desc);
