@@ -42,6 +42,8 @@ public:
     float MasterVolume() const { return m_volume.load(std::memory_order_relaxed); }
     /// How many times Play accepted `sound` since the mixer was made (game-thread bookkeeping).
     uint32_t PlayedCount(SoundId sound) const;
+    /// Commands not yet taken by the audio thread (exact only while it is not rendering).
+    uint32_t PendingCommands() const { return m_commands.Size(); }
 
     // [SECTION] Audio thread
 
