@@ -21,8 +21,11 @@ public:
     /// The volume of a first start.
     static constexpr float DEFAULT_VOLUME = 0.8f;
 
+    /// Whether the game may vibrate (on at a first start).
     static bool VibrationOn();
+    /// Stores the vibration switch.
     static void SetVibrationOn(bool on);
+    /// Whether the game makes sound (on at a first start).
     static bool SoundOn();
     /// Also switches the mixer on or off at once.
     static void SetSoundOn(bool on);

@@ -30,6 +30,7 @@ public:
     void Open();
     /// Hides the panel and lets the round go on.
     void Close();
+    /// Whether the panel is shown.
     bool IsOpen() const { return m_isOpen; }
 
     static void Describe(Platform::TypeBuilder<SettingsPanel>& t);

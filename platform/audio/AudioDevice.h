@@ -26,6 +26,7 @@ public:
     bool Open(AudioMixer& mixer, std::string* error);
     /// Stops the callback and closes the device (the mixer may go afterwards).
     void Close();
+    /// Whether the device is open and pulling from the mixer.
     bool IsOpen() const { return m_device != 0; }
     /// Pauses or resumes the callback (the app going to the background and back).
     void SetPaused(bool paused);

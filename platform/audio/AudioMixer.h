@@ -36,9 +36,11 @@ public:
     void SetHum(float speed, bool running);
     /// Sound on or off. Off: Render writes silence and forgets what was playing.
     void SetEnabled(bool enabled);
+    /// Whether sound is on.
     bool IsEnabled() const { return m_enabled.load(std::memory_order_relaxed); }
     /// Master volume 0..1 (clamped), applied with a short glide.
     void SetMasterVolume(float volume);
+    /// The volume asked for (the output glides towards it).
     float MasterVolume() const { return m_volume.load(std::memory_order_relaxed); }
     /// How many times Play accepted `sound` since the mixer was made (game-thread bookkeeping).
     uint32_t PlayedCount(SoundId sound) const;

@@ -20,6 +20,7 @@ public:
     static bool OpenDevice();
     /// Closes the device (at quit); the mixer stays usable.
     static void CloseDevice();
+    /// Whether a device pulls from the mixer.
     static bool IsDeviceOpen();
     /// Pauses the device while the app is in the background.
     static void SetPaused(bool paused);
