@@ -28,7 +28,7 @@ public:
     /// Every frame: recomputes the share and the place and updates what changed.
     void Update() override;
 
-    /// The share of the grass cut that is shown (0..1).
+    /// The share of the grass cut that is shown (0..1; -1 before the first frame).
     float ShownShare() const { return m_shownShare; }
     /// The place that is shown (1..4; 0 before the first frame).
     int ShownPlace() const { return m_shownPlace; }
