@@ -35,7 +35,8 @@ template <class Fn> void Guarded(Component& c, const char* what, Fn&& fn)
 }
 
 constexpr uint32_t FRAME_LIST_BITS = (1u << FRAME_LIST_COUNT) - 1;
-constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_IK = 3, LIST_GUI = 4, LIST_POST_RENDER = 5,
+// List 3 (the IK pass) is walked by the animator system, which calls OnAnimatorIK per animator.
+constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_GUI = 4, LIST_POST_RENDER = 5,
               LIST_FOCUS = 6, LIST_QUIT = 7;
 } // namespace
 
