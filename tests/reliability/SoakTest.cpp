@@ -7,20 +7,14 @@
 // PELLORA_SOAK_ROUNDS sets the rounds (default 20; scripts/soak.sh plays 200).
 // The figures of each sampled round are printed, one line each.
 #include "game/BreakObjectManager.h"
-#include "game/GameRegistration.h"
 #include "game/RoundDirector.h"
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EventLog.h"
-#include "platform/core/LaunchOptions.h"
-#include "platform/core/Log.h"
 #include "platform/core/Memory.h"
 #include "platform/core/ObjectId.h"
-#include "platform/core/Random.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "tests/reliability/HeadlessGame.h"
 #include "tests/services/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +41,7 @@
 #endif
 
 using namespace Platform;
+using ReliabilityTests::HeadlessGame;
 
 namespace
 {
@@ -124,52 +119,30 @@ TEST(Soak, RoundsThatBuildTheSameFieldLeaveTheSameThingsAliveAndNoMoreMemory)
     const int baseline = 10;
 
     TestSupport::TempDir dir("pellora-soak");
-    Log::SetEchoToStderr(false);
-    Application::SetHeadless(true);
-    Application::ClearQuitRequest();
-    Application::SetPersistentDataPath(dir.File("data"));
-    ASSERT_TRUE(EventLog::Open(dir.File("events.jsonl")));
-    LaunchOptions options;
-    options.headless = true;
-    options.scene = "Game";
-    LaunchOptions::Set(options); // no --games limit: the rounds go on until this test stops
-    Random::InitState(1);
-    Pellora::RoundDirector::ResetRounds();
-
     std::map<int, Sample> samples; // by rounds finished before the field was built
     {
-        Engine engine;
-        Pellora::RegisterAllComponents();
-        SceneManager::RunStartupHooks();
-        ASSERT_TRUE(SceneManager::LoadSceneImmediately("Game"));
-        constexpr int64_t MAX_FRAMES_PER_ROUND = 60 * 60 * 10; // ten minutes of game time
-        int64_t framesThisRound = 0;
+        HeadlessGame game(PELLORA_ASSET_DIR, dir.File("data"));
+        ASSERT_TRUE(game.LoadScene("Game"));
         Handle<Component> sampledField;
         while (samples.size() <= static_cast<size_t>(rounds))
         {
-            engine.RunFrame(1.0f / 60.0f);
-            ASSERT_LT(++framesThisRound, MAX_FRAMES_PER_ROUND)
-                << "round " << Pellora::RoundDirector::RoundsFinished() + 1 << " never finished";
-            int finished = Pellora::RoundDirector::RoundsFinished();
-            Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
             // The field of the round just finished stays ready until the reload; wait for the next one.
-            if (!field || !field->IsReady() || samples.count(finished) ||
-                Handle<Component>(field) == sampledField)
-                continue;
+            bool ready = game.RunUntil(
+                [&]
+                {
+                    Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
+                    return field && field->IsReady() && Handle<Component>(field) != sampledField;
+                },
+                60 * 60 * 10);
+            int finished = Pellora::RoundDirector::RoundsFinished();
+            ASSERT_TRUE(ready) << "no new field within ten minutes of game time after round " << finished;
+            Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
             sampledField = Handle<Component>(field);
-            samples[finished] = TakeSample(engine, field->Level());
+            samples[finished] = TakeSample(game.Engine(), field->Level());
             if (finished == baseline || finished % 10 == 0 || finished == rounds)
                 Print(finished, samples[finished]);
-            framesThisRound = 0;
         }
-        engine.SendApplicationQuit();
-        engine.DestroyAllObjects();
     }
-    EventLog::Close();
-    SceneManager::ResetForTests();
-    Pellora::RoundDirector::ResetRounds();
-    LaunchOptions::Set({});
-    Log::SetEchoToStderr(true);
 
     const Sample& first = samples.at(baseline);
     const Sample& last = samples.at(rounds);

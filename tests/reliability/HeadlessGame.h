@@ -1,0 +1,97 @@
+#pragma once
+// The app as `pellora --headless` runs it, inside a test: the app's services,
+// a scene by name from an asset folder, fixed 1/60 s frames, the rounds going
+// on until the test stops (no --games limit), and a record of the log.
+#include "app/SystemManager.h"
+#include "game/GameRegistration.h"
+#include "game/RoundDirector.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ReliabilityTests
+{
+
+class HeadlessGame
+{
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    /// `assetsRoot`: the asset folder; `dataDir`: the persistent data folder (created); events go beside it.
+    HeadlessGame(const std::string& assetsRoot, const std::string& dataDir)
+    {
+        Platform::Log::SetEchoToStderr(false);
+        Platform::Application::SetHeadless(true);
+        Platform::Application::ClearQuitRequest();
+        std::filesystem::create_directories(dataDir);
+        Platform::Application::SetPersistentDataPath(dataDir);
+        Platform::EventLog::Open(dataDir + ".events.jsonl");
+        Platform::EventLog::ClearLines();
+        Platform::LaunchOptions options;
+        options.headless = true;
+        Platform::LaunchOptions::Set(options);
+        Platform::Random::InitState(1);
+        Platform::Assets::SetRoot(assetsRoot);
+        Platform::Assets::ClearCache();
+        Pellora::RoundDirector::ResetRounds();
+        m_engine = std::make_unique<Platform::Engine>();
+        Pellora::RegisterAllComponents();
+        Platform::SceneManager::RunStartupHooks();
+        BaseSystem::SystemManager::Create(); // what the start-up hook does, should an earlier test have reset
+                                             // the hooks
+    }
+    ~HeadlessGame()
+    {
+        // The normal quit path, as main takes it.
+        m_engine->SendApplicationQuit();
+        m_engine->DestroyAllObjects();
+        m_engine.reset();
+        Platform::EventLog::Close();
+        Platform::SceneManager::ResetForTests();
+        Pellora::RoundDirector::ResetRounds();
+        Platform::LaunchOptions::Set({});
+        Platform::Assets::SetRoot(PELLORA_ASSET_DIR);
+        Platform::Assets::ClearCache();
+        Platform::Log::SetEchoToStderr(true);
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    Platform::Engine& Engine() { return *m_engine; }
+    const Platform::LogCapture& Log() const { return m_log; }
+    bool LoadScene(const std::string& name) { return Platform::SceneManager::LoadSceneImmediately(name); }
+    void Frame() { m_engine->RunFrame(FRAME); }
+
+    /// Runs frames until `done()` holds after one; false when `maxFrames` pass first.
+    template <class Done> bool RunUntil(Done&& done, int64_t maxFrames)
+    {
+        for (int64_t i = 0; i < maxFrames; ++i)
+        {
+            Frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+    /// Runs until `rounds` rounds in all have finished; false after `maxFrames`.
+    bool PlayRounds(int rounds, int64_t maxFrames = 60 * 60 * 10)
+    {
+        return RunUntil([rounds] { return Pellora::RoundDirector::RoundsFinished() >= rounds; }, maxFrames);
+    }
+
+private:
+    Platform::LogCapture m_log; // first, so it outlives the engine and hears the quit path
+    std::unique_ptr<Platform::Engine> m_engine;
+};
+
+} // namespace ReliabilityTests
