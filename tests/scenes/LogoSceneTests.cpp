@@ -17,6 +17,21 @@ namespace
 {
 constexpr float FRAME = TestSupport::TestEngine::FRAME;
 
+/// Notes the logo's alpha late in every frame: the logo scene is replaced at
+/// the end of the frame in which its fade-out ends, so reading the image after
+/// that frame would read a destroyed object.
+class AlphaProbe : public Component
+{
+public:
+    Handle<UI::Image> image;
+    std::vector<float>* alphas = nullptr;
+    void LateUpdate() override
+    {
+        if (UI::Image* i = image.Get())
+            alphas->push_back(i->Color().a);
+    }
+};
+
 class LogoSequence : public ::testing::Test
 {
 protected:
@@ -42,24 +57,25 @@ protected:
         ASSERT_TRUE(r.errors.empty()) << ::testing::PrintToString(r.errors);
         mark = GameObject::Find("Canvas/Mark")->GetComponent<UI::Image>();
         type = GameObject::Find("Canvas/Type")->GetComponent<UI::Image>();
+        AlphaProbe& probe = GameObject::Find("Canvas")->AddComponent<AlphaProbe>();
+        probe.image = mark;
+        probe.alphas = &m_alphas;
     }
-    float Alpha() const { return mark->Color().a; }
+    // Alpha in the last frame the logo was there.
+    float Alpha() const { return m_alphas.empty() ? mark->Color().a : m_alphas.back(); }
 
-    // Alpha after each of `frames` frames.
+    // Alpha in each of the next `frames` frames, as long as the logo scene lasts.
     std::vector<float> Record(int frames)
     {
-        std::vector<float> alphas;
-        for (int i = 0; i < frames; ++i)
-        {
-            engine.Frame();
-            alphas.push_back(Alpha());
-        }
-        return alphas;
+        size_t before = m_alphas.size();
+        engine.Frames(frames);
+        return std::vector<float>(m_alphas.begin() + static_cast<std::ptrdiff_t>(before), m_alphas.end());
     }
 
     TestSupport::TestEngine engine;
-    UI::Image* mark = nullptr;
+    UI::Image* mark = nullptr; ///< read only while the logo scene is loaded
     UI::Image* type = nullptr;
+    std::vector<float> m_alphas;
 };
 } // namespace
 
