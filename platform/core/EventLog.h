@@ -21,7 +21,7 @@ public:
     static void WriteLine(std::string_view jsonObject);
     /// The lines written since start, or at least the last KEPT_LINES of them (tests read the record here).
     static const std::vector<std::string>& Lines();
-    static constexpr size_t KEPT_LINES = 256;
+    static constexpr size_t KEPT_LINES = 64;
     static void ClearLines();
 };
 

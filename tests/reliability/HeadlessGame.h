@@ -69,6 +69,8 @@ public:
 
     Platform::Engine& Engine() { return *m_engine; }
     const Platform::LogCapture& Log() const { return m_log; }
+    /// Forgets the lines recorded so far (a long run would otherwise grow by its own record).
+    void ClearLog() { m_log.Clear(); }
     bool LoadScene(const std::string& name) { return Platform::SceneManager::LoadSceneImmediately(name); }
     void Frame() { m_engine->RunFrame(FRAME); }
 

@@ -138,6 +138,8 @@ TEST(Soak, RoundsThatBuildTheSameFieldLeaveTheSameThingsAliveAndNoMoreMemory)
             ASSERT_TRUE(ready) << "no new field within ten minutes of game time after round " << finished;
             Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
             sampledField = Handle<Component>(field);
+            EXPECT_EQ(game.Log().Count(LogLevel::Error), 0) << "round " << finished << " logged an error";
+            game.ClearLog();
             samples[finished] = TakeSample(game.Engine(), field->Level());
             if (finished == baseline || finished % 10 == 0 || finished == rounds)
                 Print(finished, samples[finished]);
