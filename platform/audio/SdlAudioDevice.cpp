@@ -1,10 +1,14 @@
 // The SDL2 backend of AudioDevice.
 #include "platform/audio/AudioDevice.h"
+
 #include "platform/audio/AudioMixer.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 namespace Platform::Audio
 {
@@ -34,10 +38,38 @@ AudioDevice::~AudioDevice()
     Close();
 }
 
+namespace
+{
+// Probing ALSA on a machine without a sound card makes libasound print a
+// screen of errors itself before SDL gives up; look for a card or a sound
+// server first. An explicit SDL_AUDIODRIVER is always tried.
+bool AnySoundOutputLikely()
+{
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver)
+        return true;
+    if (const char* pulse = std::getenv("PULSE_SERVER"); pulse && *pulse)
+        return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec))
+        return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        for (const char* socket : {"/pulse/native", "/pipewire-0"})
+            if (std::filesystem::exists(std::string(runtime) + socket, ec))
+                return true;
+    return false;
+}
+} // namespace
+
 bool AudioDevice::Open(AudioMixer& mixer, std::string* error)
 {
     if (m_device != 0)
         return true;
+    if (!AnySoundOutputLikely())
+    {
+        if (error)
+            *error = "no sound card or sound server found";
+        return false;
+    }
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
