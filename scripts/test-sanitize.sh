@@ -29,18 +29,14 @@ echo "test-sanitize: the test suite under ASan + UBSan ($DIR)"
 echo "test-sanitize: --check-data under ASan + UBSan"
 "$DIR/pellora" --check-data
 
-# A short headless game, leak-checked at exit (LeakSanitizer is part of ASan).
+# Three headless rounds (two scene reloads), leak-checked at exit (LeakSanitizer is part of ASan).
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-if [ -f assets/Scenes/Game.json ]; then
-  echo "test-sanitize: leak-checked headless run (--scene Game --games 1)"
-  "$DIR/pellora" --headless --scene Game --games 1 --seed 1 --autopilot \
-    --data-dir "$tmp/data" --events "$tmp/events.jsonl" 2> "$tmp/stderr" || {
-      tail -n 60 "$tmp/stderr"; echo "test-sanitize: the leak-checked run failed"; exit 1; }
-  grep -q '"event":"game_finished"' "$tmp/events.jsonl" || {
-    tail -n 20 "$tmp/stderr"; echo "test-sanitize: the leak-checked run did not finish a game"; exit 1; }
-  echo "test-sanitize: leak check: no leaks"
-else
-  echo "test-sanitize: no Game scene yet; leak-checked run skipped"
-fi
+echo "test-sanitize: leak-checked headless run (--scene Game --games 3, two reloads)"
+"$DIR/pellora" --headless --scene Game --games 3 --seed 1 --autopilot \
+  --data-dir "$tmp/data" --events "$tmp/events.jsonl" 2> "$tmp/stderr" || {
+    tail -n 60 "$tmp/stderr"; echo "test-sanitize: the leak-checked run failed"; exit 1; }
+grep -q '"event":"game_finished"' "$tmp/events.jsonl" || {
+  tail -n 20 "$tmp/stderr"; echo "test-sanitize: the leak-checked run did not finish a game"; exit 1; }
+echo "test-sanitize: leak check: no leaks"
 echo "test-sanitize: no findings"
