@@ -22,7 +22,8 @@ JsonDocument JsonDocument::Parse(std::string_view text)
     {
         doc.m_impl = std::make_unique<Impl>(Impl{nlohmann::json::parse(text)});
     }
-    catch (const nlohmann::json::parse_error& e)
+    catch (const nlohmann::json::exception&
+               e) // a number too large for a double is out_of_range, not parse_error
     {
         doc.m_error = e.what();
     }

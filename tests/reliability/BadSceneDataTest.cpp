@@ -1,6 +1,7 @@
 // Scene and template data that once took the game down: each is now one
 // reported problem naming the file, and the load goes on.
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/services/TempDir.h"
@@ -123,4 +124,11 @@ TEST_F(BadSceneData, ANumberTooLargeForTheParserIsReportedAsBadJson)
     EXPECT_TRUE(r.roots.empty());
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_NE(r.errors[0].find("Scenes/Huge.json: not valid JSON"), std::string::npos) << r.errors[0];
+}
+
+TEST(BadRecordData, ANumberTooLargeForTheParserMakesAnInvalidDocumentNotAnException)
+{
+    JsonDocument doc = JsonDocument::Parse(R"({"releaseSkinNoList": [1, 8e888]})");
+    EXPECT_FALSE(doc.IsValid());
+    EXPECT_NE(doc.Error().find("number overflow"), std::string::npos) << doc.Error();
 }
