@@ -5,6 +5,8 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -45,6 +47,12 @@ bool Build(std::string_view name)
     if (!text)
     {
         Log::Error("scene '" + std::string(name) + "' not found at " + Assets::PathOf(SceneFile(name)));
+        return false;
+    }
+    // A file that is not JSON at all must not cost the player the scene they are in.
+    if (!nlohmann::json::accept(*text))
+    {
+        Log::Error(SceneFile(name) + ": not valid JSON; the current scene stays");
         return false;
     }
     Engine& engine = Engine::Current();

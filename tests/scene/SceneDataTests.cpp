@@ -154,3 +154,15 @@ TEST_F(SceneData, FieldAnnotationsAreKeptInTheRegistry)
     EXPECT_TRUE(count->dontChange);
     EXPECT_FALSE(info->FindField("m_speed")->dontChange);
 }
+
+TEST_F(SceneData, ASceneFileThatIsNotJsonKeepsTheCurrentScene)
+{
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Sample"));
+    Handle<GameObject> manager(GameObject::Find("Manager"));
+    LogCapture log;
+    SceneManager::LoadScene("NotJson");
+    engine.Frame();
+    EXPECT_TRUE(manager) << "the scene that was there stays";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Sample");
+    EXPECT_EQ(log.Count(LogLevel::Error, "Scenes/NotJson.json: not valid JSON"), 1);
+}
