@@ -77,7 +77,7 @@ Task BreakObjectManager::Create()
     const FieldLayout layout =
         FieldLayout::Plan(PatternFile(static_cast<size_t>(m_patternIndex)), inputs, m_space);
     for (const FieldLayout::Problem& problem : layout.Problems())
-        Log::Write(problem.leavesOut ? LogLevel::Error : LogLevel::Warning, where + problem.text);
+        Log::Write(problem.isWarning ? LogLevel::Warning : LogLevel::Error, where + problem.text);
     m_grid.Reset(layout.MinX(), layout.MinZ(), layout.MaxX(), layout.MaxZ());
 
     for (const FieldLayout::Rect& rect : layout.Rects())

@@ -103,8 +103,8 @@ FieldLayout FieldLayout::Plan(std::string file, const std::vector<Input>& rects,
     }
     if (layout.m_grassTiles == 0)
         layout.m_problems.push_back(
-            {layout.m_file + ": the pattern places no grass tile, so a game on it ends as soon as it starts",
-             false});
+            {layout.m_file +
+             ": the pattern places no grass tile, so a game on it ends as soon as it starts"});
     return layout;
 }
 
@@ -120,7 +120,7 @@ void FieldLayout::CheckRect(Rect& rect, const Input& input)
         m_problems.push_back({Describe(rect, input) +
                                   ": has no name, so it is filled with flowers; name it \"Grass\" for grass, "
                                   "or give the flowers a name",
-                              false});
+                              false, true});
     const Vec3 p = input.position;
     const Vec3 s = input.scale;
     if (!AllFinite({p.x, p.y, p.z, s.x, s.z}))
@@ -181,8 +181,8 @@ void FieldLayout::LeaveOutStrays(const std::vector<Input>& inputs)
     const double cz = WeightedMedian(std::move(zs));
     auto distance = [&](const Rect* r)
     {
-        return std::max({std::abs(r->firstX - cx), std::abs(LastX(*r) - cx), std::abs(r->firstZ - cz),
-                         std::abs(LastZ(*r) - cz)});
+        return std::max(std::abs((r->firstX + LastX(*r)) / 2.0 - cx),
+                        std::abs((r->firstZ + LastZ(*r)) / 2.0 - cz));
     };
     std::stable_sort(placed.begin(), placed.end(),
                      [&](const Rect* a, const Rect* b) { return distance(a) > distance(b); });

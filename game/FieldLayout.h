@@ -63,6 +63,7 @@ public:
     {
         std::string text;
         bool leavesOut = false; ///< the rectangle is not built (else the build goes on as the data says)
+        bool isWarning = false; ///< the data may mean it; the build follows it
     };
 
     /// Plans the rectangles of the pattern in `file` (for messages) with the tile spacing `space`,
