@@ -65,8 +65,10 @@ Task BreakObjectManager::Create()
     GameObject* pattern = BuildPattern(static_cast<size_t>(m_patternIndex), inputs);
     if (!pattern)
     {
-        Log::Error(where + PatternFile(static_cast<size_t>(m_patternIndex)) +
-                   " cannot be built; the field stays empty");
+        // An empty entry has been reported with the settings.
+        if (m_patternObj[static_cast<size_t>(m_patternIndex)])
+            Log::Error(where + PatternFile(static_cast<size_t>(m_patternIndex)) +
+                       " cannot be built; the field stays empty");
         budget.Pause();
         FinishBuild(budget.LongestFrameMs());
         co_return;
