@@ -133,6 +133,8 @@ void FieldLayout::CheckRect(Rect& rect, const Input& input)
 
     const double columns = TilesAlong(s.x, m_space.x);
     const double rows = TilesAlong(s.z, m_space.y);
+    if (columns == 0.0 || rows == 0.0)
+        return; // no tile, however many the other axis would hold
     if (columns * rows > static_cast<double>(MAX_TILES))
         return LeaveOut(rect, input,
                         "it would place " + Number(columns * rows) + " tiles, more than a field holds (" +

@@ -226,6 +226,12 @@ TEST(FieldLayout, APatternWithoutGrassIsReportedAndSmallRectanglesAreNot)
     EXPECT_FALSE(flowersOnly.Problems()[0].leavesOut);
     EXPECT_EQ(flowersOnly.TileCount(), 9);
 
+    // Too thin for a tile across, however many it would hold along (and that many is no index).
+    FieldLayout thin =
+        FieldLayout::Plan(FILE_NAME, {Flowers({0, 0, 0}, 1, 1), Grass({5, 0, 0}, 9e4f, 0.5f)}, {1e-9f, 1});
+    EXPECT_EQ(thin.Problems().size(), 1u);
+    EXPECT_EQ(thin.Rects()[1].TileCount(), 0);
+
     FieldLayout empty = FieldLayout::Plan(FILE_NAME, {}, UNIT_SPACE);
     EXPECT_EQ(empty.Problems().size(), 1u);
     EXPECT_EQ(empty.MinX(), 0.0f);
