@@ -1,7 +1,9 @@
 // How long the frames are while the field of the largest level builds: the
-// longest single frame (a hitch the player would see at 60 fps) and the
-// number of frames until the field is ready. Each iteration reloads the game
-// scene, as the next level does.
+// longest single frame (a hitch the player would see at 60 fps), the build's
+// own longest frame of work (field_ready's build_ms_max), and the number of
+// frames until the field is ready. Each iteration reloads the game scene, as
+// the next level does. Run it on one core:
+//   taskset -c 3 build/pellora_game_bench --benchmark_filter=FieldBuild
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 using namespace Platform;
 
@@ -37,7 +40,7 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
 {
     const auto dir = std::filesystem::temp_directory_path() / "pellora-bench-field";
     std::filesystem::create_directories(dir);
-    double longestFrameMs = 0.0;
+    std::vector<double> longestPerBuild;
     double framesSum = 0.0;
     double buildMsSum = 0.0;
     double buildWorkMax = 0.0;
@@ -59,6 +62,7 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
             state.ResumeTiming();
             int frames = 0;
             double buildMs = 0.0;
+            double longestFrameMs = 0.0;
             for (; frames < MAX_BUILD_FRAMES; ++frames)
             {
                 Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
@@ -70,6 +74,7 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
                 longestFrameMs = std::max(longestFrameMs, ms);
                 buildMs += ms;
             }
+            longestPerBuild.push_back(longestFrameMs);
             framesSum += frames;
             buildMsSum += buildMs;
             if (Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance())
@@ -82,7 +87,10 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
     EventLog::Close();
     std::filesystem::remove_all(dir);
     const double n = static_cast<double>(state.iterations());
-    state.counters["longest_frame_ms"] = longestFrameMs;
+    // The worst build, and the middle one: a busy machine can stretch any single frame.
+    std::sort(longestPerBuild.begin(), longestPerBuild.end());
+    state.counters["longest_frame_ms"] = longestPerBuild.back();
+    state.counters["longest_frame_ms_median"] = longestPerBuild[longestPerBuild.size() / 2];
     state.counters["build_frames"] = framesSum / n;
     state.counters["build_ms_total"] = buildMsSum / n;
     state.counters["grass_count"] = tiles;
