@@ -17,7 +17,8 @@ std::string AnalyticsClient::MowerName(int32_t id)
     return id == 0 ? std::string("YOU") : "PL" + std::to_string(id);
 }
 
-void AnalyticsClient::FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame)
+void AnalyticsClient::FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame,
+                                 double buildMsMax)
 {
     JsonWriter w;
     w.BeginObject()
@@ -26,6 +27,8 @@ void AnalyticsClient::FieldReady(int32_t level, int32_t pattern, int32_t count, 
         .Field("pattern", pattern)
         .Field("count", count)
         .Field("frame", frame)
+        // Hundredths of a millisecond are all a hitch needs, and keep the line short.
+        .Field("build_ms_max", std::round(buildMsMax * 100.0) / 100.0)
         .EndObject();
     EventLog::Write(w);
 }

@@ -12,7 +12,7 @@ namespace Pellora
 
 /// The game's analytics events and event-log lines, in one place, so that the
 /// lines scripts rely on keep one shape:
-///   {"event":"field_ready","level":L,"pattern":P,"count":C,"frame":F}
+///   {"event":"field_ready","level":L,"pattern":P,"count":C,"frame":F,"build_ms_max":M}
 ///   {"event":"game_started","count":C,"progression":"start"}
 ///   {"event":"game_finished","level":L,"ranking":[{"id":0,"name":"YOU","score":S},...],
 ///    "player_score":S,"game_time":T,"progression":"complete"}
@@ -21,8 +21,8 @@ namespace Pellora
 class AnalyticsClient
 {
 public:
-    /// The field is built (event log only).
-    static void FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame);
+    /// The field is built (event log only); `buildMsMax` is the longest frame of the build's work.
+    static void FieldReady(int32_t level, int32_t pattern, int32_t count, int64_t frame, double buildMsMax);
     /// A game has started with `count` grass tiles standing.
     static void GameStarted(int32_t count);
     /// A game has finished: the level played, the sorted ranking with each mower's tally (indexed by

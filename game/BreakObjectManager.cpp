@@ -2,6 +2,7 @@
 
 #include "app/services/LocalSaveData.h"
 #include "game/AnalyticsClient.h"
+#include "game/FrameBudget.h"
 #include "game/GrassObj.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,8 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
-#include <algorithm>
-#include <limits>
+#include <cmath>
 
 using namespace Platform;
 
@@ -35,6 +35,8 @@ void BreakObjectManager::Start()
 
 Task BreakObjectManager::Create()
 {
+    FrameBudget budget(BUILD_BUDGET);
+    budget.Resume();
     int32_t level = 0;
     if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
         level = save->GetInt(std::string(LEVEL_KEY), 0);
@@ -42,74 +44,200 @@ Task BreakObjectManager::Create()
         Log::Error("BreakObjectManager: no save store; building level 0 (is the system manager created?)");
     m_level = level;
 
-    if (m_patternObj.empty() || m_breakObjDatas.size() < 2)
-    {
-        Log::Error("BreakObjectManager on '" + Name() +
-                   "': needs at least one pattern in m_patternObj and the grass and flower templates in "
-                   "m_breakObjDatas; the field stays empty");
-        SingletonComponent<BreakObjectManager>::Start();
-        co_return;
-    }
-    if (!(m_space.x > 0.0f) || !(m_space.y > 0.0f))
-    {
-        Log::Error("BreakObjectManager on '" + Name() +
-                   "': m_space must be greater than 0 on both axes; using (1, 1)");
+    const std::string where = "BreakObjectManager on '" + Name() + "': ";
+    const SettingsCheck settings = CheckSettings();
+    for (const std::string& problem : settings.problems)
+        Log::Error(where + problem);
+    if (!SpaceIsValid())
         m_space = {1.0f, 1.0f};
+    m_creatRect.clear();
+    if (m_patternObj.empty() || !settings.grassTile)
+    {
+        budget.Pause();
+        FinishBuild(budget.LongestFrameMs());
+        co_return;
     }
 
     // A negative level is outside the data model; fold it into the pattern range all the same.
     const int32_t n = static_cast<int32_t>(m_patternObj.size());
     m_patternIndex = ((level % n) + n) % n;
-    GameObject* pattern = Instantiate(m_patternObj[static_cast<size_t>(m_patternIndex)], &GetTransform());
-
-    m_creatRect.clear();
-    if (pattern)
+    std::vector<FieldLayout::Input> inputs;
+    GameObject* pattern = BuildPattern(static_cast<size_t>(m_patternIndex), inputs);
+    if (!pattern)
     {
-        Transform& root = pattern->GetTransform();
-        for (int i = 0; i < root.ChildCount(); ++i)
-        {
-            GameObject& rect = root.GetChild(i)->GetGameObject();
-            m_creatRect.emplace_back(&rect);
-            rect.SetActive(false);
-        }
+        // An empty entry has been reported with the settings.
+        if (m_patternObj[static_cast<size_t>(m_patternIndex)])
+            Log::Error(where + PatternFile(static_cast<size_t>(m_patternIndex)) +
+                       " cannot be built; the field stays empty");
+        budget.Pause();
+        FinishBuild(budget.LongestFrameMs());
+        co_return;
     }
-    ResetGridBounds();
+    Transform& root = pattern->GetTransform();
+    for (int i = 0; i < root.ChildCount(); ++i)
+        m_creatRect.emplace_back(&root.GetChild(i)->GetGameObject());
+    const FieldLayout layout =
+        FieldLayout::Plan(PatternFile(static_cast<size_t>(m_patternIndex)), inputs, m_space);
+    for (const FieldLayout::Problem& problem : layout.Problems())
+        Log::Write(problem.isWarning ? LogLevel::Warning : LogLevel::Error, where + problem.text);
+    m_grid.Reset(layout.MinX(), layout.MinZ(), layout.MaxX(), layout.MaxZ());
 
-    const Vec3 half{0.5f, 0.5f, 0.5f}; // half of the (1, 1, 1) tile
-    for (size_t r = 0; r < m_creatRect.size(); ++r)
+    for (const FieldLayout::Rect& rect : layout.Rects())
     {
-        GameObject* rect = m_creatRect[r].Get();
-        if (!rect)
+        if (rect.skipped || (!rect.isGrass && !settings.flowerTile))
             continue;
-        const bool isGrass = rect->Name() == "Grass";
-        const Vec3 p = rect->GetTransform().Position();
-        const Vec3 s = rect->GetTransform().LocalScale();
-        const Vec3 lo = p - s / 2.0f + half;
-        const Vec3 hi = p + s / 2.0f - half;
-        for (float z = lo.z; z <= hi.z; z += m_space.y)
-            for (float x = lo.x; x <= hi.x; x += m_space.x)
+        for (int32_t row = 0; row < rect.rows; ++row)
+            for (int32_t column = 0; column < rect.columns; ++column)
             {
-                const Vec3 q{x, p.y, z};
-                if (isGrass)
+                if (budget.IsSpent())
+                {
+                    budget.Pause();
+                    do
+                    {
+                        co_await WaitForEndOfFrame{};
+                        budget.Resume();
+                    } while (budget.IsSpent());
+                }
+                const Vec3 q = layout.TilePoint(rect, column, row);
+                if (rect.isGrass)
+                {
                     PlaceTile(GRASS_OBJ, q);
+                    budget.Spend(GRASS_TILE_COST);
+                }
                 else
                 {
                     ClearGrassUnder(q);
                     PlaceTile(FLOWER_OBJ, q);
+                    budget.Spend(FLOWER_TILE_COST);
                 }
             }
-        if (isGrass)
+        if (rect.isGrass)
         {
+            budget.Pause();
             co_await WaitForEndOfFrame{};
             co_await WaitForEndOfFrame{};
+            budget.Resume();
         }
     }
+    budget.Pause();
+    FinishBuild(budget.LongestFrameMs());
+}
 
+void BreakObjectManager::FinishBuild(double buildMsMax)
+{
+    m_buildMsMax = buildMsMax;
     SingletonComponent<BreakObjectManager>::Start();
     // Tiles destroyed under the last flowers leave the count at this frame's
     // clean-up point; the line reports the count the game will start from.
     AnalyticsClient::FieldReady(m_level, m_patternIndex, m_count - m_pendingRemovals,
-                                static_cast<int64_t>(Time::FrameCount()));
+                                static_cast<int64_t>(Time::FrameCount()), buildMsMax);
+}
+
+std::vector<std::string> BreakObjectManager::CheckData()
+{
+    SettingsCheck settings = CheckSettings();
+    std::vector<std::string> problems = std::move(settings.problems);
+    const Vec2 space = SpaceIsValid() ? m_space : Vec2{1.0f, 1.0f};
+    for (size_t i = 0; i < m_patternObj.size(); ++i)
+    {
+        if (!m_patternObj[i])
+            continue;
+        std::vector<FieldLayout::Input> inputs;
+        GameObject* pattern = BuildPattern(i, inputs);
+        if (!pattern)
+        {
+            problems.push_back("m_patternObj[" + std::to_string(i) + "] (" + PatternFile(i) +
+                               ") cannot be built; the levels that pick it get an empty field");
+            continue;
+        }
+        const FieldLayout layout = FieldLayout::Plan(PatternFile(i), inputs, space);
+        for (const FieldLayout::Problem& problem : layout.Problems())
+            problems.push_back(problem.text);
+        Destroy(*pattern);
+    }
+    return problems;
+}
+
+BreakObjectManager::SettingsCheck BreakObjectManager::CheckSettings()
+{
+    SettingsCheck out;
+    if (!SpaceIsValid())
+        out.problems.push_back("m_space must be a finite number greater than 0 on both axes (it is (" +
+                               FieldLayout::Number(m_space.x) + ", " + FieldLayout::Number(m_space.y) +
+                               ")); the tiles are placed 1 unit apart");
+    if (m_patternObj.empty())
+        out.problems.push_back("m_patternObj holds no level pattern; the field stays empty");
+    for (size_t i = 0; i < m_patternObj.size(); ++i)
+        if (!m_patternObj[i])
+            out.problems.push_back("m_patternObj[" + std::to_string(i) +
+                                   "] is empty; the levels that pick it get an empty field");
+    if (std::string problem = TileTemplateProblem(GRASS_OBJ); !problem.empty())
+        out.problems.push_back(problem + "; the field stays empty");
+    else
+        out.grassTile = true;
+    if (std::string problem = TileTemplateProblem(FLOWER_OBJ); !problem.empty())
+        out.problems.push_back(problem + "; the flower rectangles are left out");
+    else
+        out.flowerTile = true;
+    return out;
+}
+
+std::string BreakObjectManager::TileTemplateProblem(int templateIndex)
+{
+    const auto index = static_cast<size_t>(templateIndex);
+    const GrassObj::GrassType expected =
+        templateIndex == GRASS_OBJ ? GrassObj::GrassType::Normal : GrassObj::GrassType::Flower;
+    const std::string field = "m_breakObjDatas[" + std::to_string(templateIndex) + "], the " +
+                              (templateIndex == GRASS_OBJ ? "grass" : "flower") + " tile template";
+    if (index >= m_breakObjDatas.size() || !m_breakObjDatas[index])
+        return field + ", is missing";
+    const std::string named = field + " (" + TemplatePath(m_breakObjDatas[index]) + ")";
+    // A copy shows what the template makes, nested templates and overrides included; it never
+    // stands on the field (inactive from the start, destroyed at the next clean-up point).
+    GameObject* probe = Instantiate(m_breakObjDatas[index], &GetTransform());
+    if (!probe)
+        return named + ", cannot be built";
+    probe->SetActive(false);
+    std::string problem;
+    const GrassObj* tile = probe->GetComponent<GrassObj>();
+    if (!tile)
+        problem = named + ", has no Pellora.GrassObj on its root object";
+    else if (tile->Type() != expected)
+        problem = named + ", makes " + (expected == GrassObj::GrassType::Normal ? "flowers" : "grass") +
+                  " (its m_type must be " + (expected == GrassObj::GrassType::Normal ? "Normal" : "Flower") +
+                  ")";
+    Destroy(*probe);
+    return problem;
+}
+
+bool BreakObjectManager::SpaceIsValid() const
+{
+    return std::isfinite(m_space.x) && std::isfinite(m_space.y) && m_space.x > 0.0f && m_space.y > 0.0f;
+}
+
+std::string BreakObjectManager::PatternFile(size_t index) const
+{
+    if (index >= m_patternObj.size() || !m_patternObj[index])
+        return "m_patternObj[" + std::to_string(index) + "]";
+    return TemplatePath(m_patternObj[index]) + ".json";
+}
+
+GameObject* BreakObjectManager::BuildPattern(size_t index, std::vector<FieldLayout::Input>& rects)
+{
+    if (index >= m_patternObj.size() || !m_patternObj[index])
+        return nullptr;
+    GameObject* pattern = Instantiate(m_patternObj[index], &GetTransform());
+    if (!pattern)
+        return nullptr;
+    // The rectangles are markers only and are never shown.
+    Transform& root = pattern->GetTransform();
+    for (int i = 0; i < root.ChildCount(); ++i)
+    {
+        GameObject& rect = root.GetChild(i)->GetGameObject();
+        rect.SetActive(false);
+        rects.push_back({rect.Name(), rect.GetTransform().Position(), rect.GetTransform().LocalScale()});
+    }
+    return pattern;
 }
 
 void BreakObjectManager::PlaceTile(int templateIndex, Vec3 point)
@@ -151,27 +279,6 @@ void BreakObjectManager::ClearGrassUnder(Vec3 point)
             Destroy(grass->GetGameObject());
         }
     }
-}
-
-void BreakObjectManager::ResetGridBounds()
-{
-    float minX = std::numeric_limits<float>::max();
-    float minZ = minX;
-    float maxX = -minX;
-    float maxZ = -minX;
-    for (const auto& handle : m_creatRect)
-        if (GameObject* rect = handle.Get())
-        {
-            const Vec3 p = rect->GetTransform().Position();
-            const Vec3 s = rect->GetTransform().LocalScale();
-            minX = std::min(minX, p.x - s.x / 2.0f);
-            maxX = std::max(maxX, p.x + s.x / 2.0f);
-            minZ = std::min(minZ, p.z - s.z / 2.0f);
-            maxZ = std::max(maxZ, p.z + s.z / 2.0f);
-        }
-    if (minX > maxX)
-        minX = maxX = minZ = maxZ = 0.0f;
-    m_grid.Reset(minX, minZ, maxX, maxZ);
 }
 
 } // namespace Pellora

@@ -3,6 +3,7 @@
 #include "game/Autopilot.h"
 #include "game/BreakObjectManager.h"
 #include "game/CharaBase.h"
+#include "game/FieldDataCheck.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/ItemManager.h"
@@ -12,6 +13,7 @@
 #include "game/RoundDirector.h"
 #include "game/StageManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/main/DataCheck.h"
 
 namespace Pellora
 {
@@ -29,6 +31,7 @@ void RegisterGameComponents()
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
+    Platform::AddDataCheck("field", &FieldDataCheck::Run);
 }
 
 } // namespace Pellora

@@ -8,24 +8,63 @@
 namespace Pellora
 {
 
-void GrassGrid::Reset(float minX, float minZ, float maxX, float maxZ)
+namespace
 {
+
+float FiniteOrZero(float v)
+{
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+/// The cell along one axis that `offset` (from the grid's low edge) falls into, 0..cells-1.
+int32_t CellAlong(float offset, float cellSize, int32_t cells)
+{
+    const float at = offset / cellSize;
+    if (!(at >= 0.0f)) // below the grid, or not a number
+        return 0;
+    if (at >= static_cast<float>(cells))
+        return cells - 1;
+    return std::min(static_cast<int32_t>(at), cells - 1);
+}
+
+} // namespace
+
+bool GrassGrid::Reset(float minX, float minZ, float maxX, float maxZ)
+{
+    minX = FiniteOrZero(minX);
+    minZ = FiniteOrZero(minZ);
+    const double spanX = std::max(0.0, static_cast<double>(FiniteOrZero(maxX)) - minX);
+    const double spanZ = std::max(0.0, static_cast<double>(FiniteOrZero(maxZ)) - minZ);
+    auto cellsFor = [&](double size)
+    { return (std::floor(spanX / size) + 1.0) * (std::floor(spanZ / size) + 1.0); };
+    double size = CELL_SIZE;
+    const bool fits = cellsFor(size) <= static_cast<double>(MAX_CELLS);
+    if (!fits)
+    {
+        // The widest span split into as many cells as a square grid of MAX_CELLS has per side.
+        const double side = std::floor(std::sqrt(static_cast<double>(MAX_CELLS)));
+        size = std::max(spanX, spanZ) / (side - 1.0);
+        while (cellsFor(size) > static_cast<double>(MAX_CELLS))
+            size *= 1.01;
+    }
     m_minX = minX;
     m_minZ = minZ;
-    m_width = std::max(1, static_cast<int32_t>(std::floor((maxX - minX) / CELL_SIZE)) + 1);
-    m_depth = std::max(1, static_cast<int32_t>(std::floor((maxZ - minZ) / CELL_SIZE)) + 1);
+    m_cellSize = static_cast<float>(size);
+    m_width = static_cast<int32_t>(std::floor(spanX / size)) + 1;
+    m_depth = static_cast<int32_t>(std::floor(spanZ / size)) + 1;
     m_cells.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_depth), Cell{});
     m_standing = 0;
+    return fits;
 }
 
 int32_t GrassGrid::CellX(float x) const
 {
-    return std::clamp(static_cast<int32_t>(std::floor((x - m_minX) / CELL_SIZE)), 0, m_width - 1);
+    return CellAlong(x - m_minX, m_cellSize, m_width);
 }
 
 int32_t GrassGrid::CellZ(float z) const
 {
-    return std::clamp(static_cast<int32_t>(std::floor((z - m_minZ) / CELL_SIZE)), 0, m_depth - 1);
+    return CellAlong(z - m_minZ, m_cellSize, m_depth);
 }
 
 GrassGrid::Slot GrassGrid::Add(GrassObj& tile, Platform::Vec3 position)

@@ -22,6 +22,8 @@ class GrassGrid
 public:
     /// Side of one cell in world units.
     static constexpr float CELL_SIZE = 4.0f;
+    /// Cells the grid may hold (about 2 MB); a wider area gets larger cells instead.
+    static constexpr int64_t MAX_CELLS = 65'536;
 
     /// Where a tile sits in the grid; kept by the tile to report its changes in O(1).
     struct Slot
@@ -31,8 +33,14 @@ public:
         bool IsValid() const { return cell >= 0; }
     };
 
-    /// Empties the grid and sizes it to cover x in minX..maxX and z in minZ..maxZ.
-    void Reset(float minX, float minZ, float maxX, float maxZ);
+    /// Empties the grid and sizes it to cover x in minX..maxX and z in minZ..maxZ, with cells of
+    /// CELL_SIZE, or larger ones where that would take more than MAX_CELLS (a bound that is not
+    /// finite counts as 0). Returns false when the cells had to grow.
+    bool Reset(float minX, float minZ, float maxX, float maxZ);
+    /// Side of one cell as sized by the last Reset.
+    float CellSize() const { return m_cellSize; }
+    /// Cells in the grid.
+    size_t CellCount() const { return m_cells.size(); }
     /// Adds a standing tile at `position` (tiles outside the covered area go to the nearest edge cell).
     Slot Add(GrassObj& tile, Platform::Vec3 position);
     /// Marks the tile cut (false) or standing again (true).
@@ -68,6 +76,7 @@ private:
     int32_t m_depth = 0;
     float m_minX = 0.0f;
     float m_minZ = 0.0f;
+    float m_cellSize = CELL_SIZE;
     int32_t m_standing = 0;
 };
 
@@ -114,7 +123,7 @@ template <class Accept> GrassObj* GrassGrid::FindNearest(Platform::Vec3 from, Ac
             }
         }
         // Every cell of the next ring is at least `ring` whole cells away.
-        const float reach = static_cast<float>(ring) * CELL_SIZE;
+        const float reach = static_cast<float>(ring) * m_cellSize;
         if (best && bestSqr <= reach * reach)
             break;
     }

@@ -29,13 +29,15 @@ std::vector<std::string> EventLines(const std::string& output, const std::string
     return out;
 }
 
+/// Every event line, with the build's measured milliseconds blanked: the one figure of the wall clock.
 std::string AllEventLines(const std::string& output)
 {
+    static const std::regex measured("\"build_ms_max\":[-0-9.e+]+");
     std::string out;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
         if (line.rfind("{\"event\":", 0) == 0)
-            out += line + "\n";
+            out += std::regex_replace(line, measured, "\"build_ms_max\":_") + "\n";
     return out;
 }
 

@@ -4,6 +4,9 @@
 #include "tests/game/GameTestWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
+#include <string>
 #include <utility>
 
 using namespace Platform;
@@ -149,4 +152,133 @@ TEST_F(FieldBuild, TheStandingGrassGridAnswersTheNearestTileLikeAFullScan)
         EXPECT_EQ(grid.FindNearest(from), best) << from.x << "," << from.z;
     }
     EXPECT_EQ(grid.StandingCount(), 6);
+}
+
+namespace
+{
+
+/// The field builder of the game scene as shipped: its tile templates and its five level patterns.
+std::string ShippedField()
+{
+    return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
+        "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
+        "m_patternObj": ["Templates/Level0", "Templates/Level1", "Templates/Level2", "Templates/Level3",
+                         "Templates/Level4"],
+        "m_layerMask": 256 } ] })";
+}
+
+} // namespace
+
+TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASingleOneItsCentre)
+{
+    Assets::SetRoot(PELLORA_ASSET_DIR);
+    int singles = 0;
+    for (int level = 0; level < 5; ++level)
+    {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Unload();
+        Save().SetInt("level", level);
+        Load({GameTests::Game(), ShippedField()});
+        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
+        Frame();
+        GameObject* pattern = GameObject::Find("Level" + std::to_string(level));
+        ASSERT_NE(pattern, nullptr);
+        const PointList flowers = PointsOf(Type::Flower);
+        Transform& rects = pattern->GetTransform();
+        for (int i = 0; i < rects.ChildCount(); ++i)
+        {
+            Transform& rect = *rects.GetChild(i);
+            if (rect.GetGameObject().Name() == "Grass")
+                continue;
+            // Whole sizes on the unit grid: n tiles along a side of n.
+            const Vec3 at = rect.Position();
+            const Vec3 size = rect.LocalScale();
+            ASSERT_EQ(size.x, std::round(size.x));
+            ASSERT_EQ(size.z, std::round(size.z));
+            const auto inside = std::count_if(flowers.begin(), flowers.end(),
+                                              [&](const std::pair<float, float>& p) {
+                                                  return std::abs(p.first - at.x) < size.x / 2 &&
+                                                         std::abs(p.second - at.z) < size.z / 2;
+                                              });
+            EXPECT_EQ(inside, static_cast<long>(size.x * size.z))
+                << rect.GetGameObject().Name() << " " << i << " at (" << at.x << ", " << at.z << ")";
+            if (size.x == 1.0f && size.z == 1.0f)
+            {
+                ++singles;
+                EXPECT_EQ(std::count(flowers.begin(), flowers.end(), std::make_pair(at.x, at.z)), 1)
+                    << "a single flower stands exactly at its rectangle's centre";
+            }
+        }
+        if (level == 0)
+        {
+            // Two beds of 2 x 2 and six single flowers; 36 patches of 4 x 4 grass, one tile under each
+            // single.
+            EXPECT_EQ(flowers.size(), 14u);
+            EXPECT_EQ(Builder().Count(), 36 * 16 - 6);
+        }
+    }
+    EXPECT_EQ(singles, 6 + 8) << "six on level 0, two beds and six flowers of one tile on level 1";
+}
+
+TEST_F(FieldBuild, ABigRectangleIsSpreadOverFramesWithinTheBudgetAndStillTakesItsTwoWaits)
+{
+    Save().SetInt("level", 0);
+    Load({GameTests::Game(), GameTests::Field({"BigGrass"})});
+    struct FrameRecord
+    {
+        int grass;
+        size_t flowers;
+        bool ready;
+    };
+    std::vector<FrameRecord> frames;
+    while (!Builder().IsReady() && frames.size() < 120)
+    {
+        Frame();
+        frames.push_back({static_cast<int>(PointsOf(Type::Normal).size()), PointsOf(Type::Flower).size(),
+                          Builder().IsReady()});
+    }
+    ASSERT_TRUE(Builder().IsReady());
+    constexpr int GRASS = 40 * 30;
+    constexpr size_t FLOWERS = 10 * 10;
+    constexpr int PER_FRAME = BreakObjectManager::BUILD_BUDGET / BreakObjectManager::GRASS_TILE_COST;
+    constexpr size_t FLOWERS_PER_FRAME =
+        BreakObjectManager::BUILD_BUDGET / BreakObjectManager::FLOWER_TILE_COST;
+
+    size_t lastGrassFrame = 0;
+    int before = 0;
+    for (size_t i = 0; i < frames.size() && frames[i].flowers == 0; ++i)
+    {
+        const int placed = frames[i].grass - before;
+        if (frames[i].grass < GRASS)
+            EXPECT_EQ(placed, PER_FRAME) << "frame " << i << ": a full budget while tiles are left";
+        else if (placed > 0)
+            lastGrassFrame = i;
+        EXPECT_LE(placed, PER_FRAME) << "frame " << i;
+        before = frames[i].grass;
+    }
+    ASSERT_EQ(frames[lastGrassFrame].grass, GRASS);
+    EXPECT_EQ(lastGrassFrame + 1, static_cast<size_t>((GRASS + PER_FRAME - 1) / PER_FRAME));
+    // The grass rectangle's two end-of-frame waits come after its last tile: begun at the end of a
+    // frame, the first ends at the end of the next one, the second at the end of the one after.
+    ASSERT_GT(frames.size(), lastGrassFrame + 2);
+    EXPECT_EQ(frames[lastGrassFrame + 1].flowers, 0u);
+    EXPECT_GT(frames[lastGrassFrame + 2].flowers, 0u);
+    size_t flowersBefore = 0;
+    for (size_t i = lastGrassFrame + 1; i < frames.size(); ++i)
+    {
+        EXPECT_LE(frames[i].flowers - flowersBefore, FLOWERS_PER_FRAME) << "frame " << i;
+        EXPECT_EQ(frames[i].ready, frames[i].flowers == FLOWERS) << "ready with the last flower, not before";
+        flowersBefore = frames[i].flowers;
+    }
+    Frame();
+    EXPECT_EQ(Builder().Count(), GRASS - static_cast<int>(FLOWERS))
+        << "each flower clears the grass tile under it";
+
+    ASSERT_EQ(Events("field_ready").size(), 1u);
+    std::smatch m;
+    const std::string line = Events("field_ready")[0];
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("\"frame\":[0-9]+,\"build_ms_max\":([0-9.e+-]+)\\}$")))
+        << line;
+    EXPECT_GT(std::stod(m[1]), 0.0);
+    EXPECT_NEAR(std::stod(m[1]), Builder().BuildMsMax(), 0.006) << "hundredths of the builder's own figure";
 }
