@@ -163,9 +163,9 @@ std::string LaunchOptions::HelpText(const std::vector<std::string>& sceneNames)
     return "usage: pellora [options]\n"
            "Plays in a window when there is a display, otherwise headless (see --headless).\n"
            "\n"
-           "Steering in a window: press the left mouse button (or a finger on a touch screen) anywhere\n"
-           "and drag; the joystick appears where you pressed and the mower drives the way you drag.\n"
-           "The arrow keys or W A S D steer too.\n"
+           "Steering in a window: press the left mouse button (or a finger on a touch screen) on the\n"
+           "field and drag; the joystick appears where you pressed and the mower drives the way you\n"
+           "drag. The arrow keys or W A S D steer too.\n"
            "\n"
            "Progress (the level) is kept in where.bytes in the data folder, by default\n"
            "  " +
