@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "tests/app/SaveFileFixture.h"
-#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +15,6 @@
 using MirvoLib::LocalSaveData;
 using Platform::LogLevel;
 using TestSupport::TempDir;
-using TestSupport::TestEngine;
 namespace fs = std::filesystem;
 
 namespace
@@ -26,17 +24,9 @@ class LocalSaveDataGuard : public TestSupport::SaveFileFixture
 protected:
     void TearDown() override
     {
-        Platform::AtomicFile::SetInterruptBeforeRenameForTests(false);
-        Platform::Application::ClearQuitRequest();
+        Platform::Application::ClearQuitRequest(); // and the exit code a test marked
         SaveFileFixture::TearDown();
     }
-    struct Run
-    {
-        TestEngine engine;
-        LocalSaveData& store = LocalSaveData::Create();
-        Run() { engine.Frame(); }
-        void LoseFocus() { engine->SendApplicationFocus(false); }
-    };
 };
 } // namespace
 

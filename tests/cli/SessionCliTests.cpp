@@ -2,6 +2,10 @@
 // why in one line and exit non-zero, signals end a session in order with its
 // progress saved, one data folder serves one game at a time, and a new game
 // keeps the old progress aside.
+//
+// Sections: a game scene that cannot load; runs that cannot start; scene names
+// and --help; the summary and the event log; quit signals; two games on one
+// folder; --new-game; the largest level.
 #include "app/services/LocalSaveData.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
