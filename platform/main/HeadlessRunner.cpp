@@ -28,7 +28,7 @@ int RunHeadlessGame(const LaunchOptions& options)
     if (!Application::IsQuitRequested())
     {
         if (options.games == 0 && options.frames < 0)
-            Log::Info("headless: rounds go on until the process is stopped (--games N stops after N; "
+            Log::Info("headless: the run goes on until it is stopped (--games N or --frames N ends it; "
                       "Ctrl-C or SIGTERM saves and quits)");
         const int failedBefore = SceneManager::FailedLoads();
         std::string first = options.scene.empty() ? DefaultFirstScene() : options.scene;
