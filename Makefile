@@ -1,4 +1,5 @@
 # The two commands a developer needs: `make run` and `make test`.
+# `make run ARGS="--new-game"` passes options to the game (see `build/pellora --help`).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -8,7 +9,7 @@ SANITIZE_DIR ?= build-asan
 FUZZ_SHORT_SECONDS ?= 60
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench test-sanitize fuzz check-data clean
+.PHONY: all deps configure build build-game run test test-fast bench test-sanitize fuzz check-data clean
 
 all: build
 
@@ -21,13 +22,20 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
-	@bash scripts/run.sh
+# The game alone: no test or benchmark program is built for it.
+build-game: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellora
+
+run: build-game
+	@bash scripts/run.sh $(ARGS)
+
+# The regular suite alone (CTest, gcc build): what to run while working.
+test-fast: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite, the shipped data checked, then the same suite under the
 # sanitizers and a short run of every fuzz target.
-test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test: test-fast
 	@$(BUILD_DIR)/pellora --check-data
 	@$(MAKE) --no-print-directory test-sanitize
 	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SHORT_SECONDS)

@@ -11,14 +11,14 @@ namespace BaseSystem
 void InitializeSystem::RuntimeInitializeApplication()
 {
     SystemManager::Create();
-    // Without a usable key the player's progress can be neither read nor kept:
+    // Without a usable key or save file the player's progress can be neither read nor kept:
     // stop at start-up (the store has logged why) rather than play a game that forgets.
-    if (!MirvoLib::LocalSaveData::EncryptKeyError().empty())
+    const MirvoLib::LocalSaveData* store = MirvoLib::LocalSaveData::instance();
+    if (!MirvoLib::LocalSaveData::EncryptKeyError().empty() || (store && !store->Unusable().empty()))
     {
-        Platform::Log::Error(
-            "start-up stopped: the save key is unusable (see the message above); the game quits "
-            "without touching the save file");
-        Platform::Application::Quit();
+        Platform::Log::Error("start-up stopped: progress could be neither read nor saved (see the message "
+                             "above); the game quits without touching the save file");
+        Platform::Application::QuitWithError();
     }
 }
 

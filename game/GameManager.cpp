@@ -3,6 +3,7 @@
 #include "app/services/DeviceVibration.h"
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
+#include "app/services/Utils.h"
 #include "game/AnalyticsClient.h"
 #include "game/BreakObjectManager.h"
 #include "game/ComfortSettings.h"
@@ -97,7 +98,7 @@ void GameManager::GameFinish()
     if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
     {
         level = save->GetInt(std::string(BreakObjectManager::LEVEL_KEY), 0);
-        save->SetInt(std::string(BreakObjectManager::LEVEL_KEY), level + 1);
+        save->SetInt(std::string(BreakObjectManager::LEVEL_KEY), MirvoLib::Utils::IncrementSaturated(level));
     }
     else
         Log::Error("GameManager: no save store; the level is not advanced (is the system manager created?)");

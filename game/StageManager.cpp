@@ -1,6 +1,7 @@
 #include "game/StageManager.h"
 
 #include "app/services/LocalSaveData.h"
+#include "app/services/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -43,7 +44,7 @@ void StageManager::SaveStageCount()
     if (m_stageNum < 0)
         return;
     if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
-        save->SetInt(std::string(STAGE_COUNT_DATA), m_stageNum + 1);
+        save->SetInt(std::string(STAGE_COUNT_DATA), MirvoLib::Utils::IncrementSaturated(m_stageNum));
 }
 
 } // namespace Pellora

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `make run`: a window when a display is present, otherwise a headless game of
-# three rounds steered by the autopilot, with a readable summary.
+# three rounds steered by the autopilot, with a readable summary on stdout.
+# Options given here (or as `make run ARGS="..."`) go to the game; later ones win.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BIN=build/pellora

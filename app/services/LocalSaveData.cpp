@@ -17,6 +17,9 @@
 #include "platform/services/Base64.h"
 #include "platform/services/Settings.h"
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -152,6 +155,7 @@ void LocalSaveData::Awake()
     SetString(std::string(DATA_VERSION_KEY), std::string(DATA_VERSION_VALUE));
     if (std::string problem = EncryptKeyError(); !problem.empty())
     {
+        m_unusable = problem;
         Platform::Log::Error("LocalSaveData: " + problem);
         return;
     }
@@ -171,23 +175,54 @@ const std::pair<std::string, std::string>* LocalSaveData::Find(const std::string
     return const_cast<LocalSaveData*>(this)->Find(key);
 }
 
-void LocalSaveData::SetString(const std::string& key, const std::string& value)
+std::string LocalSaveData::EntryProblem(std::string_view key, std::string_view value)
 {
+    // Shown in the message with its line feeds visible, so the log keeps one line per problem.
+    auto shown = [](std::string_view text)
+    {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        return "\"" + out + "\"";
+    };
+    const char* what = nullptr;
+    if (key.find('=') != std::string_view::npos)
+        what = "the key holds \"=\"";
+    else if (key.find('\n') != std::string_view::npos)
+        what = "the key holds a line feed";
+    else if (value.find('\n') != std::string_view::npos)
+        what = "the value holds a line feed";
+    else if (value.find('=') != std::string_view::npos)
+        what = "the value holds \"=\"";
+    if (!what)
+        return {};
+    return "key " + shown(key) + ": " + what + ", which the save file's \"key=value\" lines cannot hold";
+}
+
+bool LocalSaveData::SetString(const std::string& key, const std::string& value)
+{
+    if (std::string problem = EntryProblem(key, value); !problem.empty())
+    {
+        // Stored, it would be lost or misread at the next start, and could even overwrite another entry.
+        Platform::Log::Error("LocalSaveData.SetString: " + problem + "; refused, nothing is stored");
+        return false;
+    }
     if (auto* entry = Find(key))
         entry->second = value;
     else
         m_dataBox.emplace_back(key, value);
     m_update = true;
+    return true;
 }
 
-void LocalSaveData::SetInt(const std::string& key, int value)
+bool LocalSaveData::SetInt(const std::string& key, int value)
 {
-    SetString(key, Utils::IntToText(value));
+    return SetString(key, Utils::IntToText(value));
 }
 
-void LocalSaveData::SetFloat(const std::string& key, float value)
+bool LocalSaveData::SetFloat(const std::string& key, float value)
 {
-    SetString(key, Utils::FloatToText(value));
+    return SetString(key, Utils::FloatToText(value));
 }
 
 std::string LocalSaveData::GetString(const std::string& key, const std::string& defaultValue) const
@@ -274,23 +309,91 @@ void LocalSaveData::Save()
     m_update = false;
 }
 
+std::string LocalSaveData::BadFilePath(int n)
+{
+    std::string path = SaveFilePath() + std::string(BAD_FILE_SUFFIX);
+    return n <= 1 ? path : path + "." + std::to_string(n);
+}
+
+std::string LocalSaveData::KeepBadFile(const std::string& path, const std::string& bytes)
+{
+    for (int n = 1; n <= BAD_FILE_LIMIT; ++n)
+    {
+        std::string badPath = BadFilePath(n);
+        std::error_code ec;
+        if (std::filesystem::exists(badPath, ec))
+        {
+            std::ifstream kept(badPath, std::ios::binary);
+            std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+            if (kept && keptBytes == bytes)
+                return "the same bytes are kept already as " + badPath;
+            continue;
+        }
+        try
+        {
+            Platform::AtomicFile::Write(badPath, bytes);
+            return "a copy was kept as " + badPath;
+        }
+        catch (const std::exception& copyError)
+        {
+            // No room for a copy: moving the file aside keeps it all the same.
+            std::filesystem::rename(path, badPath, ec);
+            if (!ec)
+                return "it was moved to " + badPath;
+            return "no copy could be kept (" + std::string(copyError.what()) + ")";
+        }
+    }
+    return std::to_string(BAD_FILE_LIMIT) + " copies of unreadable save files are kept already (" +
+           BadFilePath(1) + " ...), so this one is not";
+}
+
 void LocalSaveData::Load()
 {
     std::string path = SaveFilePath();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
     {
         Reset();
         m_isFirstOpen = true;
         return;
     }
+    // A folder (or a device, a pipe) where the save file belongs holds no progress to read, and nothing
+    // could replace it: the store stops rather than play a game that forgets.
+    if (!std::filesystem::is_regular_file(status))
+    {
+        m_unusable = "the save file " + path + " is " +
+                     (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") +
+                     ", so progress can be neither read nor saved; move it out of the way";
+        Platform::Log::Error("LocalSaveData: " + m_unusable);
+        return;
+    }
 
     std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open())
+    {
+        m_unusable = "the save file " + path + " cannot be opened (" + std::strerror(errno) +
+                     "), so progress can be neither read nor saved";
+        Platform::Log::Error("LocalSaveData: " + m_unusable);
+        return;
+    }
+    std::string bytes;
     try
     {
-        if (!in.good() && !in.eof())
-            throw std::runtime_error("the file cannot be read");
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    catch (const std::exception&)
+    {
+        in.setstate(std::ios::badbit);
+    }
+    if (in.bad())
+    {
+        m_unusable = "the save file " + path + " cannot be read, so progress can be neither read nor saved";
+        Platform::Log::Error("LocalSaveData: " + m_unusable);
+        return;
+    }
+    try
+    {
         size_t pos = 0;
         std::string iv = ReadBlock(bytes, pos, "initialisation vector");
         std::string base64 = ReadBlock(bytes, pos, "Base64 text");
@@ -307,17 +410,7 @@ void LocalSaveData::Load()
     {
         // Nothing the player saved may vanish: keep the bytes beside the file
         // before the next save replaces it, then go on with a fresh store.
-        std::string badPath = path + std::string(BAD_FILE_SUFFIX);
-        std::string kept;
-        try
-        {
-            Platform::AtomicFile::Copy(path, badPath);
-            kept = "a copy was kept as " + badPath;
-        }
-        catch (const std::exception& copyError)
-        {
-            kept = "no copy could be kept (" + std::string(copyError.what()) + ")";
-        }
+        std::string kept = KeepBadFile(path, bytes);
         m_dataBox.clear();
         SetString(std::string(DATA_VERSION_KEY), std::string(DATA_VERSION_VALUE));
         Platform::Log::Error("LocalSaveData: cannot read the save file " + path + ": " + e.what());
@@ -380,20 +473,60 @@ void LocalSaveData::DeleteFile()
     }
 }
 
+std::string LocalSaveData::SetFileAside()
+{
+    std::string path = SaveFilePath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return {};
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = path + "." + stamp + ".old";
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = path + "." + stamp + "-" + std::to_string(n) + ".old";
+    std::filesystem::rename(path, aside);
+    return aside;
+}
+
+bool LocalSaveData::SaveOnTrigger(const char* when, bool last)
+{
+    if (!m_unusable.empty())
+        return false; // said once when the store started
+    try
+    {
+        Save();
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        Platform::Log::Error(std::string("LocalSaveData: progress could not be saved ") + when + ": " +
+                             e.what() + (last ? "" : "; the next save tries again"));
+        // A run whose progress is lost at the end did not succeed, whatever else went well.
+        if (last)
+            Platform::Application::SetExitCode(1);
+        return false;
+    }
+}
+
 void LocalSaveData::OnApplicationFocus(bool hasFocus)
 {
     if (!hasFocus)
-        Save();
+        SaveOnTrigger("when the app lost focus", false);
 }
 
 void LocalSaveData::OnApplicationQuit()
 {
-    Save();
+    m_quitSaveFailed = !SaveOnTrigger("at quit", true);
 }
 
 void LocalSaveData::OnDestroy()
 {
-    Save();
+    // Right after a failed quit save the same write would fail the same way.
+    if (!m_quitSaveFailed)
+        SaveOnTrigger("at shutdown", true);
 }
 
 // ---------------------------------------------------------------------------

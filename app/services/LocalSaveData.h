@@ -19,8 +19,9 @@ namespace MirvoLib
 ///
 /// File: int32 LE length (16), the 16-character vector, int32 LE length, the
 /// standard Base64 of AES-CBC/PKCS#7 ciphertext of "key=value\n" lines.
+/// Keys and values that those lines cannot hold ("=" or a line feed) are refused.
 /// The file is replaced atomically; an unreadable file is kept beside it as
-/// "where.bytes.bad" before anything overwrites it.
+/// "where.bytes.bad" (then ".bad.2" ... ".bad.10") before anything overwrites it.
 class LocalSaveData final : public Platform::Component
 {
 public:
@@ -28,6 +29,8 @@ public:
     static constexpr std::string_view SAVEDATA_FILE_NAME = "/where.bytes";
     /// Suffix of the copy kept of an unreadable save file.
     static constexpr std::string_view BAD_FILE_SUFFIX = ".bad";
+    /// Copies of unreadable save files kept at most; each different file gets its own.
+    static constexpr int BAD_FILE_LIMIT = 10;
     static constexpr std::string_view DATA_VERSION_KEY = "DVK";
     /// The only data version this build accepts.
     static constexpr std::string_view DATA_VERSION_VALUE = "2020/09/07";
@@ -62,12 +65,15 @@ public:
     bool IsFirstOpen() const { return m_isFirstOpen; }
     void SetIsFirstOpen(bool isFirstOpen) { m_isFirstOpen = isFirstOpen; }
 
-    /// Adds or replaces the entry; marks the store dirty even for an equal value.
-    void SetString(const std::string& key, const std::string& value);
+    /// Adds or replaces the entry; marks the store dirty even for an equal value. A key holding "=" or a
+    /// line feed, or a value holding either, would not read back: refused (logged), nothing changes, false.
+    bool SetString(const std::string& key, const std::string& value);
     /// Stores the decimal text of `value`.
-    void SetInt(const std::string& key, int value);
+    bool SetInt(const std::string& key, int value);
     /// Stores the general-notation text of `value` (7 significant digits).
-    void SetFloat(const std::string& key, float value);
+    bool SetFloat(const std::string& key, float value);
+    /// Empty when the entry fits a "key=value" line; otherwise why not.
+    static std::string EntryProblem(std::string_view key, std::string_view value);
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
     /// The stored integer, or `defaultValue` when absent or not a 32-bit integer text.
     int GetInt(const std::string& key, int defaultValue) const;
@@ -86,11 +92,19 @@ public:
     const std::vector<std::pair<std::string, std::string>>& Entries() const { return m_dataBox; }
     /// Whether a change waits for the next save.
     bool IsDirty() const { return m_update; }
+    /// Empty while the store works; otherwise why progress can be neither read nor saved (an unusable
+    /// key, a save path that is a folder or cannot be opened). The save triggers then write nothing.
+    const std::string& Unusable() const { return m_unusable; }
 
     /// Deletes the save file if it exists; errors are logged, never thrown.
     static void DeleteFile();
     /// Persistent data folder + SAVEDATA_FILE_NAME.
     static std::string SaveFilePath();
+    /// Renames the save file to an unused dated name beside it (a new game that keeps the old
+    /// progress); returns that name, or "" when there was no file. Throws when it cannot be renamed.
+    static std::string SetFileAside();
+    /// Where the copy number `n` (1 ... BAD_FILE_LIMIT) of an unreadable save file goes.
+    static std::string BadFilePath(int n);
 
     /// UTF-8 `text` → AES → Base64, with a fresh vector.
     static void EncryptAesBase64(std::string_view text, std::string& iv, std::string& base64);
@@ -112,6 +126,11 @@ public:
 
 private:
     void Load();
+    /// Keeps the unreadable file's bytes beside it; returns what was done, for the log.
+    std::string KeepBadFile(const std::string& path, const std::string& bytes);
+    /// Save() for the focus, quit and destroy triggers: a failure is logged, and at the `last` ones it
+    /// marks the run failed. False when nothing could be written.
+    bool SaveOnTrigger(const char* when, bool last);
     /// Replaces the map with the entries of `text` ("key=value" lines).
     void ReadRecordText(const std::string& text, const std::string& path);
     std::string BuildRecordText() const;
@@ -121,6 +140,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_dataBox; ///< insertion order; a handful of entries
     bool m_update = false;
     bool m_isFirstOpen = false;
+    std::string m_unusable;
+    bool m_quitSaveFailed = false;
 };
 
 } // namespace MirvoLib

@@ -77,15 +77,23 @@ Platform::Task LocalizeTextManager::CoSetup(Platform::SystemLanguage lang, bool 
             text = load->text;
     }
     if (!text)
-        co_return; // no table: stays not ready, and SetLocalize texts keep their scene text
+    {
+        // No table: stays not ready, and SetLocalize texts keep their scene text.
+        Platform::Log::Warning("LocalizeTextManager: the text table " +
+                               Platform::Assets::PathOf(path + ".txt") +
+                               " is missing or not a readable file; labels keep their scene texts");
+        co_return;
+    }
 
-    if (ReadTable(*text, path))
-        m_setuped = true;
+    ReadTable(*text, path);
+    m_setuped = true;
 }
 
-bool LocalizeTextManager::ReadTable(const std::string& text, const std::string& path)
+void LocalizeTextManager::ReadTable(const std::string& text, const std::string& path)
 {
-    size_t start = 0;
+    // A byte-order mark (some editors write one) is not part of the first key.
+    constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    size_t start = std::string_view(text).starts_with(BOM) ? BOM.size() : 0;
     int lineNumber = 0;
     while (start <= text.size())
     {
@@ -104,17 +112,16 @@ bool LocalizeTextManager::ReadTable(const std::string& text, const std::string& 
         size_t first = value.find_first_not_of('"');
         value = first == std::string::npos ? std::string()
                                            : value.substr(first, value.find_last_not_of('"') - first + 1);
-        if (!m_textBox.emplace(key, std::move(value)).second)
+        auto [it, added] = m_textBox.try_emplace(key, value);
+        if (!added)
         {
-            Platform::Log::Error(
+            // One slip in a hand-edited table must not cost every other label its text.
+            Platform::Log::Warning(
                 "LocalizeTextManager: " + path + ".txt line " + std::to_string(lineNumber) + ": the key \"" +
-                key +
-                "\" is already in the table; the table stops here and is not used (make every key "
-                "unique)");
-            return false;
+                key + "\" is already in the table; this later line wins (make every key unique)");
+            it->second = std::move(value);
         }
     }
-    return true;
 }
 
 const std::string* LocalizeTextManager::Get(const std::string& textKey) const

@@ -18,8 +18,9 @@ namespace BaseSystem
 /// Table format: lines split at "\n" (a "\r" stays in the line); a line
 /// without a comma is skipped; the key is everything before the first comma;
 /// the text is the rest, with "<br>" turned into a line feed and every leading
-/// and trailing double quote removed. A key that repeats ends the load there
-/// (logged with file and line), and the table is then never ready.
+/// and trailing double quote removed. A leading UTF-8 byte-order mark is
+/// skipped. A key that repeats is a warning with file and line, and the later
+/// line wins. A missing table is logged; the manager then stays not ready.
 class LocalizeTextManager final : public Platform::Component
 {
 public:
@@ -46,8 +47,8 @@ public:
 
 private:
     Platform::Task CoSetup(Platform::SystemLanguage lang, bool isAsync);
-    /// Adds the entries of `text`; false (logged) at a repeated key.
-    bool ReadTable(const std::string& text, const std::string& path);
+    /// Adds the entries of `text`; a repeated key is logged and its later line wins.
+    void ReadTable(const std::string& text, const std::string& path);
 
     std::vector<Platform::SystemLanguage> SupportedLanguageTable{Platform::SystemLanguage::English,
                                                                  Platform::SystemLanguage::Japanese};

@@ -153,6 +153,11 @@ float Utils::ParseFloat(std::string_view word, float defaultValue)
     return negative ? -result : result;
 }
 
+int Utils::IncrementSaturated(int value)
+{
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
 std::string Utils::IntToText(int value)
 {
     return std::to_string(value);

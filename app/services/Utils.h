@@ -26,6 +26,8 @@ public:
     static float ParseFloat(std::string_view word, float defaultValue);
     /// Decimal text of `value` (the save store's integer encoding).
     static std::string IntToText(int value);
+    /// `value` + 1, or `value` itself at the largest int: a stored counter never wraps to negative.
+    static int IncrementSaturated(int value);
     /// General-notation text of `value` with at most 7 significant digits, no
     /// trailing zeros, scientific (upper-case E, sign, two or more exponent digits)
     /// outside exponents -4..6 (the save store's float encoding).

@@ -13,6 +13,7 @@ namespace
 struct AppState
 {
     bool quit = false;
+    int exitCode = 0;
     int targetFrameRate = -1;
     std::string dataPath;
     bool dataPathReady = false;
@@ -74,6 +75,21 @@ bool Application::IsQuitRequested()
 void Application::ClearQuitRequest()
 {
     S().quit = false;
+    S().exitCode = 0;
+}
+void Application::QuitWithError(int exitCode)
+{
+    S().quit = true;
+    SetExitCode(exitCode == 0 ? 1 : exitCode);
+}
+void Application::SetExitCode(int exitCode)
+{
+    if (S().exitCode == 0)
+        S().exitCode = exitCode;
+}
+int Application::ExitCode()
+{
+    return S().exitCode;
 }
 int Application::TargetFrameRate()
 {
@@ -98,6 +114,11 @@ const std::string& Application::PersistentDataPath()
         s.dataPathReady = true;
     }
     return s.dataPath;
+}
+
+std::string Application::DefaultPersistentDataPath()
+{
+    return DefaultDataPath();
 }
 
 void Application::SetPersistentDataPath(std::string path)

@@ -36,7 +36,14 @@ public:
     /// Asks the main loop to stop after this frame; the normal quit path runs.
     static void Quit();
     static bool IsQuitRequested();
+    /// Forgets the quit request and the exit code (tests that run several sessions in one process).
     static void ClearQuitRequest();
+    /// Quits with a non-zero exit code: the run failed (a scene that cannot load, a start-up check).
+    static void QuitWithError(int exitCode = 1);
+    /// Marks the run failed without quitting (the first non-zero code stays).
+    static void SetExitCode(int exitCode);
+    /// The process's exit code once the main loop ends (0 unless a failure was reported).
+    static int ExitCode();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
@@ -44,6 +51,8 @@ public:
     /// The app's private persistent data folder (no trailing slash). Created on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    /// The user's data folder for the app, used unless SetPersistentDataPath chose another.
+    static std::string DefaultPersistentDataPath();
 
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform platform);

@@ -1,8 +1,8 @@
 #include "platform/core/EventLog.h"
 
-#include "platform/core/Log.h"
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace Platform
 {
@@ -12,6 +12,7 @@ namespace
 struct EventState
 {
     FILE* file = nullptr;
+    bool discard = false;
     std::vector<std::string> lines;
 };
 
@@ -22,18 +23,25 @@ EventState& S()
 }
 } // namespace
 
-bool EventLog::Open(const std::string& path)
+bool EventLog::Open(const std::string& path, std::string* error)
 {
     Close();
-    if (path.empty())
+    if (path.empty() || path == "-")
         return true;
     S().file = std::fopen(path.c_str(), "w");
     if (!S().file)
     {
-        Log::Error("cannot open the event log " + path + "; events go to stdout");
+        if (error)
+            *error = std::strerror(errno);
         return false;
     }
     return true;
+}
+
+void EventLog::Discard()
+{
+    Close();
+    S().discard = true;
 }
 
 void EventLog::Close()
@@ -41,6 +49,7 @@ void EventLog::Close()
     if (S().file)
         std::fclose(S().file);
     S().file = nullptr;
+    S().discard = false;
 }
 
 void EventLog::Write(const JsonWriter& event)
@@ -51,10 +60,13 @@ void EventLog::Write(const JsonWriter& event)
 void EventLog::WriteLine(std::string_view jsonObject)
 {
     EventState& s = S();
-    FILE* out = s.file ? s.file : stdout;
-    std::fwrite(jsonObject.data(), 1, jsonObject.size(), out);
-    std::fputc('\n', out);
-    std::fflush(out);
+    if (!s.discard)
+    {
+        FILE* out = s.file ? s.file : stdout;
+        std::fwrite(jsonObject.data(), 1, jsonObject.size(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+    }
     // Only the recent lines stay in memory: a session of hundreds of rounds
     // would otherwise grow by every event it ever wrote.
     if (s.lines.size() >= 2 * EventLog::KEPT_LINES)

@@ -13,8 +13,12 @@ namespace Platform
 class EventLog
 {
 public:
-    /// Writes to this file from now on (empty: stdout). Returns false if it cannot be opened.
-    static bool Open(const std::string& path);
+    /// Writes to this file from now on (empty or "-": stdout). False, with the system's reason in
+    /// `error`, when it cannot be opened; the log then goes to stdout.
+    static bool Open(const std::string& path, std::string* error = nullptr);
+    /// Writes nowhere from now on (the lines are still kept for Lines()).
+    static void Discard();
+    /// Back to stdout, closing the file.
     static void Close();
     /// Writes one event line (a complete JSON object).
     static void Write(const JsonWriter& event);

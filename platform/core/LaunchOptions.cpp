@@ -1,5 +1,7 @@
 #include "platform/core/LaunchOptions.h"
 
+#include "platform/core/Application.h"
+
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -32,7 +34,11 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv)
             o.errors.push_back(std::string(flag) + " needs a value");
             return {};
         }
-        return argv[++i];
+        std::string_view v = argv[++i];
+        // An empty value would quietly mean the default (for --data-dir: the real user folder).
+        if (v.empty())
+            o.errors.push_back(std::string(flag) + " needs a value, not an empty text");
+        return v;
     };
     for (int i = 1; i < argc; ++i)
     {
@@ -47,6 +53,10 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv)
             o.checkData = true;
         else if (arg == "--summary")
             o.summary = true;
+        else if (arg == "--new-game")
+            o.newGame = true;
+        else if (arg == "--verbose")
+            o.verbose = true;
         else if (arg == "--scene")
             o.scene = value(i, arg);
         else if (arg == "--data-dir")
@@ -92,26 +102,103 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const* argv)
         else
             o.errors.push_back("unknown option '" + std::string(arg) + "' (see --help)");
     }
+    if (!o.screenshot.empty())
+    {
+        // Without a last frame there is nothing to write, and the run would never end.
+        if (o.frames < 1)
+            o.errors.push_back(
+                "--screenshot needs --frames N (1 or more): the frame written is the last one");
+        if (o.headless)
+            o.errors.push_back("--screenshot draws through a window (offscreen when there is no display); "
+                               "leave out --headless");
+    }
+    if (o.checkData && o.newGame)
+        o.errors.push_back("--new-game starts a game; --check-data only checks the data");
     return o;
 }
 
-std::string LaunchOptions::HelpText()
+std::string LaunchOptions::MatchSceneName(const std::string& name, const std::vector<std::string>& sceneNames)
 {
+    auto lower = [](std::string s)
+    {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    std::string match;
+    int matches = 0;
+    for (const std::string& candidate : sceneNames)
+    {
+        if (candidate == name)
+            return candidate;
+        if (lower(candidate) == lower(name))
+        {
+            match = candidate;
+            ++matches;
+        }
+    }
+    return matches == 1 ? match : std::string();
+}
+
+std::string LaunchOptions::HelpText(const std::vector<std::string>& sceneNames)
+{
+    // The names, wrapped under the option's text column.
+    const std::string indent(22, ' ');
+    std::string scenes;
+    size_t lineLength = 0;
+    for (size_t i = 0; i < sceneNames.size(); ++i)
+    {
+        std::string word = sceneNames[i] + (i + 1 < sceneNames.size() ? "," : "");
+        if (lineLength > 0 && lineLength + 1 + word.size() > 72)
+        {
+            scenes += "\n" + indent;
+            lineLength = 0;
+        }
+        scenes += (lineLength > 0 ? " " : "") + word;
+        lineLength += (lineLength > 0 ? 1 : 0) + word.size();
+    }
+    if (scenes.empty())
+        scenes = "the files in assets/Scenes";
     return "usage: pellora [options]\n"
+           "Plays in a window when there is a display, otherwise headless (see --headless).\n"
+           "\n"
+           "Steering in a window: press the left mouse button (or a finger on a touch screen) on the\n"
+           "field and drag; the joystick appears where you pressed and the mower drives the way you\n"
+           "drag. The arrow keys or W A S D steer too.\n"
+           "\n"
+           "Progress (the level) is kept in where.bytes in the data folder, by default\n"
+           "  " +
+           Application::DefaultPersistentDataPath() +
+           "\n"
+           "so a second player on this machine goes on from there: give --data-dir a folder of your\n"
+           "own, or --new-game to start again from level 0 (the old file is kept aside).\n"
+           "One game at a time uses a data folder; a second one started on it refuses to run.\n"
+           "\n"
            "  --headless          run without a window; the autopilot steers the player's mower\n"
-           "  --scene NAME        first scene (default: Logo, which hands over to Game)\n"
-           "  --games N           headless: play N rounds, reloading between them, then quit\n"
+           "  --scene NAME        first scene (default: Logo, which hands over to Game); one of\n"
+           "                      " +
+           scenes +
+           " (case does not matter)\n"
+           "  --games N           headless: play N rounds, reloading between them, then quit;\n"
+           "                      0 (the default) plays on until stopped: Ctrl-C or SIGTERM saves and quits\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the shared random source\n"
-           "  --data-dir DIR      persistent data folder (default: the user's data folder)\n"
+           "  --data-dir DIR      persistent data folder: progress, settings.json (default above)\n"
+           "  --new-game          start again from level 0; the old save file is renamed, not deleted\n"
            "  --autopilot         the player's mower drives itself, also in a window\n"
            "  --screenshot FILE   with --frames N: render N frames and write the last as PNG\n"
+           "                      (offscreen when there is no display)\n"
            "  --window WxH        window size (default: portrait 9:16 fitting the display)\n"
            "  --safe-area L,T,R,B simulate a notch: safe-area insets in pixels\n"
-           "  --events FILE       write the event log there instead of stdout\n"
-           "  --summary           print a readable summary of each headless round\n"
+           "  --events FILE       write the event log (JSON lines) to FILE; '-' is stdout\n"
+           "                      (default: stdout, or nowhere with --summary)\n"
+           "  --summary           print a readable summary of each headless round on stdout\n"
+           "  --verbose           print debug lines too\n"
            "  --check-data        load every scene and template, report problems, exit non-zero on any\n"
-           "  --help              this text\n";
+           "  --help              this text\n"
+           "\n"
+           "Exit codes: 0 done, 1 the run failed (the last error line says why), 2 a bad command line.\n";
 }
 
 const LaunchOptions& LaunchOptions::Get()

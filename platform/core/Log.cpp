@@ -13,6 +13,7 @@ struct LogState
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
+    bool debugEcho = false;
 };
 
 LogState& State()
@@ -25,6 +26,8 @@ const char* Prefix(LogLevel level)
 {
     switch (level)
     {
+    case LogLevel::Debug:
+        return "[debug] ";
     case LogLevel::Info:
         return "[info] ";
     case LogLevel::Warning:
@@ -36,6 +39,10 @@ const char* Prefix(LogLevel level)
 }
 } // namespace
 
+void Log::Debug(std::string_view message)
+{
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message)
 {
     Write(LogLevel::Info, message);
@@ -52,7 +59,7 @@ void Log::Error(std::string_view message)
 void Log::Write(LogLevel level, std::string_view message)
 {
     LogState& state = State();
-    if (state.echo)
+    if (state.echo && (level != LogLevel::Debug || state.debugEcho))
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
     // Copy first: a sink may add or remove sinks while it runs.
     auto sinks = state.sinks;
@@ -76,6 +83,11 @@ void Log::RemoveSink(int id)
 void Log::SetEchoToStderr(bool echo)
 {
     State().echo = echo;
+}
+
+void Log::SetDebugEcho(bool echo)
+{
+    State().debugEcho = echo;
 }
 
 LogCapture::LogCapture()

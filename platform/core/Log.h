@@ -9,18 +9,21 @@ namespace Platform
 
 enum class LogLevel
 {
+    Debug,
     Info,
     Warning,
     Error,
 };
 
-/// The engine's log: information, warning and error lines to stderr (and to any
+/// The engine's log: debug, information, warning and error lines to stderr (and to any
 /// extra sinks, which tests use to record what was logged).
 class Log
 {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    /// Writes one line at debug level: to stderr only with SetDebugEcho(true) (--verbose); sinks see it.
+    static void Debug(std::string_view message);
     /// Writes one line at information level.
     static void Info(std::string_view message);
     /// Writes one line at warning level.
@@ -34,6 +37,8 @@ public:
     static void RemoveSink(int id);
     /// Stops (or restarts) the copy to stderr; the sinks still see every line.
     static void SetEchoToStderr(bool echo);
+    /// Whether debug lines are copied to stderr too (off by default).
+    static void SetDebugEcho(bool echo);
 };
 
 /// Records every log line while it lives; the tests' view of the log.

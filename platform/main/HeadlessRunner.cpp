@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/window/WindowApp.h"
 
@@ -23,20 +24,38 @@ int RunHeadlessGame(const LaunchOptions& options)
 {
     Engine& engine = Engine::Current();
     SceneManager::RunStartupHooks();
-    std::string first = options.scene.empty() ? DefaultFirstScene() : options.scene;
-    if (!SceneManager::LoadSceneImmediately(first))
-        return 1;
-    constexpr float FRAME = 1.0f / 60.0f;
-    for (int64_t frame = 0; !Application::IsQuitRequested(); ++frame)
+    // A start-up check may already have stopped the app (it logged why); then no scene is built.
+    if (!Application::IsQuitRequested())
     {
-        if (options.frames >= 0 && frame >= options.frames)
-            break;
-        engine.RunFrame(FRAME);
+        if (options.games == 0 && options.frames < 0)
+            Log::Info("headless: the run goes on until it is stopped (--games N or --frames N ends it; "
+                      "Ctrl-C or SIGTERM saves and quits)");
+        const int failedBefore = SceneManager::FailedLoads();
+        std::string first = options.scene.empty() ? DefaultFirstScene() : options.scene;
+        if (!SceneManager::LoadSceneImmediately(first))
+            Application::QuitWithError();
+        constexpr float FRAME = 1.0f / 60.0f;
+        for (int64_t frame = 0; !Application::IsQuitRequested(); ++frame)
+        {
+            if (options.frames >= 0 && frame >= options.frames)
+                break;
+            if (QuitSignals::QuitOnSignal())
+                break;
+            engine.RunFrame(FRAME);
+            // Nothing but a scene load could change what a headless run shows: after a failed one it
+            // would wait forever, so it ends as a failed run.
+            if (SceneManager::FailedLoads() > failedBefore)
+                Application::QuitWithError();
+        }
+        if (SceneManager::FailedLoads() > failedBefore)
+            Log::Error(
+                "headless run stopped with exit code 1: a scene could not be loaded (the line above says "
+                "which and why)");
     }
     // The normal quit path: components hear about it (the save store writes).
     engine.SendApplicationQuit();
     engine.DestroyAllObjects();
-    return 0;
+    return Application::ExitCode();
 }
 
 int RunWindowedGame(const LaunchOptions& options)

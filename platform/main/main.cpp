@@ -1,21 +1,65 @@
 // The entry point: parses the command line, sets up the engine, registers the
-// components, and runs the first scene headless or in a window.
+// components, takes the data folder, and runs the first scene headless or in a window.
+#include "app/services/LocalSaveData.h"
 #include "game/GameRegistration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/core/Random.h"
-#include "platform/core/Screen.h"
 #include "platform/main/DataCheck.h"
 #include "platform/main/HeadlessRunner.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/DataFolderLock.h"
 
 #include <cstdio>
 #include <random>
 
 using namespace Platform;
+
+namespace
+{
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string all;
+    for (const std::string& n : names)
+        all += (all.empty() ? "" : ", ") + n;
+    return all;
+}
+
+// The one line a start-up failure leaves; the exit code tells scripts the same.
+int Refuse(const std::string& why, int code)
+{
+    std::fprintf(stderr, "pellora: %s\n", why.c_str());
+    return code;
+}
+
+/// --new-game: the old progress goes aside under a dated name, never away.
+bool StartNewGame()
+{
+    try
+    {
+        std::string aside = MirvoLib::LocalSaveData::SetFileAside();
+        if (aside.empty())
+            Log::Info("new game: there was no progress yet");
+        else
+            Log::Info("new game from level 0; the old progress is kept as " + aside);
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr,
+                     "pellora: --new-game: the old save file cannot be set aside (%s); nothing changed\n",
+                     e.what());
+        return false;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,13 +68,28 @@ int main(int argc, char** argv)
     {
         for (const std::string& e : options.errors)
             std::fprintf(stderr, "pellora: %s\n", e.c_str());
-        std::fprintf(stderr, "%s", LaunchOptions::HelpText().c_str());
+        std::fprintf(stderr, "(pellora --help lists the options)\n");
         return 2;
     }
     if (options.help)
     {
-        std::printf("%s", LaunchOptions::HelpText().c_str());
+        std::printf("%s", LaunchOptions::HelpText(SceneManager::SceneNames()).c_str());
         return 0;
+    }
+    // Before any window: a signal then ends the session through the normal quit path.
+    QuitSignals::Install();
+    Log::SetDebugEcho(options.verbose);
+
+    if (!options.scene.empty())
+    {
+        std::vector<std::string> names = SceneManager::SceneNames();
+        std::string match = LaunchOptions::MatchSceneName(options.scene, names);
+        if (match.empty())
+            return Refuse(
+                "--scene " + options.scene + ": there is no such scene; the scenes are " + Joined(names), 2);
+        if (match != options.scene)
+            Log::Info("--scene " + options.scene + ": playing the scene " + match);
+        options.scene = match;
     }
     LaunchOptions::Set(options);
 
@@ -42,11 +101,36 @@ int main(int argc, char** argv)
 
     if (!options.dataDir.empty())
         Application::SetPersistentDataPath(options.dataDir);
-    Random::InitState(options.seed ? *options.seed : std::random_device{}());
-    if (!EventLog::Open(options.events))
+    const std::string dataDir =
+        options.dataDir.empty() ? Application::DefaultPersistentDataPath() : options.dataDir;
+    DataFolderLock lock;
+    std::string lockError;
+    if (lock.Acquire(dataDir, &lockError) != DataFolderLock::Status::Held)
+        return Refuse(lockError, 1);
+    std::string eventsError;
+    if (options.events.empty() && options.summary)
+        EventLog::Discard(); // stdout is the summary's
+    else if (!EventLog::Open(options.events, &eventsError))
+        return Refuse("--events " + options.events + ": cannot write the event log there (" + eventsError +
+                          "); nothing was played",
+                      1);
+
+    const std::string saveFile = MirvoLib::LocalSaveData::SaveFilePath();
+    // Only this process writes the folder now: what a killed one left half-written can go.
+    AtomicFile::RemoveLeftoverTemps(saveFile);
+    if (options.newGame && !StartNewGame())
         return 1;
+    Log::Info("progress is kept in " + saveFile +
+              " (--data-dir DIR keeps it elsewhere, --new-game starts "
+              "again from level 0)");
+
+    Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     bool windowed = !options.headless && WindowAvailable(options);
+    if (!windowed && !options.screenshot.empty())
+        return Refuse("--screenshot " + options.screenshot +
+                          ": no window and no offscreen drawing are available here, so nothing can be drawn",
+                      1);
     Application::SetHeadless(!windowed);
     int code = windowed ? RunWindowedGame(options) : RunHeadlessGame(options);
     EventLog::Close();

@@ -1,6 +1,7 @@
 #include "platform/render/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessLifetime.h"
 #include "platform/render/GlApi.h"
 
 #include <stb_truetype.h>
@@ -68,18 +69,19 @@ std::string Font::DefaultPath()
 
 Font* Font::Default()
 {
-    static std::unique_ptr<Font> font;
+    // Never destroyed at exit: a renderer held in a static releases this font's texture whenever it goes.
+    static ProcessLifetime<std::unique_ptr<Font>> font;
     static bool tried = false;
     if (!tried)
     {
         tried = true;
         std::string error;
-        font = Load(DefaultPath(), &error);
-        if (!font)
+        font.Get() = Load(DefaultPath(), &error);
+        if (!font.Get())
             Log::Error("Font: " + error +
                        "; texts are not drawn (install fonts-vlgothic with scripts/install-deps.sh)");
     }
-    return font.get();
+    return font.Get().get();
 }
 
 bool Font::Place(int width, int height, int& x, int& y)

@@ -1,6 +1,7 @@
 #include "platform/render/ImGuiLayer.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessLifetime.h"
 #include "platform/input/InputFrame.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlApi.h"
@@ -77,7 +78,9 @@ bool ImGuiLayer::Initialize(std::string* error)
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     AddAssetTexts(builder);
-    static ImVector<ImWchar> ranges; // the atlas keeps a pointer to the ranges until it is built
+    // The atlas keeps a pointer to the ranges until it is built, and a layer may go after statics at exit.
+    static ProcessLifetime<ImVector<ImWchar>> rangeStore;
+    ImVector<ImWchar>& ranges = rangeStore.Get();
     ranges.clear();
     builder.BuildRanges(&ranges);
     std::string path = Font::DefaultPath();

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include "platform/core/ProcessLifetime.h"
 #include "platform/render/GlApi.h"
 
 #include <unordered_set>
@@ -9,11 +10,12 @@ namespace Platform
 
 namespace
 {
-// Textures with a GL copy, so the renderer can free them while its context still exists.
+// Textures with a GL copy, so the renderer can free them while its context still exists. It outlives
+// every static that may hold a renderer or a texture, however those are destroyed at exit.
 std::unordered_set<Texture*>& Uploaded()
 {
-    static std::unordered_set<Texture*> set;
-    return set;
+    static ProcessLifetime<std::unordered_set<Texture*>> set;
+    return set.Get();
 }
 } // namespace
 

@@ -96,11 +96,17 @@ std::optional<std::string> Assets::ReadFile(std::string_view assetPath)
         Log::Error("asset path '" + std::string(assetPath) + "' leaves the asset folder; refused");
         return std::nullopt;
     }
+    // A folder opens like a file and reads as empty: it is as missing as no file at all.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(PathOf(assetPath), ec))
+        return std::nullopt;
     std::ifstream in(PathOf(assetPath), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
     return ss.str();
 }
 

@@ -21,6 +21,7 @@ struct SceneState
     int nextSceneId = 1;
     std::vector<std::function<void()>> hooks;
     bool hooksRan = false;
+    int failedLoads = 0;
 };
 
 SceneState& S()
@@ -41,19 +42,32 @@ bool IsPlainName(std::string_view name)
            name.find('\\') == std::string_view::npos && name != "." && name != "..";
 }
 
+bool Failed()
+{
+    ++S().failedLoads;
+    return false;
+}
+
 bool Build(std::string_view name)
 {
     std::optional<std::string> text = Assets::ReadFile(SceneFile(name));
     if (!text)
     {
         Log::Error("scene '" + std::string(name) + "' not found at " + Assets::PathOf(SceneFile(name)));
-        return false;
+        return Failed();
     }
-    // A file that is not JSON at all must not cost the player the scene they are in.
-    if (!nlohmann::json::accept(*text))
+    // A file that is not a scene at all must not cost the player the scene they are in.
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded())
     {
         Log::Error(SceneFile(name) + ": not valid JSON; the current scene stays");
-        return false;
+        return Failed();
+    }
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    {
+        Log::Error(SceneFile(name) +
+                   ": not a scene file (a scene is {\"objects\": [...]}); the current scene stays");
+        return Failed();
     }
     Engine& engine = Engine::Current();
     engine.DestroySceneObjects();
@@ -89,6 +103,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name)
                            all += (all.empty() ? "" : ", ") + n;
                        return all;
                    }());
+        Failed();
         return op; // never done: the caller keeps its scene
     }
     std::string target(name);
@@ -106,9 +121,14 @@ bool SceneManager::LoadSceneImmediately(std::string_view name)
     if (!IsPlainName(name))
     {
         Log::Error("LoadScene: '" + std::string(name) + "' is not a scene name");
-        return false;
+        return Failed();
     }
     return Build(name);
+}
+
+int SceneManager::FailedLoads()
+{
+    return S().failedLoads;
 }
 
 const std::string& SceneManager::ActiveSceneName()

@@ -25,6 +25,9 @@ public:
     /// Every scene the app ships, by name (the files under assets/Scenes).
     static std::vector<std::string> SceneNames();
     static bool SceneExists(std::string_view name);
+    /// Scene loads that failed since start (no such scene, not JSON, not a scene file); each is logged
+    /// where it fails. A headless run ends on one, since nothing would ever change the scene again.
+    static int FailedLoads();
 
     /// Runs once before the first scene loads (the app's start-up hooks).
     static void AddStartupHook(std::function<void()> hook);

@@ -1,8 +1,11 @@
 #include "platform/services/AtomicFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -29,9 +32,29 @@ std::string FolderOf(const std::string& path)
 }
 } // namespace
 
-std::string AtomicFile::TempPathFor(const std::string& path)
+std::string AtomicFile::TempPrefixFor(const std::string& path)
 {
     return path + ".tmp";
+}
+
+int AtomicFile::RemoveLeftoverTemps(const std::string& path)
+{
+    std::string prefix = TempPrefixFor(path);
+    std::string name = prefix.substr(prefix.find_last_of('/') + 1);
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(FolderOf(path), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    {
+        std::string entry = it->path().filename().string();
+        // mkostemp's random part is letters and digits.
+        bool temp = entry.size() == name.size() + TEMP_SUFFIX_LENGTH && entry.starts_with(name) &&
+                    std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(name.size()), entry.end(),
+                                [](unsigned char c) { return std::isalnum(c) != 0; });
+        if (temp && it->is_regular_file() && std::filesystem::remove(it->path(), ec))
+            ++removed;
+    }
+    return removed;
 }
 
 void AtomicFile::SetInterruptBeforeRenameForTests(bool interrupt)
@@ -41,8 +64,10 @@ void AtomicFile::SetInterruptBeforeRenameForTests(bool interrupt)
 
 void AtomicFile::Write(const std::string& path, std::string_view bytes)
 {
-    std::string temp = TempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A name of its own for every write: two processes saving into one folder must never write
+    // into each other's temporary file.
+    std::string temp = TempPrefixFor(path) + std::string(TEMP_SUFFIX_LENGTH, 'X');
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         Fail("cannot create", temp, errno);
     size_t done = 0;

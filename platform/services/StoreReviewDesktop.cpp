@@ -3,6 +3,7 @@
 // developer walk every path of the review prompt: success, refusal, failure
 // and a service too slow to answer.
 #ifndef __ANDROID__
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/StoreReviewBackend.h"
@@ -59,9 +60,14 @@ public:
         DesktopReviewBehaviour b = StoreReviewService::DesktopBehaviour();
         char delay[32];
         std::snprintf(delay, sizeof delay, "%g", static_cast<double>(b.launchDelay));
-        Log::Info(
+        std::string line =
             std::string("store review (desktop): the store's review dialog would open now; it answers in ") +
-            delay + " s with error code " + std::to_string(b.launchError));
+            delay + " s with error code " + std::to_string(b.launchError);
+        // Headless rounds come one after another and nobody could see a dialog: only --verbose shows it.
+        if (Application::IsHeadless())
+            Log::Debug(line);
+        else
+            Log::Info(line);
         auto launch = std::make_shared<ReviewOperation>();
         int error = b.launchError;
         AnswerAfter(launch, b.launchDelay,

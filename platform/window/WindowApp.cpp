@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitSignals.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderStats.h"
@@ -204,7 +205,8 @@ int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
 
     int code = 0;
     SceneManager::RunStartupHooks();
-    if (!SceneManager::LoadSceneImmediately(firstScene))
+    // A start-up check may already have stopped the app (it logged why); then no scene is built.
+    if (!Application::IsQuitRequested() && !SceneManager::LoadSceneImmediately(firstScene))
         code = 1;
 
     const bool screenshotRun = !options.screenshot.empty();
@@ -214,6 +216,8 @@ int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
     for (int64_t frame = 0; code == 0 && !Application::IsQuitRequested(); ++frame)
     {
         if (options.frames >= 0 && frame >= options.frames)
+            break;
+        if (QuitSignals::QuitOnSignal())
             break;
         window->PollEvents(
             [&](const SDL_Event& e)
@@ -301,7 +305,7 @@ int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
     engine.GetSystem<InputSystem>().SetBackend(nullptr);
     renderer.reset();
     window.reset();
-    return code;
+    return code != 0 ? code : Application::ExitCode();
 }
 
 } // namespace Platform

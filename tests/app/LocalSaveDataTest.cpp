@@ -19,21 +19,6 @@ namespace
 {
 class LocalSaveDataTest : public TestSupport::SaveFileFixture
 {
-protected:
-    void TearDown() override
-    {
-        Platform::AtomicFile::SetInterruptBeforeRenameForTests(false);
-        SaveFileFixture::TearDown();
-    }
-    /// One run of the app: a fresh engine and store.
-    struct Run
-    {
-        TestEngine engine;
-        LocalSaveData& store = LocalSaveData::Create();
-        /// The first frame starts the store; from then on it hears focus and quit notices.
-        Run() { engine.Frame(); }
-        void LoseFocus() { engine->SendApplicationFocus(false); }
-    };
 };
 } // namespace
 

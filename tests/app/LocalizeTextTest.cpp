@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -145,17 +146,62 @@ TEST_F(LocalizeTextTest, SetupWithTheCurrentLanguageDoesNothingAndAsyncLoadsFini
     EXPECT_EQ(Text(late, "hello"), "こんにちは");
 }
 
-TEST_F(LocalizeTextTest, ARepeatedKeyStopsTheLoadThereWithAClearMessage)
+TEST_F(LocalizeTextTest, HandEditedTablesLoadWholeAndEachSlipIsOneWarningWithFileAndLine)
 {
-    UseTables("a,1\nb,2\na,3\nc,4\n");
+    const struct
+    {
+        const char* name;
+        std::string table;
+        std::map<std::string, std::string> expected;
+        const char* warning; ///< a fragment of the one warning, or nullptr for none
+    } cases[] = {
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "first,1\nsecond,2\n",
+         {{"first", "1"}, {"second", "2"}},
+         nullptr},
+        {"a byte-order mark and Windows line ends",
+         "\xEF\xBB\xBF"
+         "first,1\r\n",
+         {{"first", "1\r"}},
+         nullptr},
+        {"a repeated key",
+         "a,1\nb,2\na,3\nc,4\n",
+         {{"a", "3"}, {"b", "2"}, {"c", "4"}},
+         "TextQRN37_English.txt line 3: the key \"a\""},
+        {"a repeat on the last line without a line feed",
+         "a,1\nb,2\nb,two",
+         {{"a", "1"}, {"b", "two"}},
+         "TextQRN37_English.txt line 3: the key \"b\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UseTables(c.table);
+        NewRun();
+        Platform::LogCapture log;
+        LocalizeTextManager& m = StartManager(SystemLanguage::English);
+        EXPECT_TRUE(m.IsReady());
+        for (const auto& [key, text] : c.expected)
+            EXPECT_EQ(Text(m, key), text) << key;
+        EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(Platform::LogLevel::Warning), c.warning ? 1 : 0);
+        if (c.warning)
+        {
+            EXPECT_EQ(log.Count(Platform::LogLevel::Warning, c.warning), 1);
+        }
+    }
+}
+
+TEST_F(LocalizeTextTest, AFolderInPlaceOfTheTableIsAMissingTableNotAnEmptyOne)
+{
+    UseTables("");
+    std::filesystem::create_directories(m_dir.Path() / "Text" / "TextQRN37_English.txt");
     Platform::LogCapture log;
     LocalizeTextManager& m = StartManager(SystemLanguage::English);
+    Engine().Frames(3);
     EXPECT_FALSE(m.IsReady());
-    EXPECT_EQ(Text(m, "a"), "1");
-    EXPECT_EQ(Text(m, "b"), "2");
-    EXPECT_EQ(Text(m, "c"), "<absent>");
-    EXPECT_EQ(log.Count(Platform::LogLevel::Error, "line 3"), 1);
-    EXPECT_EQ(log.Count(Platform::LogLevel::Error, "TextQRN37_English.txt"), 1);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning, m_dir.File("Text/TextQRN37_English.txt")), 1);
 }
 
 TEST_F(LocalizeTextTest, SetLocalizeShowsTheTextOrTheErrorMarkOnceTheTableIsReady)

@@ -4,8 +4,10 @@
 #include "app/services/LocalSaveData.h"
 #include "platform/core/Application.h"
 #include "platform/services/AesCbc.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/Base64.h"
 #include "tests/services/TempDir.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +30,21 @@ protected:
     }
     void TearDown() override
     {
+        Platform::AtomicFile::SetInterruptBeforeRenameForTests(false);
         ::unsetenv("PELLORA_SAVE_KEY");
         ::unsetenv("PELLORA_SETTINGS");
         MirvoLib::LocalSaveData::ReloadEncryptKeySetting();
     }
+
+    /// One run of the app: a fresh engine and store.
+    struct Run
+    {
+        TestEngine engine;
+        MirvoLib::LocalSaveData& store = MirvoLib::LocalSaveData::Create();
+        /// The first frame starts the store; from then on it hears focus and quit notices.
+        Run() { engine.Frame(); }
+        void LoseFocus() { engine->SendApplicationFocus(false); }
+    };
 
     std::string SavePath() const { return m_dir.File("where.bytes"); }
     std::string SaveBytes() const { return TempDir::Read(SavePath()); }

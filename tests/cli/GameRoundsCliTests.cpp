@@ -1,6 +1,6 @@
 // Headless rounds of the real game scene through the binary: the event lines,
 // the level in the save file, continuing from it, and the same output for a seed.
-#include "app/services/LocalSaveData.h"
+#include "tests/cli/CliRecords.h"
 #include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
 
@@ -13,21 +13,13 @@
 #include <string>
 #include <vector>
 
+using CliTests::EventLines;
+using CliTests::SaveText;
 using TestSupport::RunPellora;
 using TestSupport::TempDir;
 
 namespace
 {
-
-std::vector<std::string> EventLines(const std::string& output, const std::string& event)
-{
-    std::vector<std::string> out;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("{\"event\":\"" + event + "\"", 0) == 0)
-            out.push_back(line);
-    return out;
-}
 
 /// Every event line, with the build's measured milliseconds blanked: the one figure of the wall clock.
 std::string AllEventLines(const std::string& output)
@@ -63,31 +55,6 @@ std::vector<Entry> Ranking(const std::string& line)
     for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it)
         out.push_back({std::stoi((*it)[1]), (*it)[2], std::stoi((*it)[3])});
     return out;
-}
-
-/// The save file's "key=value" text, decrypted the way the save store reads it.
-std::string SaveText(const std::string& path)
-{
-    std::string bytes = TempDir::Read(path);
-    auto block = [&](size_t& at) -> std::string
-    {
-        if (at + 4 > bytes.size())
-            return {};
-        uint32_t length = 0;
-        std::memcpy(&length, bytes.data() + at, 4);
-        at += 4;
-        if (at + length > bytes.size())
-            return {};
-        std::string s = bytes.substr(at, length);
-        at += length;
-        return s;
-    };
-    size_t at = 0;
-    std::string iv = block(at);
-    std::string base64 = block(at);
-    std::string text;
-    MirvoLib::LocalSaveData::DecryptAesBase64(base64, iv, text);
-    return text;
 }
 
 std::string Args(const TempDir& dir, int games, int seed)

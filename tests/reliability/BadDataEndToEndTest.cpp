@@ -2,6 +2,7 @@
 // scene files. Each gives one clear log line that names the file and what is
 // wrong, and the game goes on with what it can: rounds still start and finish.
 #include "app/services/LocalSaveData.h"
+#include "app/services/LocalizeTextManager.h"
 #include "app/services/SetLocalize.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -100,18 +101,26 @@ TEST_F(BadDataEndToEnd, LabelsWhoseTextIsMissingOrEmptyShowTheErrorMarkAndTheRou
     EXPECT_EQ(game.Log().Count(LogLevel::Error), 0) << "a missing text is no error of the table";
 }
 
-TEST_F(BadDataEndToEnd, ARepeatedKeyInTheTextTableIsOneErrorLineAndTheLabelsKeepTheirSceneText)
+TEST_F(BadDataEndToEnd, ARepeatedKeyInTheTextTableIsOneWarningTheLaterLineWinsAndEveryOtherLabelIsRead)
 {
     Replace("Text/TextQRN37_English.txt", "TUTORIAL_GEM,", "TUTORIAL_MOVE,");
     HeadlessGame game(Assets(), Data());
     ASSERT_TRUE(game.LoadScene("Game"));
     EXPECT_TRUE(game.PlayRounds(1));
-    ASSERT_EQ(game.Log().Count(LogLevel::Error), 1);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error), 0);
+    ASSERT_EQ(game.Log().Count(LogLevel::Warning, "Text/TextQRN37_English"), 1);
     EXPECT_EQ(
-        game.Log().Count(LogLevel::Error, "Text/TextQRN37_English.txt line 17: the key \"TUTORIAL_MOVE\""),
+        game.Log().Count(LogLevel::Warning, "Text/TextQRN37_English.txt line 17: the key \"TUTORIAL_MOVE\""),
         1);
     std::map<std::string, std::string> labels = LocalisedLabels(game.Engine());
-    EXPECT_EQ(labels["TUTORIAL_GEM"], "Gems score extra points") << "the scene's own text stays";
+    EXPECT_EQ(labels["TUTORIAL_MOVE"], "Gems score extra points") << "the later line wins";
+    EXPECT_EQ(labels["TUTORIAL_GEM"], "* error *") << "the key the slip lost";
+    const BaseSystem::LocalizeTextManager* texts = BaseSystem::LocalizeTextManager::Instance();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_TRUE(texts->IsReady());
+    const std::string* after = texts->Get("TUTORIAL_FLOWER");
+    ASSERT_NE(after, nullptr) << "the lines after the repeat are read";
+    EXPECT_EQ(*after, "Flowers cannot be mowed");
 }
 
 TEST_F(BadDataEndToEnd, AFieldOfTheWrongKindInTheGameSceneIsOneLineAndRoundsStillReload)

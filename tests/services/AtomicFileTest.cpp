@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 using Platform::AtomicFile;
 namespace fs = std::filesystem;
@@ -27,7 +32,62 @@ TEST_F(AtomicFileTest, WritesAndReplacesTheWholeFileWithoutLeavingTheTemporaryFi
     AtomicFile::Write(path, std::string("first\0version", 13));
     AtomicFile::Write(path, "2nd");
     EXPECT_EQ(Read(path), "2nd");
-    EXPECT_FALSE(fs::exists(AtomicFile::TempPathFor(path)));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"data.bin"});
+}
+
+TEST_F(AtomicFileTest, WritersThatOverlapNeverShareATemporaryFile)
+{
+    // Two processes saving into one folder at once: every write must land whole, none may fail.
+    std::string path = (m_dir / "data.bin").string();
+    constexpr int WRITERS = 8;
+    constexpr int WRITES = 40;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < WRITERS; ++w)
+        writers.emplace_back(
+            [&, w]
+            {
+                for (int i = 0; i < WRITES; ++i)
+                {
+                    try
+                    {
+                        AtomicFile::Write(
+                            path, std::string(static_cast<size_t>(1000 + w), static_cast<char>('a' + w)));
+                    }
+                    catch (const std::exception&)
+                    {
+                        ++failures;
+                    }
+                }
+            });
+    for (std::thread& t : writers)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    std::string last = Read(path);
+    ASSERT_GE(last.size(), 1000u);
+    EXPECT_EQ(last, std::string(last.size(), last[0])) << "a torn or mixed file";
+    EXPECT_EQ(last.size(), 1000u + static_cast<size_t>(last[0] - 'a'));
+}
+
+TEST_F(AtomicFileTest, LeftoverTemporaryFilesOfAKilledWriterAreRemovedAndNothingElse)
+{
+    std::string path = (m_dir / "data.bin").string();
+    AtomicFile::Write(path, "kept");
+    AtomicFile::SetInterruptBeforeRenameForTests(true);
+    EXPECT_THROW(AtomicFile::Write(path, "left behind"), std::runtime_error);
+    EXPECT_THROW(AtomicFile::Write(path, "left behind too"), std::runtime_error);
+    AtomicFile::SetInterruptBeforeRenameForTests(false);
+    TestSupport::TempDir::Write((m_dir / "data.bin.tmp-notes").string(), "not a temporary file");
+    TestSupport::TempDir::Write((m_dir / "other.bin.tmpABCDEF").string(), "another file's");
+    EXPECT_EQ(AtomicFile::RemoveLeftoverTemps(path), 2);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"data.bin", "data.bin.tmp-notes", "other.bin.tmpABCDEF"}));
+    EXPECT_EQ(Read(path), "kept");
 }
 
 TEST_F(AtomicFileTest, AnInterruptionBeforeTheRenameLeavesTheOldFileIntact)

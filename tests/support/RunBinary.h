@@ -11,13 +11,23 @@ namespace TestSupport
 struct RunResult
 {
     int exitCode = -1;
-    std::string output; ///< stdout and stderr together
+    std::string output; ///< stdout and stderr together (stdout alone with RunOptions::stdoutOnly)
 };
 
-/// `environment` is prefixed to the command ("VAR=value ..."); arguments must be shell-safe.
-inline RunResult RunPellora(const std::string& arguments, const std::string& environment = "")
+struct RunOptions
 {
-    std::string command = environment + " " + PELLORA_BINARY + " " + arguments + " 2>&1";
+    std::string environment; ///< prefixed to the command ("VAR=value ...")
+    int timeoutSeconds = 0;  ///< stopped (exit code 124) after this long; 0: no limit
+    bool stdoutOnly = false; ///< stderr is dropped instead of captured
+};
+
+/// Arguments must be shell-safe.
+inline RunResult RunPellora(const std::string& arguments, const RunOptions& options)
+{
+    std::string timeout =
+        options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
+    std::string command = options.environment + " " + timeout + PELLORA_BINARY + " " + arguments +
+                          (options.stdoutOnly ? " 2>/dev/null" : " 2>&1");
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -29,6 +39,12 @@ inline RunResult RunPellora(const std::string& arguments, const std::string& env
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+/// `environment` is prefixed to the command ("VAR=value ..."); arguments must be shell-safe.
+inline RunResult RunPellora(const std::string& arguments, const std::string& environment = "")
+{
+    return RunPellora(arguments, RunOptions{environment, 0, false});
 }
 
 } // namespace TestSupport
