@@ -35,8 +35,9 @@ public:
     bool Has(std::string_view key) const;
     /// The keys of an object, in file order.
     std::vector<std::string> Keys() const;
-    /// The value as compact JSON text (for messages).
-    std::string Dump() const;
+    /// The value as compact JSON text for messages, cut short after about 60
+    /// characters and four levels of nesting (a bad value may be huge or deep).
+    std::string Excerpt() const;
     /// A short name of the value's kind ("number", "string", ...), for messages.
     std::string_view KindName() const;
 

@@ -5,8 +5,6 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -49,20 +47,29 @@ bool Build(std::string_view name)
         Log::Error("scene '" + std::string(name) + "' not found at " + Assets::PathOf(SceneFile(name)));
         return false;
     }
-    // A file that is not JSON at all must not cost the player the scene they are in.
-    if (!nlohmann::json::accept(*text))
+    Engine& engine = Engine::Current();
+    SceneState& s = S();
+    int id = 0;
+    // The old scene goes only once the file has parsed as a scene: a broken file must
+    // not cost the player the scene they are in.
+    SceneLoader::Result result = SceneLoader::LoadSceneText(SceneFile(name), *text,
+                                                            [&]
+                                                            {
+                                                                engine.DestroySceneObjects();
+                                                                id = s.nextSceneId++;
+                                                                engine.SetActiveSceneId(id);
+                                                                engine.GetClock().levelLoadTime =
+                                                                    engine.GetClock().time;
+                                                                s.activeName = std::string(name);
+                                                            });
+    if (!result.built)
     {
-        Log::Error(SceneFile(name) + ": not valid JSON; the current scene stays");
+        for (const std::string& e : result.errors)
+            Log::Error(e + "; the current scene stays");
         return false;
     }
-    Engine& engine = Engine::Current();
-    engine.DestroySceneObjects();
-    SceneState& s = S();
-    int id = s.nextSceneId++;
-    engine.SetActiveSceneId(id);
-    engine.GetClock().levelLoadTime = engine.GetClock().time;
-    s.activeName = std::string(name);
-    SceneLoader::Result result = SceneLoader::LoadSceneText(SceneFile(name), *text);
+    for (const std::string& w : result.warnings)
+        Log::Warning(w);
     for (const std::string& e : result.errors)
         Log::Error(e);
     for (EngineSystem* system : engine.Systems())
