@@ -33,7 +33,7 @@ public:
     /// A member of an object; null when absent.
     DataNode Member(std::string_view key) const;
     bool Has(std::string_view key) const;
-    /// The keys of an object, in file order.
+    /// The keys of an object, in sorted order (a repeated key appears once, with its later value).
     std::vector<std::string> Keys() const;
     /// The value as compact JSON text for messages, cut short after about 60
     /// characters and four levels of nesting (a bad value may be huge or deep).

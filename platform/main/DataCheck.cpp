@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 namespace Platform
 {
@@ -44,6 +45,20 @@ int RunDataCheck()
     for (const std::string& name : SceneManager::SceneNames())
         check([&](std::vector<std::string>& warnings)
               { return SceneLoader::CheckSceneFile("Scenes/" + name + ".json", &warnings); });
+    // Data may name a template outside Templates/; the game builds it all the same.
+    // Checking one may load further ones, so until no new one turns up.
+    std::vector<std::string> listed = Assets::TemplatePaths();
+    std::set<std::string> checked(listed.begin(), listed.end());
+    for (bool more = true; more;)
+    {
+        more = false;
+        for (const std::string& path : Assets::LoadedTemplatePaths())
+            if (checked.insert(path).second)
+            {
+                check([&](std::vector<std::string>&) { return SceneLoader::CheckTemplateFile(path); });
+                more = true;
+            }
+    }
     Log::SetEchoToStderr(true);
     std::fprintf(stderr, "check-data: %d file(s) checked in %s, %d problem(s)\n", files,
                  Assets::Root().c_str(), problems);

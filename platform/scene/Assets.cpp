@@ -216,6 +216,15 @@ std::vector<std::string> Assets::TemplatePaths()
     return out;
 }
 
+std::vector<std::string> Assets::LoadedTemplatePaths()
+{
+    std::vector<std::string> out;
+    for (const auto& [path, entry] : S().templates)
+        if (entry.ref)
+            out.push_back(path);
+    return out;
+}
+
 void Assets::ClearCache()
 {
     S().templates.clear();

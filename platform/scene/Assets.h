@@ -40,6 +40,8 @@ public:
     static TemplateRef LoadTemplate(std::string_view path, std::string* problem = nullptr);
     /// Every template file, by path without extension.
     static std::vector<std::string> TemplatePaths();
+    /// The templates loaded so far (successfully), wherever they live; sorted.
+    static std::vector<std::string> LoadedTemplatePaths();
     static void ClearCache();
 };
 

@@ -44,6 +44,10 @@ TEST(CheckData, RefusesWhatTheGameReportsAndSaysEachProblemOnce)
         {"type": "Pellora.UIManager", "m_uiObjs": ["/P", "/P", "/P", "/P", "/P", "/P", "/P", "/P", "/P"]}]}]})");
     write("Scenes/Names.json", R"({"objects": [{"name": 3}, {"name": "Field", "components": [
         {"type": "pellora.BreakObjectManager"}]}], "objets": []})");
+    std::filesystem::create_directories(dir.Path() / "Other");
+    write("Other/Odd.json", R"({"name": "Odd", "components": [{"type": "Pellora.NoSuchThing"}]})");
+    write("Scenes/Elsewhere.json", R"({"objects": [{"name": "E", "components": [{"type": "Pellora.ItemManager",
+        "m_itemObjs": [{"templateObj": "Other/Odd"}]}]}]})");
     write("Scenes/Wakes.json", R"({"objects": [{"name": "Meadow", "components": [
         {"type": "Pellora.GrassController", "grassNumber": 5}]}]})");
 
@@ -61,8 +65,9 @@ TEST(CheckData, RefusesWhatTheGameReportsAndSaysEachProblemOnce)
         "'Pellora.BreakObjectManager'?)\n",
         "check-data: warning: Scenes/Names.json: the top-level key \"objets\" is not part of a scene file",
         "check-data: Pellora.GrassController on 'Meadow': grassNumber is above 0 but grassTemplates is empty",
-        "check-data: 6 file(s) checked in ",
-        ", 9 problem(s)\n",
+        "check-data: Other/Odd.json: /Odd: unknown component type 'Pellora.NoSuchThing'\n",
+        "check-data: 8 file(s) checked in ",
+        ", 10 problem(s)\n",
     };
     for (const std::string& e : expected)
         EXPECT_EQ(Occurrences(r.output, e), 1) << e << "\n" << r.output;
