@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnceLog.h"
 
 #include <string>
 
@@ -19,7 +20,8 @@ template <class T> class SingletonComponent : public Platform::Component
 {
 public:
     /// The registered component, else the first active one in the loaded scenes
-    /// (stored in the slot); logs an error and returns nullptr when there is none.
+    /// (stored in the slot); returns nullptr when there is none, and logs that once
+    /// per scene (callers ask every frame while they wait for it).
     static T* Instance()
     {
         if (T* registered = s_instance.Get())
@@ -27,7 +29,9 @@ public:
         s_instance = FindFirstActive();
         if (T* found = s_instance.Get())
             return found;
-        Platform::Log::Error(SingletonTypeName(typeid(T)) + " をアタッチしているSceneNodeはありません");
+        Platform::OnceLog::Write(
+            Platform::LogLevel::Error, typeid(T).name(),
+            [] { return SingletonTypeName(typeid(T)) + " をアタッチしているSceneNodeはありません"; });
         return nullptr;
     }
 

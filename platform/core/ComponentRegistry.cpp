@@ -45,6 +45,57 @@ const TypeInfo* ComponentRegistry::Find(std::type_index type) const
     return it == m_byType.end() ? nullptr : it->second;
 }
 
+namespace
+{
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Letters to change, add or drop to turn `a` into `b` (type names are ASCII).
+size_t EditDistance(std::string_view a, std::string_view b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+    {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j)
+        {
+            size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+} // namespace
+
+std::string ComponentRegistry::NearestName(std::string_view name) const
+{
+    constexpr size_t MAX_LETTERS_APART = 2;
+    std::string best;
+    size_t bestDistance = MAX_LETTERS_APART + 1;
+    for (const auto& [known, info] : m_byName)
+    {
+        if (known.size() == name.size() && std::equal(known.begin(), known.end(), name.begin(),
+                                                      [](char x, char y) { return Lower(x) == Lower(y); }))
+            return known;
+        // Lengths further apart than that cannot be close; skipping them keeps a long name cheap.
+        if (std::max(known.size(), name.size()) - std::min(known.size(), name.size()) > MAX_LETTERS_APART)
+            continue;
+        size_t d = EditDistance(known, name);
+        if (d < bestDistance || (d == bestDistance && known < best))
+        {
+            best = known;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 std::vector<const TypeInfo*> ComponentRegistry::All() const
 {
     std::vector<const TypeInfo*> out;
@@ -74,6 +125,12 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const DataNo
         it->read(object, node.Member(key), ctx);
         ctx.enumNames = nullptr;
     }
+    for (const FieldInfo& f : fields)
+        if (f.absent && !node.Has(f.name))
+        {
+            ctx.fieldName = outerField.empty() ? f.name : outerField + "." + f.name;
+            f.absent(object, ctx);
+        }
     ctx.fieldName = outerField;
 }
 
@@ -95,14 +152,14 @@ bool Floats(const DataNode& v, float* out, size_t count, LoadContext& ctx)
 {
     if (!v.IsArray() || v.Size() != count)
     {
-        ctx.Error("expected an array of " + std::to_string(count) + " numbers, got " + v.Dump());
+        ctx.Error("expected an array of " + std::to_string(count) + " numbers, got " + v.Excerpt());
         return false;
     }
     for (size_t i = 0; i < count; ++i)
     {
         if (!v[i].IsNumber())
         {
-            ctx.Error("expected an array of " + std::to_string(count) + " numbers, got " + v.Dump());
+            ctx.Error("expected an array of " + std::to_string(count) + " numbers, got " + v.Excerpt());
             return false;
         }
         out[i] = static_cast<float>(v[i].AsNumber());
@@ -134,7 +191,7 @@ bool EnumValue(const DataNode& v, int64_t& out, LoadContext& ctx)
         return false;
     }
     ctx.Error("expected a whole number" + std::string(ctx.enumNames ? " or a value name" : "") + ", got " +
-              v.Dump());
+              v.Excerpt());
     return false;
 }
 
@@ -147,7 +204,7 @@ GameObject* Object(const DataNode& v, LoadContext& ctx)
         path = v.Member("object").AsString();
     else
     {
-        ctx.Error("expected an object path or {\"object\": path}, got " + v.Dump());
+        ctx.Error("expected an object path or {\"object\": path}, got " + v.Excerpt());
         return nullptr;
     }
     GameObject* found = ctx.ResolveObject(path);
@@ -183,12 +240,13 @@ TemplateRef Template(const DataNode& v, LoadContext& ctx)
         path = v.Member("template").AsString();
     else
     {
-        ctx.Error("expected a template path, got " + v.Dump());
+        ctx.Error("expected a template path, got " + v.Excerpt());
         return nullptr;
     }
-    TemplateRef ref = Assets::LoadTemplate(path);
+    std::string problem;
+    TemplateRef ref = Assets::LoadTemplate(path, &problem);
     if (!ref)
-        ctx.Error("dangling reference: no template '" + path + "'");
+        ctx.Error("dangling reference: " + problem);
     return ref;
 }
 

@@ -25,6 +25,8 @@ struct FieldInfo
     bool readOnly = false;
     std::vector<std::string> enumNames;
     std::function<void(void* object, const DataNode& value, LoadContext& ctx)> read;
+    /// For kinds that note a field the data leaves out (empty template references); else empty.
+    std::function<void(void* object, LoadContext& ctx)> absent;
 };
 
 /// Everything the engine knows of a component class.
@@ -97,6 +99,12 @@ public:
             T* self = static_cast<T*>(object);
             FieldCodec<V>::Read(value, static_cast<Owner*>(self)->*member, ctx);
         };
+        if constexpr (requires(V & field, LoadContext & ctx) { FieldCodec<V>::Absent(field, ctx); })
+            info.absent = [member](void* object, LoadContext& ctx)
+            {
+                T* self = static_cast<T*>(object);
+                FieldCodec<V>::Absent(static_cast<Owner*>(self)->*member, ctx);
+            };
         return FieldBuilder(info);
     }
 
@@ -111,6 +119,9 @@ public:
             auto inner = std::move(f.read);
             f.read = [inner](void* object, const DataNode& value, LoadContext& ctx)
             { inner(static_cast<B*>(static_cast<T*>(object)), value, ctx); };
+            if (f.absent)
+                f.absent = [innerAbsent = std::move(f.absent)](void* object, LoadContext& ctx)
+                { innerAbsent(static_cast<B*>(static_cast<T*>(object)), ctx); };
             m_fields.push_back(std::move(f));
         }
         if (m_invokables)
@@ -161,6 +172,9 @@ public:
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    /// The registered name closest to `name` (the same letters in another case, or one or
+    /// two letters apart), for "did you mean" hints; "" when none is that close.
+    std::string NearestName(std::string_view name) const;
     std::vector<const TypeInfo*> All() const;
 
 private:

@@ -11,6 +11,45 @@ const nlohmann::json* J(const void* p)
 {
     return static_cast<const nlohmann::json*>(p);
 }
+
+constexpr size_t EXCERPT_CHARS = 60;
+constexpr int EXCERPT_DEPTH = 4;
+
+std::string Quoted(const std::string& text)
+{
+    // Cut before quoting: the whole text of a huge string is not wanted.
+    return nlohmann::json(text.substr(0, EXCERPT_CHARS + 1))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Recursion stops at EXCERPT_DEPTH, so a deeply nested value costs a few frames.
+void AppendExcerpt(const nlohmann::json& j, int depth, std::string& out)
+{
+    if (j.is_structured())
+    {
+        const bool isArray = j.is_array();
+        if (j.empty() || depth >= EXCERPT_DEPTH)
+        {
+            out += isArray ? (j.empty() ? "[]" : "[...]") : (j.empty() ? "{}" : "{...}");
+            return;
+        }
+        out += isArray ? '[' : '{';
+        bool first = true;
+        for (auto it = j.begin(); it != j.end() && out.size() <= EXCERPT_CHARS; ++it)
+        {
+            out += first ? "" : ", ";
+            first = false;
+            if (!isArray)
+                out += Quoted(it.key()) + ": ";
+            AppendExcerpt(*it, depth + 1, out);
+        }
+        out += isArray ? ']' : '}';
+    }
+    else if (j.is_string())
+        out += Quoted(j.get_ref<const std::string&>());
+    else
+        out += j.dump();
+}
 } // namespace
 
 bool DataNode::IsNull() const
@@ -98,9 +137,21 @@ std::vector<std::string> DataNode::Keys() const
     return keys;
 }
 
-std::string DataNode::Dump() const
+std::string DataNode::Excerpt() const
 {
-    return m_json ? J(m_json)->dump() : "null";
+    if (!m_json)
+        return "null";
+    std::string out;
+    AppendExcerpt(*J(m_json), 0, out);
+    if (out.size() > EXCERPT_CHARS)
+    {
+        size_t cut = EXCERPT_CHARS;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 sequence
+        out.resize(cut);
+        out += "...";
+    }
+    return out;
 }
 
 std::string_view DataNode::KindName() const

@@ -33,10 +33,11 @@ public:
     /// A member of an object; null when absent.
     DataNode Member(std::string_view key) const;
     bool Has(std::string_view key) const;
-    /// The keys of an object, in file order.
+    /// The keys of an object, in sorted order (a repeated key appears once, with its later value).
     std::vector<std::string> Keys() const;
-    /// The value as compact JSON text (for messages).
-    std::string Dump() const;
+    /// The value as compact JSON text for messages, cut short after about 60
+    /// characters and four levels of nesting (a bad value may be huge or deep).
+    std::string Excerpt() const;
     /// A short name of the value's kind ("number", "string", ...), for messages.
     std::string_view KindName() const;
 

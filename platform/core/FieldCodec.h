@@ -52,7 +52,7 @@ template <class T> struct FieldCodec
             if (d >= lower && d < upper)
                 out = static_cast<T>(d);
             else
-                ctx.Error("the number " + v.Dump() + " does not fit this whole-number field");
+                ctx.Error("the number " + v.Excerpt() + " does not fit this whole-number field");
         }
         else if constexpr (std::is_floating_point_v<T>)
         {
@@ -167,28 +167,42 @@ template <class V> struct FieldCodec<std::vector<V>>
         for (size_t i = 0; i < v.Size(); ++i)
         {
             ctx.fieldName = field + "[" + std::to_string(i) + "]";
+            LoadContext::ElementScope element(ctx, &out, i, &ElementAt);
             FieldCodec<V>::Read(v[i], out[i], ctx);
         }
         ctx.fieldName = field;
     }
+
+private:
+    static void* ElementAt(void* vector, size_t index)
+    {
+        auto& elements = *static_cast<std::vector<V>*>(vector);
+        return index < elements.size() ? static_cast<void*>(&elements[index]) : nullptr;
+    }
 };
 
+/// null is a deliberate "none"; a path that does not load is reported here. Either way
+/// the empty reference keeps the place it was read from, for Instantiate's message.
 template <> struct FieldCodec<TemplateRef>
 {
     static void Read(const DataNode& v, TemplateRef& out, LoadContext& ctx)
     {
-        if (v.IsNull())
-        {
-            out.reset();
-            return;
-        }
-        out = FieldRead::Template(v, ctx);
+        out = v.IsNull() ? TemplateRef() : FieldRead::Template(v, ctx);
+        if (!out)
+            out = TemplateRef::EmptyFrom(ctx.Where());
+    }
+    /// A field the data leaves out is empty too, and says where.
+    static void Absent(TemplateRef& out, LoadContext& ctx)
+    {
+        if (!out && out.Origin().empty())
+            out = TemplateRef::EmptyFrom(ctx.Where());
     }
 };
 
 /// References to objects and components resolve after the whole file is built.
-/// The reference is stored by address: fields live inside heap-allocated
-/// components or records of them, which do not move while the file loads.
+/// The context finds the field again then (see LoadContext::Defer), so a later
+/// entry that refills the same field cannot leave it pointing at freed memory;
+/// null resolves in the same order, so the later entry wins either way.
 template <class T> struct FieldCodec<Handle<T>>
 {
     static void Read(const DataNode& v, Handle<T>& out, LoadContext& ctx)
@@ -196,36 +210,38 @@ template <class T> struct FieldCodec<Handle<T>>
         if (v.IsNull())
         {
             out.Reset();
+            if (ctx.InComponent())
+                ctx.Defer(&out, [](LoadContext&, void* field) { static_cast<Handle<T>*>(field)->Reset(); });
             return;
         }
-        Handle<T>* target = &out;
         DataNode node = v;
-        ctx.Defer(
-            [target, node](LoadContext& c)
-            {
-                GameObject* object = FieldRead::Object(node, c);
-                if (!object)
-                    return;
-                if constexpr (std::is_same_v<T, GameObject>)
-                    *target = Handle<T>(object);
-                else if constexpr (std::is_same_v<T, Transform>)
-                    *target = Handle<T>(&object->GetTransform());
-                else
-                {
-                    T* component = nullptr;
-                    if (Component* named = FieldRead::NamedComponent(node, *object, c))
-                        component = dynamic_cast<T*>(named);
-                    else
-                        component = object->GetComponent<T>();
-                    if (!component)
-                    {
-                        c.Error("the object '" + object->Name() +
-                                "' has no component of the referenced type");
-                        return;
-                    }
-                    *target = Handle<T>(component);
-                }
-            });
+        ctx.Defer(&out,
+                  [node](LoadContext& c, void* field)
+                  {
+                      Handle<T>& target = *static_cast<Handle<T>*>(field);
+                      GameObject* object = FieldRead::Object(node, c);
+                      if (!object)
+                          return;
+                      if constexpr (std::is_same_v<T, GameObject>)
+                          target = Handle<T>(object);
+                      else if constexpr (std::is_same_v<T, Transform>)
+                          target = Handle<T>(&object->GetTransform());
+                      else
+                      {
+                          T* component = nullptr;
+                          if (Component* named = FieldRead::NamedComponent(node, *object, c))
+                              component = dynamic_cast<T*>(named);
+                          else
+                              component = object->GetComponent<T>();
+                          if (!component)
+                          {
+                              c.Error("the object '" + object->Name() +
+                                      "' has no component of the referenced type");
+                              return;
+                          }
+                          target = Handle<T>(component);
+                      }
+                  });
     }
 };
 

@@ -1,6 +1,6 @@
 #include "platform/core/JsonDocument.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/core/JsonText.h"
 
 namespace Platform
 {
@@ -18,15 +18,9 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument JsonDocument::Parse(std::string_view text)
 {
     JsonDocument doc;
-    try
-    {
-        doc.m_impl = std::make_unique<Impl>(Impl{nlohmann::json::parse(text)});
-    }
-    catch (const nlohmann::json::exception&
-               e) // a number too large for a double is out_of_range, not parse_error
-    {
-        doc.m_error = e.what();
-    }
+    doc.m_impl = std::make_unique<Impl>();
+    if (!JsonText::Parse(text, doc.m_impl->value, doc.m_error))
+        doc.m_impl.reset();
     return doc;
 }
 

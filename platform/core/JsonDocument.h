@@ -22,7 +22,7 @@ public:
     JsonDocument& operator=(JsonDocument&&) noexcept;
 
     bool IsValid() const { return m_error.empty(); }
-    /// Empty when the text parsed; otherwise the parser's message with its byte position.
+    /// Empty when the text parsed; otherwise "not valid JSON at line L, column C: what is wrong".
     const std::string& Error() const { return m_error; }
     /// The top-level value (null for an invalid document).
     DataNode Root() const;

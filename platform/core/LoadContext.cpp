@@ -1,26 +1,97 @@
 #include "platform/core/LoadContext.h"
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 namespace Platform
 {
 
-void LoadContext::Error(std::string_view message)
+namespace
+{
+size_t BytesBetween(const void* from, const void* to)
+{
+    return static_cast<size_t>(static_cast<const char*>(to) - static_cast<const char*>(from));
+}
+} // namespace
+
+std::string LoadContext::Where() const
 {
     std::string line = m_file;
     if (!objectPath.empty())
         line += ": " + objectPath;
     if (!fieldName.empty())
         line += ": " + fieldName;
+    return line;
+}
+
+void LoadContext::Error(std::string_view message)
+{
+    std::string line = Where();
     line += ": ";
     line += message;
     m_errors.push_back(std::move(line));
 }
 
-void LoadContext::Defer(std::function<void(LoadContext&)> resolve)
+LoadContext::ComponentScope::ComponentScope(LoadContext& ctx, Component& component) : m_ctx(ctx)
 {
-    m_deferred.push_back({objectPath, fieldName, currentObject, std::move(resolve)});
+    m_ctx.m_owner = &component;
+    m_ctx.m_base = static_cast<void*>(&component);
+    m_ctx.m_steps.clear();
+}
+
+LoadContext::ComponentScope::~ComponentScope()
+{
+    m_ctx.m_owner = nullptr;
+    m_ctx.m_base = nullptr;
+    m_ctx.m_steps.clear();
+}
+
+LoadContext::ElementScope::ElementScope(LoadContext& ctx, void* vector, size_t index,
+                                        void* (*element)(void*, size_t))
+    : m_ctx(ctx), m_outerBase(ctx.m_base)
+{
+    if (!m_ctx.m_base)
+        return;
+    m_ctx.m_steps.push_back({BytesBetween(m_ctx.m_base, vector), index, element});
+    m_ctx.m_base = element(vector, index);
+}
+
+LoadContext::ElementScope::~ElementScope()
+{
+    if (!m_outerBase)
+        return;
+    m_ctx.m_steps.pop_back();
+    m_ctx.m_base = m_outerBase;
+}
+
+void LoadContext::Defer(const void* field, std::function<void(LoadContext&, void*)> resolve)
+{
+    if (!InComponent() || !m_base)
+    {
+        Error("an object reference can only be resolved in a component's fields");
+        return;
+    }
+    Deferred d{objectPath, fieldName, Handle<GameObject>(currentObject), {}, std::move(resolve)};
+    d.slot.owner = Handle<Component>(m_owner);
+    d.slot.steps = m_steps;
+    d.slot.offset = BytesBetween(m_base, field);
+    m_deferred.push_back(std::move(d));
+}
+
+void* LoadContext::Find(const Slot& slot) const
+{
+    Component* owner = slot.owner.Get();
+    if (!owner)
+        return nullptr;
+    char* base = static_cast<char*>(static_cast<void*>(owner));
+    for (const Step& step : slot.steps)
+    {
+        base = static_cast<char*>(step.element(base + step.vectorOffset, step.index));
+        if (!base)
+            return nullptr;
+    }
+    return base + slot.offset;
 }
 
 void LoadContext::RunDeferred()
@@ -29,10 +100,13 @@ void LoadContext::RunDeferred()
     pending.swap(m_deferred);
     for (Deferred& d : pending)
     {
+        void* field = Find(d.slot);
+        if (!field)
+            continue; // a later entry of the file replaced it
         objectPath = d.objectPath;
         fieldName = d.fieldName;
-        currentObject = d.currentObject;
-        d.resolve(*this);
+        currentObject = d.currentObject.Get();
+        d.resolve(*this, field);
     }
     objectPath.clear();
     fieldName.clear();

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/DataNode.h"
+#include "platform/core/Handle.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,10 +36,47 @@ public:
     void Error(std::string_view message);
     const std::vector<std::string>& Errors() const { return m_errors; }
     bool HasErrors() const { return !m_errors.empty(); }
+    /// "<file>: <object path>: <field>", the place the next Error would name.
+    std::string Where() const;
 
-    /// Runs `resolve` once every object of the file exists, with this context's
-    /// object path, field and current object restored.
-    void Defer(std::function<void(LoadContext&)> resolve);
+    /// Makes `component` the container whose fields are read until the scope ends;
+    /// deferred references are found again from it.
+    class ComponentScope
+    {
+    public:
+        ComponentScope(LoadContext& ctx, Component& component);
+        ~ComponentScope();
+        ComponentScope(const ComponentScope&) = delete;
+        ComponentScope& operator=(const ComponentScope&) = delete;
+
+    private:
+        LoadContext& m_ctx;
+    };
+
+    /// Marks element `index` of the vector at `vector` as the container being read
+    /// until the scope ends; `element` finds the element again (nullptr once out of range).
+    class ElementScope
+    {
+    public:
+        ElementScope(LoadContext& ctx, void* vector, size_t index, void* (*element)(void*, size_t));
+        ~ElementScope();
+        ElementScope(const ElementScope&) = delete;
+        ElementScope& operator=(const ElementScope&) = delete;
+
+    private:
+        LoadContext& m_ctx;
+        void* m_outerBase;
+    };
+
+    /// Runs `resolve` with the field at `field` once every object of the file exists,
+    /// with this context's object path, field and current object restored. The field
+    /// is found again from its component and vector indices at that time, never kept
+    /// by address: a later entry may resize the vector that holds it. A field that is
+    /// gone by then (its vector shrank, its component was destroyed) is skipped.
+    void Defer(const void* field, std::function<void(LoadContext&, void* field)> resolve);
+    /// True while a component's fields are read, the only place where Defer can find a field again.
+    bool InComponent() const { return m_owner != nullptr; }
+    /// Resolves what Defer recorded, in the order recorded, so that a later entry of the file wins.
     void RunDeferred();
 
     /// Resolves an object path: "/A/B" from the file's roots, "A/B" or "." from
@@ -45,16 +84,34 @@ public:
     GameObject* ResolveObject(std::string_view path) const;
 
 private:
+    struct Step
+    {
+        size_t vectorOffset; ///< bytes from the outer container to the vector
+        size_t index;
+        void* (*element)(void* vector, size_t index);
+    };
+    struct Slot
+    {
+        Handle<Component> owner;
+        std::vector<Step> steps;
+        size_t offset = 0; ///< bytes from the innermost container to the field
+    };
     struct Deferred
     {
         std::string objectPath;
         std::string fieldName;
-        GameObject* currentObject;
-        std::function<void(LoadContext&)> resolve;
+        Handle<GameObject> currentObject;
+        Slot slot;
+        std::function<void(LoadContext&, void*)> resolve;
     };
+    void* Find(const Slot& slot) const;
+
     std::string m_file;
     std::vector<std::string> m_errors;
     std::vector<Deferred> m_deferred;
+    Component* m_owner = nullptr;
+    void* m_base = nullptr; ///< the container being read: the component or a vector element
+    std::vector<Step> m_steps;
 };
 
 } // namespace Platform

@@ -1,6 +1,8 @@
 #include "platform/scene/Assets.h"
 
+#include "platform/core/DataNode.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TemplateAsset.h"
 
@@ -15,10 +17,21 @@ namespace Platform
 
 namespace
 {
+/// A template as loaded, or why it cannot be: failures are kept too, so that a
+/// broken file is read and reported once, not at every reference.
+struct CachedTemplate
+{
+    TemplateRef ref;
+    std::string problem;
+    /// The file is there but is no template; a missing one is said in full each time.
+    bool fileBroken = false;
+    bool reported = false;
+};
+
 struct AssetState
 {
     std::string root;
-    std::map<std::string, TemplateRef, std::less<>> templates;
+    std::map<std::string, CachedTemplate, std::less<>> templates;
 };
 
 AssetState& S()
@@ -149,33 +162,72 @@ std::shared_ptr<TextLoadOperation> Assets::LoadTextAsync(std::string_view resour
     return op;
 }
 
-TemplateRef Assets::LoadTemplate(std::string_view path)
+namespace
+{
+CachedTemplate ReadTemplate(std::string_view path, const std::string& file)
+{
+    CachedTemplate entry;
+    std::optional<std::string> text;
+    if (!IsSafeAssetPath(file))
+        entry.problem = "the template path '" + std::string(path) + "' leaves the asset folder; refused";
+    else if (!(text = Assets::ReadFile(file)))
+        entry.problem =
+            "no template '" + std::string(path) + "' (there is no file " + Assets::PathOf(file) + ")";
+    else
+    {
+        nlohmann::json root;
+        std::string error;
+        entry.fileBroken = true;
+        if (!JsonText::Parse(*text, root, error))
+            entry.problem = file + ": " + error;
+        else if (!root.is_object())
+            entry.problem = file + ": a template file is one object {\"name\": ...}, not " +
+                            std::string(DataNode::FromRaw(&root).KindName());
+        else
+        {
+            entry.fileBroken = false;
+            entry.ref =
+                TemplateRef(std::make_shared<const TemplateAsset>(std::string(path), std::move(root)));
+        }
+    }
+    return entry;
+}
+} // namespace
+
+TemplateRef Assets::LoadTemplate(std::string_view path, std::string* problem)
 {
     AssetState& s = S();
-    if (auto it = s.templates.find(path); it != s.templates.end())
-        return it->second;
-    std::string file = std::string(path) + ".json";
-    std::optional<std::string> text = ReadFile(file);
-    if (!text)
-    {
-        Log::Error("template '" + std::string(path) + "' not found (" + PathOf(file) + ")");
-        return nullptr;
-    }
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-    {
-        Log::Error(file + ": not a JSON object (check brackets and commas)");
-        return nullptr;
-    }
-    auto asset = std::make_shared<const TemplateAsset>(std::string(path), std::move(root));
-    s.templates.emplace(std::string(path), asset);
-    return asset;
+    auto it = s.templates.find(path);
+    if (it == s.templates.end())
+        it = s.templates.emplace(std::string(path), ReadTemplate(path, std::string(path) + ".json")).first;
+    CachedTemplate& entry = it->second;
+    if (entry.ref)
+        return entry.ref;
+    // The full reason once; a broken file named again only points back to it.
+    std::string why = entry.reported && entry.fileBroken
+                          ? std::string(path) + ".json does not load (said before)"
+                          : entry.problem;
+    if (problem)
+        *problem = why;
+    else if (!entry.reported)
+        Log::Error(why);
+    entry.reported = true;
+    return nullptr;
 }
 
 std::vector<std::string> Assets::TemplatePaths()
 {
     std::vector<std::string> out;
     ListFiles("Templates", "Templates/", out);
+    return out;
+}
+
+std::vector<std::string> Assets::LoadedTemplatePaths()
+{
+    std::vector<std::string> out;
+    for (const auto& [path, entry] : S().templates)
+        if (entry.ref)
+            out.push_back(path);
     return out;
 }
 

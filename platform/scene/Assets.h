@@ -34,10 +34,14 @@ public:
     /// The same, completing in a later frame.
     static std::shared_ptr<TextLoadOperation> LoadTextAsync(std::string_view resourcePath);
 
-    /// A template by path without extension ("Templates/GrassTile"); cached; nullptr (logged) if broken.
-    static TemplateRef LoadTemplate(std::string_view path);
+    /// A template by path without extension ("Templates/GrassTile"), cached, failures too.
+    /// When it cannot be used: `problem`, if given, receives why (the file's own message
+    /// the first time); without it the reason is logged, once.
+    static TemplateRef LoadTemplate(std::string_view path, std::string* problem = nullptr);
     /// Every template file, by path without extension.
     static std::vector<std::string> TemplatePaths();
+    /// The templates loaded so far (successfully), wherever they live; sorted.
+    static std::vector<std::string> LoadedTemplatePaths();
     static void ClearCache();
 };
 

@@ -1,12 +1,19 @@
+// [SECTION] Templates: their own context, and a template that holds itself
+// [SECTION] Building objects: names, pose, components, children, the depth limit
+// [SECTION] Scene files: parse, shape, build, wake
+// [SECTION] Instantiate (problems said once per scene) and the checks of --check-data
 #include "platform/scene/SceneLoader.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/core/OnceLog.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TemplateAsset.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Platform
 {
@@ -21,34 +28,38 @@ bool IsObjectKey(std::string_view key)
     return std::find(std::begin(OBJECT_KEYS), std::end(OBJECT_KEYS), key) != std::end(OBJECT_KEYS);
 }
 
-std::string ChildPath(const std::string& parentPath, const std::string& name)
+/// What the build of one hierarchy carries across nested templates.
+struct BuildState
 {
-    return parentPath.empty() ? "/" + name : parentPath + "/" + name;
+    /// Paths of the templates being built, outermost first. A template that holds
+    /// itself, directly or through others, would otherwise recurse until the stack
+    /// runs out.
+    std::vector<std::string> templates;
+    /// Object levels from the outermost root, templates included.
+    int depth = 0;
+};
+
+BuildState& Building()
+{
+    static BuildState state;
+    return state;
 }
 
-GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadContext& ctx,
-                        const std::string& parentPath, std::vector<std::string>& errors);
-
-/// Paths of the templates being built, outermost first. A template that holds
-/// itself, directly or through others, would otherwise recurse until the stack
-/// runs out.
-std::vector<std::string>& TemplatesBeingBuilt()
-{
-    static std::vector<std::string> paths;
-    return paths;
-}
+GameObject* BuildObject(const nlohmann::json& json, Transform* parent, LoadContext& ctx,
+                        const std::string& parentPath, std::string_view list, size_t index,
+                        std::vector<std::string>& errors);
 
 /// Builds a template's own hierarchy with its own context (its paths are relative to its root).
 GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, std::vector<std::string>& errors)
 {
-    std::vector<std::string>& building = TemplatesBeingBuilt();
+    std::vector<std::string>& building = Building().templates;
     if (std::find(building.begin(), building.end(), asset.Path()) != building.end())
     {
         std::string chain;
         for (const std::string& p : building)
             chain += p + " -> ";
-        errors.push_back("Templates: " + asset.Path() + ".json: the template holds itself (" + chain +
-                         asset.Path() + "); the inner copy is left out");
+        errors.push_back(asset.Path() + ".json: the template holds itself (" + chain + asset.Path() +
+                         "); the inner copy is left out");
         return nullptr;
     }
     building.push_back(asset.Path());
@@ -58,8 +69,8 @@ GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, std::ve
         ~PopOnExit() { paths.pop_back(); }
     } pop{building};
 
-    LoadContext ctx("Templates: " + asset.Path() + ".json");
-    GameObject* root = BuildObject(asset.Root(), parent, ctx, "", errors);
+    LoadContext ctx(asset.Path() + ".json");
+    GameObject* root = BuildObject(asset.Root(), parent, ctx, "", "", 0, errors);
     if (root)
         ctx.roots = {root};
     ctx.RunDeferred();
@@ -68,9 +79,8 @@ GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, std::ve
     return root;
 }
 
-void ApplyPose(const nlohmann::json& node, GameObject& o, LoadContext& ctx)
+void ApplyPose(const DataNode& n, GameObject& o, LoadContext& ctx)
 {
-    DataNode n = DataNode::FromRaw(&node);
     Transform& t = o.GetTransform();
     ctx.fieldName = "position";
     if (n.Has("position"))
@@ -116,31 +126,49 @@ void ApplyPose(const nlohmann::json& node, GameObject& o, LoadContext& ctx)
 
 void BuildComponents(const nlohmann::json& node, GameObject& o, LoadContext& ctx)
 {
-    auto it = node.find("components");
-    if (it == node.end())
+    auto list = node.find("components");
+    if (list == node.end())
         return;
-    if (!it->is_array())
+    if (!list->is_array())
     {
         ctx.fieldName = "components";
         ctx.Error("expected an array of components");
         ctx.fieldName.clear();
         return;
     }
-    for (const nlohmann::json& cnode : *it)
+    // Most objects carry a handful of components: no allocation to tell a repeated type.
+    std::array<const TypeInfo*, 16> listed{};
+    std::vector<const TypeInfo*> listedBeyond;
+    const std::string objectPath = ctx.objectPath;
+    for (size_t i = 0; i < list->size(); ++i)
     {
-        ctx.fieldName.clear();
-        if (!cnode.is_object() || !cnode.contains("type") || !cnode["type"].is_string())
+        const nlohmann::json& entry = (*list)[i];
+        auto typeField = entry.is_object() ? entry.find("type") : entry.end();
+        if (!entry.is_object() || typeField == entry.end() || !typeField->is_string())
         {
-            ctx.Error("a component needs a \"type\" string, got " + cnode.dump());
+            ctx.fieldName = "components[" + std::to_string(i) + "]";
+            ctx.Error("a component needs a \"type\" string, got " + DataNode::FromRaw(&entry).Excerpt());
+            ctx.fieldName.clear();
             continue;
         }
-        std::string typeName = cnode["type"].get<std::string>();
+        const std::string& typeName = typeField->get_ref<const std::string&>();
         const TypeInfo* type = ComponentRegistry::Instance().Find(typeName);
         if (!type)
         {
-            ctx.Error("unknown component type '" + typeName + "'");
+            std::string near = ComponentRegistry::Instance().NearestName(typeName);
+            ctx.Error("unknown component type '" + typeName + "'" +
+                      (near.empty() ? "" : " (did you mean '" + near + "'?)"));
             continue;
         }
+        const auto listedEnd = listed.begin() + static_cast<std::ptrdiff_t>(std::min(i, listed.size()));
+        if (std::find(listed.begin(), listedEnd, type) != listedEnd ||
+            std::find(listedBeyond.begin(), listedBeyond.end(), type) != listedBeyond.end())
+            ctx.Error("the component type '" + typeName +
+                      "' is listed twice on this object; the later entry's fields go to the same component");
+        if (i < listed.size())
+            listed[i] = type;
+        else
+            listedBeyond.push_back(type);
         // On a template copy, a component of the same type is overridden instead of added twice.
         Component* target = nullptr;
         for (const auto& c : o.Components())
@@ -149,31 +177,67 @@ void BuildComponents(const nlohmann::json& node, GameObject& o, LoadContext& ctx
         if (!target)
             target = &Engine::Current().AttachFromRegistry(o, *type);
         ctx.currentObject = &o;
-        ctx.fieldName = typeName;
-        std::string saved = ctx.fieldName;
-        ctx.fieldName.clear();
-        std::string objectPath = ctx.objectPath;
         ctx.objectPath = objectPath + " [" + typeName + "]";
-        ReadFields(target, type->fields, DataNode::FromRaw(&cnode), ctx, {"type"});
+        LoadContext::ComponentScope scope(ctx, *target);
+        ReadFields(target, type->fields, DataNode::FromRaw(&entry), ctx, {"type"});
         ctx.objectPath = objectPath;
     }
     ctx.fieldName.clear();
 }
 
-GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadContext& ctx,
-                        const std::string& parentPath, std::vector<std::string>& errors)
+/// Objects nested deeper than this, counted across templates, are left out. Real
+/// scenes nest a handful of levels; each level costs several stack frames.
+constexpr int MAX_OBJECT_DEPTH = 64;
+
+/// The object's name, or "" with `problem` set when it has none that can be used.
+std::string NameOf(const nlohmann::json& node, std::string& problem)
 {
-    if (!node.is_object())
+    auto name = node.find("name");
+    if (name == node.end())
+        problem = node.contains("template") ? "" : "the object has no \"name\"";
+    else if (!name->is_string())
+        problem = "\"name\" must be a string, got " + std::string(DataNode::FromRaw(&*name).KindName());
+    else if (name->get_ref<const std::string&>().empty())
+        problem = "\"name\" is empty";
+    else
+        return name->get<std::string>();
+    return "";
+}
+
+/// `list` and `index`: where the object sits in its file ("children", 2), for the
+/// path of an object without a name; an empty list names a template's root.
+GameObject* BuildObject(const nlohmann::json& json, Transform* parent, LoadContext& ctx,
+                        const std::string& parentPath, std::string_view list, size_t index,
+                        std::vector<std::string>& errors)
+{
+    auto unnamed = [&]
+    { return list.empty() ? std::string("(root)") : std::string(list) + "[" + std::to_string(index) + "]"; };
+    if (!json.is_object())
     {
-        ctx.objectPath = parentPath;
-        ctx.Error("expected an object description, got " + node.dump());
+        ctx.objectPath = parentPath + "/" + unnamed();
+        ctx.Error("expected an object description, got " + DataNode::FromRaw(&json).Excerpt());
         return nullptr;
     }
-    std::string name =
-        node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
-    std::string path = ChildPath(parentPath, name.empty() ? "?" : name);
+    std::string nameProblem;
+    const std::string name = NameOf(json, nameProblem);
+    const std::string path = parentPath + "/" + (name.empty() ? unnamed() : name);
     ctx.objectPath = path;
-    for (auto it = node.begin(); it != node.end(); ++it)
+    if (!nameProblem.empty())
+        ctx.Error(nameProblem);
+    if (Building().depth >= MAX_OBJECT_DEPTH)
+    {
+        ctx.Error("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) +
+                  " levels here; this one and those inside it are left out");
+        return nullptr;
+    }
+    struct Level
+    {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(Building().depth);
+
+    for (auto it = json.begin(); it != json.end(); ++it)
         if (!IsObjectKey(it.key()))
         {
             ctx.fieldName = it.key();
@@ -182,18 +246,17 @@ GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadConte
         }
 
     GameObject* o = nullptr;
-    if (auto t = node.find("template"); t != node.end())
+    if (auto t = json.find("template"); t != json.end())
     {
+        ctx.fieldName = "template";
+        std::string problem;
         if (!t->is_string())
-            ctx.Error("\"template\" must be a template path");
-        else if (TemplateRef asset = Assets::LoadTemplate(t->get<std::string>()))
+            ctx.Error("expected a template path, got " + DataNode::FromRaw(&*t).Excerpt());
+        else if (TemplateRef asset = Assets::LoadTemplate(t->get_ref<const std::string&>(), &problem))
             o = BuildTemplate(*asset, parent, errors);
         else
-        {
-            ctx.fieldName = "template";
-            ctx.Error("dangling reference: no template '" + t->get<std::string>() + "'");
-            ctx.fieldName.clear();
-        }
+            ctx.Error("dangling reference: " + problem);
+        ctx.fieldName.clear();
         ctx.objectPath = path;
     }
     if (!o)
@@ -205,18 +268,18 @@ GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadConte
     else if (!name.empty())
         o->SetName(name);
 
-    ApplyPose(node, *o, ctx);
-    BuildComponents(node, *o, ctx);
-    if (auto c = node.find("children"); c != node.end())
+    ApplyPose(DataNode::FromRaw(&json), *o, ctx);
+    BuildComponents(json, *o, ctx);
+    if (auto c = json.find("children"); c != json.end())
     {
         if (!c->is_array())
             ctx.Error("\"children\" must be an array");
         else
-            for (const nlohmann::json& child : *c)
-                BuildObject(child, &o->GetTransform(), ctx, path, errors);
+            for (size_t i = 0; i < c->size(); ++i)
+                BuildObject((*c)[i], &o->GetTransform(), ctx, path, "children", i, errors);
     }
     ctx.objectPath = path;
-    if (auto a = node.find("active"); a != node.end())
+    if (auto a = json.find("active"); a != json.end())
     {
         if (a->is_boolean())
             o->SetActive(a->get<bool>());
@@ -227,37 +290,52 @@ GameObject* BuildObject(const nlohmann::json& node, Transform* parent, LoadConte
 }
 } // namespace
 
-SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::string_view text)
+std::string SceneLoader::ObjectNameProblem(const DataNode& object)
+{
+    if (!object.IsObject())
+        return "the object has no \"name\"";
+    std::string problem;
+    NameOf(*static_cast<const nlohmann::json*>(object.Raw()), problem);
+    return problem;
+}
+
+SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::string_view text,
+                                               const std::function<void()>& beforeBuild)
 {
     Result result;
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded())
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonText::Parse(text, doc, error))
     {
-        // Parse again with exceptions on, only for the position of the error.
-        try
-        {
-            nlohmann::json again = nlohmann::json::parse(text);
-            (void)again;
-        }
-        catch (const nlohmann::json::exception&
-                   e) // a number too large for a double is out_of_range, not parse_error
-        {
-            result.errors.push_back(std::string(file) + ": not valid JSON: " + e.what());
-        }
-        if (result.errors.empty())
-            result.errors.push_back(std::string(file) + ": not valid JSON");
+        result.errors.push_back(std::string(file) + ": " + error);
         return result;
     }
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    const DataNode root = DataNode::FromRaw(&doc);
+    if (!root.IsObject() || !root.Member("objects").IsArray())
     {
-        result.errors.push_back(std::string(file) + ": a scene file is {\"objects\": [...]}");
+        std::string got = !root.IsObject() ? std::string(root.KindName())
+                          : root.Has("objects")
+                              ? "\"objects\" as " + std::string(root.Member("objects").KindName())
+                              : "no \"objects\"";
+        result.errors.push_back(std::string(file) + ": a scene file is {\"objects\": [...]}, this one has " +
+                                got);
         return result;
     }
+    for (const std::string& key : root.Keys())
+        if (key != "objects")
+            result.warnings.push_back(
+                std::string(file) + ": the top-level key \"" + key +
+                "\" is not part of a scene file and is ignored (a scene holds \"objects\")");
+    if (beforeBuild)
+        beforeBuild();
+    result.built = true;
+
     Engine& engine = Engine::Current();
     LoadContext ctx{std::string(file)};
     engine.BeginDeferredAwake();
-    for (const nlohmann::json& node : doc["objects"])
-        if (GameObject* o = BuildObject(node, nullptr, ctx, "", result.errors))
+    const nlohmann::json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (GameObject* o = BuildObject(objects[i], nullptr, ctx, "", "objects", i, result.errors))
             result.roots.push_back(o);
     ctx.roots = result.roots;
     ctx.RunDeferred();
@@ -283,8 +361,9 @@ GameObject* SceneLoader::InstantiateTemplate(const TemplateAsset& asset, Transfo
     if (root && rotation)
         root->GetTransform().SetRotation(*rotation);
     engine.EndDeferredAwake();
+    // Every copy of a template has the same problems: a field of tiles would repeat them thousands of times.
     for (const std::string& e : errors)
-        Log::Error(e);
+        OnceLog::Write(LogLevel::Error, e, [&e] { return e; });
     if (!root)
         return nullptr;
     Handle<GameObject> h(root);
@@ -292,11 +371,26 @@ GameObject* SceneLoader::InstantiateTemplate(const TemplateAsset& asset, Transfo
     return h.Get();
 }
 
+namespace
+{
+void ReportEmptyTemplate(const TemplateRef& templateRef)
+{
+    const std::string& origin = templateRef.Origin();
+    OnceLog::Write(LogLevel::Error, "Instantiate: empty template reference: " + origin,
+                   [&origin]
+                   {
+                       return "Instantiate: the template reference is empty" +
+                              (origin.empty() ? std::string() : " (" + origin + ")") +
+                              "; set it in the scene data";
+                   });
+}
+} // namespace
+
 GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent)
 {
     if (!templateRef)
     {
-        Log::Error("Instantiate: the template reference is empty; set it in the scene data");
+        ReportEmptyTemplate(templateRef);
         return nullptr;
     }
     return SceneLoader::InstantiateTemplate(*templateRef, parent, nullptr, nullptr);
@@ -307,13 +401,14 @@ GameObject* Instantiate(const TemplateRef& templateRef, const Vec3& position, co
 {
     if (!templateRef)
     {
-        Log::Error("Instantiate: the template reference is empty; set it in the scene data");
+        ReportEmptyTemplate(templateRef);
         return nullptr;
     }
     return SceneLoader::InstantiateTemplate(*templateRef, parent, &position, &rotation);
 }
 
-std::vector<std::string> SceneLoader::CheckSceneFile(std::string_view assetPath)
+std::vector<std::string> SceneLoader::CheckSceneFile(std::string_view assetPath,
+                                                     std::vector<std::string>* warnings)
 {
     std::optional<std::string> text = Assets::ReadFile(assetPath);
     if (!text)
@@ -326,6 +421,8 @@ std::vector<std::string> SceneLoader::CheckSceneFile(std::string_view assetPath)
         engine.Destroy(*root);
     engine.CleanUp();
     engine.SetActiveSceneId(sceneId);
+    if (warnings)
+        warnings->insert(warnings->end(), r.warnings.begin(), r.warnings.end());
     return r.errors;
 }
 
@@ -334,18 +431,11 @@ std::vector<std::string> SceneLoader::CheckTemplateFile(std::string_view assetPa
     std::string path(assetPath);
     if (path.size() > 5 && path.substr(path.size() - 5) == ".json")
         path.resize(path.size() - 5);
-    Assets::ClearCache();
-    std::vector<std::string> errors;
-    TemplateRef asset;
-    {
-        LogCapture capture;
-        asset = Assets::LoadTemplate(path);
-        if (!asset)
-            for (const auto& line : capture.Lines())
-                errors.push_back(line.text);
-    }
+    std::string problem;
+    TemplateRef asset = Assets::LoadTemplate(path, &problem);
     if (!asset)
-        return errors;
+        return {problem};
+    std::vector<std::string> errors;
     Engine& engine = Engine::Current();
     engine.BeginDeferredAwake();
     GameObject* root = BuildTemplate(*asset, nullptr, errors);

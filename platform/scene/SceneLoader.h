@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/core/DataNode.h"
 #include "platform/core/TemplateRef.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,18 +22,29 @@ public:
     struct Result
     {
         std::vector<GameObject*> roots;
-        std::vector<std::string> errors; ///< each names the file, the object path and the field
+        std::vector<std::string> errors;   ///< each names the file, the object path and the field
+        std::vector<std::string> warnings; ///< what is ignored without harm (unknown top-level keys)
+        bool built = false;                ///< false when the text is no scene file: nothing was built
     };
 
-    /// Loads a scene file's objects into the active scene.
-    static Result LoadSceneText(std::string_view file, std::string_view text);
-    /// Builds one copy of a template under `parent`.
+    /// Loads a scene file's objects into the active scene. `beforeBuild` runs once the
+    /// text has parsed as a scene file, before its first object is made (the scene
+    /// manager clears the old scene there, so a broken file keeps it).
+    static Result LoadSceneText(std::string_view file, std::string_view text,
+                                const std::function<void()>& beforeBuild = {});
+    /// Builds one copy of a template under `parent`; its problems are logged once per scene.
     static GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent,
                                            const struct Vec3* position, const struct Quat* rotation);
 
+    /// What is wrong with the "name" of an object description, or "" when nothing is:
+    /// it must be a non-empty string, and may be left out only by a template instance
+    /// (which keeps the template's name).
+    static std::string ObjectNameProblem(const DataNode& object);
+
     /// Checks a scene or template file without keeping anything: builds it
     /// in a scratch engine and reports every problem. Used by --check-data.
-    static std::vector<std::string> CheckSceneFile(std::string_view assetPath);
+    static std::vector<std::string> CheckSceneFile(std::string_view assetPath,
+                                                   std::vector<std::string>* warnings = nullptr);
     static std::vector<std::string> CheckTemplateFile(std::string_view assetPath);
 };
 

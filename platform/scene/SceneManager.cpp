@@ -5,8 +5,6 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -56,27 +54,29 @@ bool Build(std::string_view name)
         Log::Error("scene '" + std::string(name) + "' not found at " + Assets::PathOf(SceneFile(name)));
         return Failed();
     }
-    // A file that is not a scene at all must not cost the player the scene they are in.
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded())
-    {
-        Log::Error(SceneFile(name) + ": not valid JSON; the current scene stays");
-        return Failed();
-    }
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-    {
-        Log::Error(SceneFile(name) +
-                   ": not a scene file (a scene is {\"objects\": [...]}); the current scene stays");
-        return Failed();
-    }
     Engine& engine = Engine::Current();
-    engine.DestroySceneObjects();
     SceneState& s = S();
-    int id = s.nextSceneId++;
-    engine.SetActiveSceneId(id);
-    engine.GetClock().levelLoadTime = engine.GetClock().time;
-    s.activeName = std::string(name);
-    SceneLoader::Result result = SceneLoader::LoadSceneText(SceneFile(name), *text);
+    int id = 0;
+    // The old scene goes only once the file has parsed as a scene: a broken file must
+    // not cost the player the scene they are in.
+    SceneLoader::Result result = SceneLoader::LoadSceneText(SceneFile(name), *text,
+                                                            [&]
+                                                            {
+                                                                engine.DestroySceneObjects();
+                                                                id = s.nextSceneId++;
+                                                                engine.SetActiveSceneId(id);
+                                                                engine.GetClock().levelLoadTime =
+                                                                    engine.GetClock().time;
+                                                                s.activeName = std::string(name);
+                                                            });
+    if (!result.built)
+    {
+        for (const std::string& e : result.errors)
+            Log::Error(e + "; the current scene stays");
+        return Failed();
+    }
+    for (const std::string& w : result.warnings)
+        Log::Warning(w);
     for (const std::string& e : result.errors)
         Log::Error(e);
     for (EngineSystem* system : engine.Systems())

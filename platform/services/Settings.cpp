@@ -1,12 +1,15 @@
 #include "platform/services/Settings.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace Platform
@@ -19,6 +22,24 @@ std::string Settings::FilePath()
     return Application::PersistentDataPath() + "/settings.json";
 }
 
+namespace
+{
+/// Each lookup reads the file again (it may change while the game runs), but a
+/// problem with the same file content is said once, not once per setting read.
+void WarnOnce(const std::string& path, const std::string& text, const std::string& message)
+{
+    static std::mutex mutex;
+    static std::set<std::string> said;
+    std::string key = path + '\n' + std::to_string(std::hash<std::string>{}(text)) + '\n' + message;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!said.insert(std::move(key)).second)
+            return;
+    }
+    Log::Warning(message);
+}
+} // namespace
+
 std::optional<SettingValue> Settings::Lookup(std::string_view name, std::string_view envName)
 {
     std::string env(envName);
@@ -26,15 +47,28 @@ std::optional<SettingValue> Settings::Lookup(std::string_view name, std::string_
         return SettingValue{value, "environment variable " + env};
 
     std::string path = FilePath();
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+    {
+        WarnOnce(path, "", "settings file " + path + " is a folder; its settings are ignored");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
+    const std::string content = text.str();
+    nlohmann::json doc;
+    std::string error;
+    if (!JsonText::Parse(content, doc, error))
     {
-        Log::Warning("settings file " + path + " is not a JSON object; its settings are ignored");
+        WarnOnce(path, content, "settings file " + path + ": " + error + "; its settings are ignored");
+        return std::nullopt;
+    }
+    if (!doc.is_object())
+    {
+        WarnOnce(path, content, "settings file " + path + " is not a JSON object; its settings are ignored");
         return std::nullopt;
     }
     auto it = doc.find(std::string(name));
@@ -42,7 +76,8 @@ std::optional<SettingValue> Settings::Lookup(std::string_view name, std::string_
         return std::nullopt;
     if (!it->is_string())
     {
-        Log::Warning("settings file " + path + ": \"" + std::string(name) + "\" must be a string; ignored");
+        WarnOnce(path, content,
+                 "settings file " + path + ": \"" + std::string(name) + "\" must be a string; ignored");
         return std::nullopt;
     }
     return SettingValue{it->get<std::string>(), "settings file " + path};

@@ -21,7 +21,7 @@ class Settings
 {
 public:
     /// The setting `name` (the file's key) or environment variable `envName`; nullopt when neither sets it.
-    /// A settings file that cannot be parsed is reported once per call and ignored.
+    /// A settings file that cannot be parsed is ignored and reported once (with line and column).
     static std::optional<SettingValue> Lookup(std::string_view name, std::string_view envName);
     /// The settings file's path, whether it exists or not.
     static std::string FilePath();

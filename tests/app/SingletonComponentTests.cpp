@@ -52,17 +52,29 @@ TEST(SingletonComponent, TheFirstCreatedIsRegisteredAndADuplicateRemovesOnlyItse
     EXPECT_EQ(log.Lines().size(), 0u) << "silently";
 }
 
-TEST(SingletonComponent, NoActiveInstanceLogsTheQualifiedNameInTheErrorEveryTime)
+TEST(SingletonComponent, NoActiveInstanceLogsTheQualifiedNameOncePerTypeAndScene)
 {
     TestSupport::TestEngine engine;
+    Assets::SetRoot(std::string(PELLORA_TEST_DATA_DIR) + "/scene_flow_assets");
     GameObject& holder = engine->CreateObject("holder");
+    holder.DontDestroyOnLoad();
     holder.SetActive(false);
     holder.AddComponent<Director>(); // on an inactive object: never created, never found
     LogCapture log;
-    EXPECT_EQ(Director::Instance(), nullptr);
-    EXPECT_EQ(Director::Instance(), nullptr);
+    // Callers ask every frame while they wait: the search runs each time, the line is said once.
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(Director::Instance(), nullptr);
+    EXPECT_EQ(Finisher::Instance(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "TestGame.Director をアタッチしているSceneNodeはありません"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "TestGame.Finisher をアタッチしているSceneNodeはありません"), 1);
     ASSERT_EQ(log.Count(LogLevel::Error), 2);
     EXPECT_EQ(log.Lines()[0].text, "TestGame.Director をアタッチしているSceneNodeはありません");
+
+    ASSERT_TRUE(SceneManager::LoadSceneImmediately("First"));
+    EXPECT_EQ(Director::Instance(), nullptr);
+    EXPECT_EQ(Director::Instance(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "TestGame.Director"), 2) << "said again once in the new scene";
+    Assets::SetRoot(PELLORA_ASSET_DIR);
 }
 
 TEST(SingletonComponent, RegisteredNameFromTheRegistryIsUsedInTheError)

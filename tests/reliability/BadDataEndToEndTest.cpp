@@ -150,3 +150,57 @@ TEST_F(BadDataEndToEnd, ASceneFileThatIsNoJsonIsOneLineAndTheGameCanBeLoadedAfte
     ASSERT_TRUE(game.LoadScene("Game"));
     EXPECT_TRUE(game.PlayRounds(1));
 }
+
+TEST_F(BadDataEndToEnd, AFieldBuilderTypeInLowerCaseIsReportedWithTheRightNameAndItsAbsenceSaidOncePerScene)
+{
+    Replace("Scenes/Game.json", "\"type\": \"Pellora.BreakObjectManager\"",
+            "\"type\": \"pellora.BreakObjectManager\"");
+    HeadlessGame game(Assets(), Data());
+    ASSERT_TRUE(game.LoadScene("Game"));
+    for (int i = 0; i < 600; ++i)
+        game.Frame(); // the round waits for a field that never comes, asking for it every frame
+    EXPECT_EQ(game.Log().Count(LogLevel::Error,
+                               "Scenes/Game.json: /BreakObjectManager: unknown component type "
+                               "'pellora.BreakObjectManager' (did you mean "
+                               "'Pellora.BreakObjectManager'?)"),
+              1);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error,
+                               "Pellora.BreakObjectManager をアタッチしているSceneNodeはありません"),
+              1);
+    ASSERT_TRUE(game.LoadScene("Game"));
+    for (int i = 0; i < 60; ++i)
+        game.Frame();
+    EXPECT_EQ(game.Log().Count(LogLevel::Error,
+                               "Pellora.BreakObjectManager をアタッチしているSceneNodeはありません"),
+              2)
+        << "once more for the new scene";
+    // Per load: the unknown type, the missing field builder, and the round director that cannot start.
+    EXPECT_EQ(game.Log().Count(LogLevel::Error, "RoundDirector on 'RoundDirector': needs a GameManager and a "
+                                                "BreakObjectManager"),
+              2);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error), 6) << [&]
+    {
+        std::string all;
+        for (const LogCapture::Line& line : game.Log().Lines())
+            all += line.text + "\n";
+        return all;
+    }();
+}
+
+TEST_F(BadDataEndToEnd, AGemTemplateThatIsNoJsonIsOneLineWithItsPlaceAndTheRoundsGoOnWithoutGems)
+{
+    TempDir::Write(Assets() + "/Templates/Gem.json", "{ \"name\": \"Gem\",\n  \"layer\": 1e400 }");
+    HeadlessGame game(Assets(), Data());
+    ASSERT_TRUE(game.LoadScene("Game"));
+    EXPECT_TRUE(game.PlayRounds(1));
+    EXPECT_EQ(game.Log().Count(LogLevel::Error,
+                               "Templates/Gem.json: not valid JSON at line 2, column 12: the number "
+                               "1e400 is out of range"),
+              1);
+    EXPECT_EQ(game.Log().Count(LogLevel::Error,
+                               "Instantiate: the template reference is empty (Scenes/Game.json: "
+                               "/ItemManager [Pellora.ItemManager]: m_itemObjs[0].templateObj)"),
+              1)
+        << "the gems of the round, said once";
+    EXPECT_EQ(game.Log().Count(LogLevel::Error), 2);
+}

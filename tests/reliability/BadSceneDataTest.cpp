@@ -1,47 +1,16 @@
 // Scene and template data that once took the game down: each is now one
 // reported problem naming the file, and the load goes on.
+#include "tests/reliability/BadSceneData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonDocument.h"
-#include "platform/scene/Assets.h"
-#include "platform/scene/SceneLoader.h"
-#include "tests/services/TempDir.h"
-#include "tests/support/Holder.h"
-#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace Platform;
+using ReliabilityTests::BadSceneData;
 using TestSupport::Holder;
-
-namespace
-{
-class BadSceneData : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        Holder::Register();
-        std::filesystem::create_directories(m_dir.Path() / "Templates");
-        Assets::SetRoot(m_dir.Path().string());
-    }
-    void TearDown() override
-    {
-        Assets::ClearCache();
-        Assets::SetRoot(PELLORA_ASSET_DIR);
-    }
-    void WriteTemplate(const std::string& name, const std::string& json)
-    {
-        TestSupport::TempDir::Write(m_dir.File("Templates/" + name + ".json"), json);
-        Assets::ClearCache();
-    }
-
-    TestSupport::TempDir m_dir{"pellora-bad-scene"};
-    TestSupport::TestEngine engine;
-};
-} // namespace
 
 TEST_F(BadSceneData, TemplatesThatHoldThemselvesAreReportedOnceAndTheRestIsBuilt)
 {
@@ -130,5 +99,6 @@ TEST(BadRecordData, ANumberTooLargeForTheParserMakesAnInvalidDocumentNotAnExcept
 {
     JsonDocument doc = JsonDocument::Parse(R"({"releaseSkinNoList": [1, 8e888]})");
     EXPECT_FALSE(doc.IsValid());
-    EXPECT_NE(doc.Error().find("number overflow"), std::string::npos) << doc.Error();
+    EXPECT_NE(doc.Error().find("line 1, column 27: the number 8e888 is out of range"), std::string::npos)
+        << doc.Error();
 }

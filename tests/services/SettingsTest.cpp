@@ -57,14 +57,39 @@ TEST_F(SettingsTest, TheSettingsFileIsUsedWhenNoVariableIsSet)
     EXPECT_FALSE(Settings::Lookup("Missing", "PELLORA_TEST_SETTING"));
 }
 
-TEST_F(SettingsTest, ABrokenSettingsFileIsReportedAndIgnored)
+TEST_F(SettingsTest, ABrokenSettingsFileIsReportedOnceWithWhereAndIgnored)
 {
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\n  \"Name\": x}", ": not valid JSON at line 2, column 11: "},
+        {"a number out of range", R"({"Other": 1e400})",
+         ": not valid JSON at line 1, column 11: the number 1e400 is out of range"},
+        {"not an object", R"(["Name"])", " is not a JSON object"},
+        {"a value that is no string", R"({"Name": 42})", ": \"Name\" must be a string"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Platform::LogCapture log;
+        WriteFile(c.text);
+        // Every setting read looks the file up again; its problem is still said once.
+        for (int i = 0; i < 10; ++i)
+            EXPECT_FALSE(Settings::Lookup("Name", "PELLORA_TEST_SETTING"));
+        ASSERT_EQ(log.Count(Platform::LogLevel::Warning), 1);
+        EXPECT_EQ(log.Count(Platform::LogLevel::Warning, "settings file " + m_file + c.expected), 1)
+            << log.Lines()[0].text;
+    }
     Platform::LogCapture log;
+    WriteFile(R"({"Name": "fixed"})");
+    ASSERT_TRUE(Settings::Lookup("Name", "PELLORA_TEST_SETTING"));
     WriteFile("{not json");
     EXPECT_FALSE(Settings::Lookup("Name", "PELLORA_TEST_SETTING"));
-    WriteFile(R"({"Name": 42})");
-    EXPECT_FALSE(Settings::Lookup("Name", "PELLORA_TEST_SETTING"));
-    EXPECT_EQ(log.Count(Platform::LogLevel::Warning, m_file), 2);
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning), 1) << "a file broken anew is said again";
 }
 
 TEST_F(SettingsTest, WithoutTheVariableTheFileLivesInTheDataFolder)
