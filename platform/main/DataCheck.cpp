@@ -74,14 +74,15 @@ int RunDataCheck()
                 more = true;
             }
     }
-    Log::SetEchoToStderr(true);
-    // The game's own checks read the same files again, so they add problems, not files.
+    // The game's own checks read the same files again, so they add problems, not files;
+    // what loading them logs has been said above.
     for (const auto& [name, gameCheck] : GameChecks())
         for (const std::string& e : gameCheck())
         {
             std::fprintf(stderr, "check-data: %s\n", e.c_str());
             ++problems;
         }
+    Log::SetEchoToStderr(true);
     std::fprintf(stderr, "check-data: %d file(s) checked in %s, %d problem(s)\n", files,
                  Assets::Root().c_str(), problems);
     return problems == 0 ? 0 : 1;
