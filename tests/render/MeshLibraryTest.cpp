@@ -13,7 +13,7 @@ TEST(MeshLibrary, EveryGameShapeExistsAndIsWellFormed)
     const MeshLibrary& library = MeshLibrary::Instance();
     for (const char* name :
          {"Cube", "Sphere", "Cylinder", "Cone", "Plane", "Quad", "BlobShadow", "Grass", "GrassCut", "Flower",
-          "MowerBody", "Wheel", "Driver", "Hand", "Gem", "Fence", "Tree", "Rock", "Bush"})
+          "MowerBody", "Wheel", "SteeringWheel", "Driver", "Hand", "Gem", "Fence", "Tree", "Rock", "Bush"})
     {
         SCOPED_TRACE(name);
         int id = library.Find(name);
