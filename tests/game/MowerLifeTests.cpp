@@ -1,7 +1,7 @@
 // The shipped mowers in the real game scene, played headless: their wheels
 // turn with the ground they cover, the drivers' hands stay on the steering
-// wheels and go round with them, and a gem taken shows its "+N" rising over
-// the mower that took it.
+// wheels and go round with them, a gem taken shows its "+N" rising over the
+// mower that took it, and the fencer bounces as it walks.
 #include "game/GameManager.h"
 #include "game/GameRegistration.h"
 #include "game/ItemObj.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Joystick.h"
 #include "tests/services/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -64,13 +65,17 @@ protected:
         EventLog::Open(m_dir.File("events.jsonl"));
         Pellora::RegisterAllComponents();
         SceneManager::RunStartupHooks();
-        ASSERT_TRUE(SceneManager::LoadSceneImmediately("Game"));
+    }
+    void TearDown() override { EventLog::Close(); }
+
+    /// Loads `scene` and plays until its countdown has ended.
+    void StartRound(const char* scene)
+    {
+        ASSERT_TRUE(SceneManager::LoadSceneImmediately(scene));
         for (int i = 0; i < 60 * 10 && !Playing(); ++i)
             engine.Frame();
         ASSERT_TRUE(Playing()) << "the countdown ends";
     }
-
-    void TearDown() override { EventLog::Close(); }
 
     static bool Playing()
     {
@@ -92,6 +97,7 @@ protected:
 
 TEST_F(MowerLife, EveryMowersWheelsTurnWithTheGroundItCovers)
 {
+    StartRound("Game");
     struct Watch
     {
         Transform* root = nullptr;
@@ -145,6 +151,7 @@ TEST_F(MowerLife, EveryMowersWheelsTurnWithTheGroundItCovers)
 
 TEST_F(MowerLife, TheHandsStayOnTheSteeringWheelAndGoRoundWithIt)
 {
+    StartRound("Game");
     for (int frame = 0; frame < 60 * 8 && Playing(); ++frame)
     {
         engine.Frame();
@@ -169,6 +176,7 @@ TEST_F(MowerLife, TheHandsStayOnTheSteeringWheelAndGoRoundWithIt)
 
 TEST_F(MowerLife, TheSteeringWheelsTurnAsTheMowersTurn)
 {
+    StartRound("Game");
     std::vector<float> mostSteered(std::size(RIGS), 0.0f);
     for (int frame = 0; frame < 60 * 8 && Playing(); ++frame)
     {
@@ -190,6 +198,7 @@ TEST_F(MowerLife, TheSteeringWheelsTurnAsTheMowersTurn)
 
 TEST_F(MowerLife, AGemTakenShowsItsScoreRisingOverTheMowerThatTookItThenGoes)
 {
+    StartRound("Game");
     struct Case
     {
         const char* mower;
@@ -233,6 +242,29 @@ TEST_F(MowerLife, AGemTakenShowsItsScoreRisingOverTheMowerThatTookItThenGoes)
         engine.Frames(12); // 1.6 s
         EXPECT_FALSE(text) << "and goes";
     }
+}
+
+TEST_F(MowerLife, TheFencerBouncesAsItWalks)
+{
+    StartRound("GameFencer");
+    UI::Joystick& stick = *GameObject::Find("/Canvas/Joystick")->GetComponent<UI::Joystick>();
+    Transform& fencer = GameObject::Find("Player")->GetTransform();
+    Transform& body = Part("Player", "Body");
+    const Vec3 start = fencer.Position();
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        stick.SetAxesForAutopilot(0.0f, 1.0f);
+        engine.Frame();
+        if (frame >= 30) // once "Speed" has eased up
+        {
+            low = std::min(low, body.LocalPosition().y);
+            high = std::max(high, body.LocalPosition().y);
+        }
+    }
+    ASSERT_GT(Planar(fencer.Position() - start), 3.0f) << "it walked";
+    EXPECT_GT(high - low, 0.05f) << "a step bounce";
+    EXPECT_LT(high - low, 0.2f);
 }
 
 } // namespace
