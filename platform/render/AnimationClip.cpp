@@ -66,13 +66,15 @@ void AnimationClip::ApplyPose(float dt)
         m_restScale = t.LocalScale();
         m_hasRest = true;
     }
-    const Animator* animator = GetGameObject().GetComponentInParent<Animator>();
-    bool playing = animator ? animator->IsActiveAndEnabled() : true;
     if (!m_wasActive)
     {
+        // Found again on every activation, so a clip moved under another character follows that one.
+        m_animator = GetGameObject().GetComponentInParent<Animator>();
         m_ownClock = 0.0f;
         m_hasHeading = false;
     }
+    const Animator* animator = m_animator.Get();
+    bool playing = animator ? animator->IsActiveAndEnabled() : true;
     m_wasActive = true;
     if (playing)
         m_ownClock += dt;
@@ -157,13 +159,20 @@ void AnimationClip::ApplyPose(float dt)
         break;
     }
     }
-    t.SetLocalPosition(position);
-    t.SetLocalRotation(rotation);
-    t.SetLocalScale(scale);
-    if (faceCamera)
-        if (const Camera* camera = Camera::Main())
-            t.SetRotation(
-                camera->GetTransform().Rotation()); // a world text reads with its back to the viewer
+    // A write marks the part and all below it changed for the renderer: write only what moved.
+    if (t.LocalPosition() != position)
+        t.SetLocalPosition(position);
+    if (const Camera* camera = faceCamera ? Camera::Main() : nullptr)
+    {
+        const Quat facing =
+            camera->GetTransform().Rotation(); // a world text reads with its back to the viewer
+        if (t.Rotation() != facing)
+            t.SetRotation(facing);
+    }
+    else if (t.LocalRotation() != rotation)
+        t.SetLocalRotation(rotation);
+    if (t.LocalScale() != scale)
+        t.SetLocalScale(scale);
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& t)

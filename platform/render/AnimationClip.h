@@ -77,6 +77,8 @@ private:
     /// ScorePop: world units the text rises over its duration.
     float m_rise = 1.0f;
 
+    /// The animator at or above, found when the clip becomes active.
+    Handle<Animator> m_animator;
     bool m_hasRest = false;
     Vec3 m_restPosition;
     Quat m_restRotation;
