@@ -1,6 +1,7 @@
 #include "game/ItemObj.h"
 
 #include "game/GameManager.h"
+#include "game/UIAddScoreText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -77,6 +78,8 @@ void ItemObj::Break(Transform& user)
         {
             effect->GetTransform().SetLocalPosition(EFFECT_OFFSET);
             Destroy(*effect, EFFECT_LIFETIME);
+            if (UIAddScoreText* text = effect->GetComponentInChildren<UIAddScoreText>())
+                text->Play(m_score); // the "+N" over the mower that took it
         }
     Destroy(Whole(*this));
 }

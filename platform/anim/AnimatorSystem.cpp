@@ -1,6 +1,7 @@
 #include "platform/anim/AnimatorSystem.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/PoseSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -27,22 +28,40 @@ void AnimatorSystem::Remove(Animator& animator)
     m_animators.erase(std::remove(m_animators.begin(), m_animators.end(), &animator), m_animators.end());
 }
 
+void AnimatorSystem::AddPose(PoseSource& source)
+{
+    if (std::find(m_poses.begin(), m_poses.end(), &source) == m_poses.end())
+        m_poses.push_back(&source);
+}
+
+void AnimatorSystem::RemovePose(PoseSource& source)
+{
+    std::erase(m_poses, &source);
+}
+
 void AnimatorSystem::AfterLateUpdate()
 {
-    float dt = Time::DeltaTime();
-    // Copy: an IK handler may create or destroy animators.
-    std::vector<Animator*> animators = m_animators;
-    for (Animator* a : animators)
+    const float dt = Time::DeltaTime();
+    std::vector<Animator*> playing;
+    for (Animator* a : m_animators)
     {
-        if (std::find(m_animators.begin(), m_animators.end(), a) == m_animators.end())
-            continue;
-        bool playing = a->IsActiveAndEnabled();
-        if (playing && !a->m_wasPlaying)
+        bool active = a->IsActiveAndEnabled();
+        if (active && !a->m_wasPlaying)
             a->m_stateTime = 0.0f; // enabling starts the animation from its beginning
-        a->m_wasPlaying = playing;
-        if (!playing)
+        a->m_wasPlaying = active;
+        if (!active)
             continue;
         a->m_stateTime += dt * a->m_speed;
+        playing.push_back(a);
+    }
+    // Poses before IK: a hand pinned to a target on a swaying body must see this frame's sway.
+    for (size_t i = 0; i < m_poses.size(); ++i)
+        m_poses[i]->ApplyPose(dt);
+    for (Animator* a : playing)
+    {
+        // An IK handler may have destroyed a later animator.
+        if (std::find(m_animators.begin(), m_animators.end(), a) == m_animators.end())
+            continue;
         GameObject& o = a->GetGameObject();
         const auto& components = o.Components();
         size_t count = components.size();

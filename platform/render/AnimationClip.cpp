@@ -1,28 +1,63 @@
 #include "platform/render/AnimationClip.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/RenderSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform
 {
 
+namespace
+{
+// Seconds over which the steering follows the turn: the body turns in physics
+// steps, which a frame sees in twos and nones, and a wheel must not flutter.
+constexpr float STEER_EASE = 0.12f;
+} // namespace
+
 void AnimationClip::Awake()
 {
-    RenderSystem::Join(*this);
+    AnimatorSystem::Get().AddPose(*this);
 }
 
 AnimationClip::~AnimationClip()
 {
-    RenderSystem::Leave(*this);
+    if (Engine::Exists())
+        if (AnimatorSystem* system = Engine::Current().FindSystem<AnimatorSystem>())
+            system->RemovePose(*this);
 }
 
-void AnimationClip::Apply(float dt)
+float AnimationClip::Drive(const Animator* animator) const
 {
+    return animator && m_reference > 0.0f ? animator->GetFloat(m_parameter) / m_reference : 0.0f;
+}
+
+float AnimationClip::HeadingChange(const Animator* animator)
+{
+    const Transform* body = animator ? &animator->GetTransform() : GetTransform().Root();
+    const Vec3 forward = body->Forward();
+    if (std::abs(forward.x) + std::abs(forward.z) < 1e-6f)
+        return 0.0f; // looking straight up or down: no heading to follow
+    const float heading = std::atan2(forward.x, forward.z) * Mathf::RAD2DEG;
+    const float change = m_hasHeading ? std::remainder(heading - m_lastHeading, 360.0f) : 0.0f;
+    m_lastHeading = heading;
+    m_hasHeading = true;
+    return change;
+}
+
+void AnimationClip::ApplyPose(float dt)
+{
+    if (!IsActiveAndEnabled())
+    {
+        m_wasActive = false;
+        return;
+    }
     Transform& t = GetTransform();
     if (!m_hasRest)
     {
@@ -31,10 +66,15 @@ void AnimationClip::Apply(float dt)
         m_restScale = t.LocalScale();
         m_hasRest = true;
     }
-    const Animator* animator = GetGameObject().GetComponentInParent<Animator>();
-    bool playing = animator ? animator->IsActiveAndEnabled() : true;
     if (!m_wasActive)
+    {
+        // Found again on every activation, so a clip moved under another character follows that one.
+        m_animator = GetGameObject().GetComponentInParent<Animator>();
         m_ownClock = 0.0f;
+        m_hasHeading = false;
+    }
+    const Animator* animator = m_animator.Get();
+    bool playing = animator ? animator->IsActiveAndEnabled() : true;
     m_wasActive = true;
     if (playing)
         m_ownClock += dt;
@@ -45,12 +85,12 @@ void AnimationClip::Apply(float dt)
     Vec3 position = m_restPosition;
     Quat rotation = m_restRotation;
     Vec3 scale = m_restScale;
+    bool faceCamera = false;
     switch (m_clip)
     {
     case ClipKind::MowerBob:
     {
-        float drive = animator && m_reference > 0.0f ? animator->GetFloat(m_parameter) / m_reference : 0.0f;
-        drive = Mathf::Clamp01(std::abs(drive));
+        float drive = Mathf::Clamp01(std::abs(Drive(animator)));
         // The engine idles at a third of the pace and height; the phase carries so speed changes stay smooth.
         float pace = m_frequency * (0.35f + 0.65f * drive);
         m_phase += 2.0f * Mathf::PI * pace * dt;
@@ -80,6 +120,7 @@ void AnimationClip::Apply(float dt)
             c.a = 1.0f - Mathf::Clamp01((u - 0.6f) / 0.4f);
             text->SetColor(c);
         }
+        faceCamera = true; // it rides on whatever took the score, which may face any way
         break;
     }
     case ClipKind::Spin:
@@ -89,15 +130,55 @@ void AnimationClip::Apply(float dt)
     case ClipKind::Pulse:
         scale = m_restScale * (1.0f + m_amplitude * std::sin(clock * m_frequency * 2.0f * Mathf::PI));
         break;
+    case ClipKind::Roll:
+        if (playing)
+            m_angle = std::fmod(m_angle + Drive(animator) * m_frequency * 360.0f * dt, 360.0f);
+        rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Right());
+        break;
+    case ClipKind::Steer:
+    {
+        const float change = HeadingChange(animator);
+        if (dt > 0.0f)
+        {
+            const float rate = change / dt;
+            const float lock = m_reference > 0.0f ? std::clamp(rate / m_reference, -1.0f, 1.0f) : 0.0f;
+            m_angle += (lock * m_amplitude - m_angle) * (1.0f - std::exp(-dt / STEER_EASE));
+        }
+        rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Up());
+        break;
     }
-    t.SetLocalPosition(position);
-    t.SetLocalRotation(rotation);
-    t.SetLocalScale(scale);
+    case ClipKind::Walk:
+    {
+        float drive = Mathf::Clamp01(std::abs(Drive(animator)));
+        // A step is half a sine; the phase stops where the walker stops, and the drive lowers the bounce.
+        m_phase = std::fmod(m_phase + Mathf::PI * m_frequency * drive * dt, 2.0f * Mathf::PI);
+        position.y += std::abs(std::sin(m_phase)) * m_amplitude * drive;
+        float sway = std::sin(m_phase) * 4.0f * drive;
+        float lean = 5.0f * drive; // into the walk
+        rotation = m_restRotation * Quat::Euler(lean, 0, sway);
+        break;
+    }
+    }
+    // A write marks the part and all below it changed for the renderer: write only what moved.
+    if (t.LocalPosition() != position)
+        t.SetLocalPosition(position);
+    if (const Camera* camera = faceCamera ? Camera::Main() : nullptr)
+    {
+        const Quat facing =
+            camera->GetTransform().Rotation(); // a world text reads with its back to the viewer
+        if (t.Rotation() != facing)
+            t.SetRotation(facing);
+    }
+    else if (t.LocalRotation() != rotation)
+        t.SetLocalRotation(rotation);
+    if (t.LocalScale() != scale)
+        t.SetLocalScale(scale);
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& t)
 {
-    t.Field("m_clip", &AnimationClip::m_clip).EnumNames({"MowerBob", "ScorePop", "Spin", "Pulse"});
+    t.Field("m_clip", &AnimationClip::m_clip)
+        .EnumNames({"MowerBob", "ScorePop", "Spin", "Pulse", "Roll", "Steer", "Walk"});
     t.Field("m_parameter", &AnimationClip::m_parameter);
     t.Field("m_reference", &AnimationClip::m_reference);
     t.Field("m_amplitude", &AnimationClip::m_amplitude);

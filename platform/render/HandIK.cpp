@@ -23,13 +23,15 @@ void HandIK::Apply()
     if (!m_hasRest)
     {
         m_restLocal = t.LocalPosition();
+        m_animator = GetGameObject().GetComponentInParent<Animator>();
         m_hasRest = true;
     }
-    const Animator* animator = GetGameObject().GetComponentInParent<Animator>();
+    const Animator* animator = m_animator.Get();
     float weight = animator && animator->IsActiveAndEnabled() ? animator->GetIKPositionWeight(m_goal) : 0.0f;
     if (weight <= 0.0f)
     {
-        t.SetLocalPosition(m_restLocal);
+        if (t.LocalPosition() != m_restLocal)
+            t.SetLocalPosition(m_restLocal);
         return;
     }
     // The rest place counts in the parent's frame, so it rides along with the body.

@@ -6,10 +6,13 @@
 namespace Platform
 {
 
+class Animator;
+
 /// Puts a hand (or foot) mesh where the nearest Animator above it pins that
 /// limb: each frame after the IK pass the object moves to the IK goal's
 /// position, blended from its own resting place by the goal's position
-/// weight. With weight 0 the hand stays where the scene data placed it.
+/// weight. With weight 0 the hand stays where the scene data placed it. The
+/// animator is the one above the hand when it is first placed.
 class HandIK : public Component
 {
 public:
@@ -29,6 +32,7 @@ private:
     int m_renderIndex = -1;
     bool m_hasRest = false;
     Vec3 m_restLocal;
+    Handle<Animator> m_animator;
 };
 
 } // namespace Platform

@@ -8,7 +8,7 @@
 // [SECTION] Palette and helpers
 // [SECTION] Primitives
 // [SECTION] Field: grass, stubble, flower
-// [SECTION] Mower: body, wheel, driver, hand
+// [SECTION] Mower: body, wheel, steering wheel, driver, hand
 // [SECTION] Items and decorations
 
 namespace Platform
@@ -31,6 +31,7 @@ constexpr Rgba LEAF_LIGHT{0.45f, 0.78f, 0.28f, 0};
 constexpr Rgba STEM{0.24f, 0.55f, 0.18f, 0};
 constexpr Rgba FLOWER_CENTRE{1.0f, 0.82f, 0.15f, 0};
 constexpr Rgba TYRE{0.12f, 0.12f, 0.13f, 0};
+constexpr Rgba TREAD{0.34f, 0.34f, 0.36f, 0};
 constexpr Rgba HUB{0.78f, 0.78f, 0.80f, 0};
 constexpr Rgba SEAT{0.15f, 0.15f, 0.17f, 0};
 constexpr Rgba METAL{0.55f, 0.57f, 0.60f, 0};
@@ -171,9 +172,10 @@ MeshData MakeFlower()
     return b.Build();
 }
 
-// [SECTION] Mower: body, wheel, driver, hand
+// [SECTION] Mower: body, wheel, steering wheel, driver, hand
 // About 1.3 long (forward +z), 0.9 wide; origin on the ground between the wheels.
-// The deck and hood take the mower's colour.
+// The deck and hood take the mower's colour. The wheels and the steering
+// wheel are meshes of their own, so that they can turn.
 MeshData MakeMowerBody()
 {
     MeshBuilder b("MowerBody");
@@ -184,10 +186,9 @@ MeshData MakeMowerBody()
     b.AddBox({0, 0.50f, -0.32f}, {0.48f, 0.10f, 0.40f}, SEAT);      // seat
     b.AddBox({0, 0.70f, -0.50f}, {0.48f, 0.36f, 0.08f}, SEAT);      // backrest
     b.AddBox({0, 0.32f, 0.70f}, {0.80f, 0.10f, 0.10f}, METAL);      // bumper
-    b.SetTransform(Place({0, 0.62f, 0.08f}, {-30.0f, 0, 0}));
-    b.AddCylinder({0, 0, 0}, 0.03f, 0.34f, 6, SEAT); // steering column
-    b.SetTransform(Place({0, 0.92f, 0.18f}, {-30.0f, 0, 0}));
-    b.AddCylinder({0, 0, 0}, 0.14f, 0.03f, 12, SEAT); // steering wheel
+    // The column leans back toward the driver; the steering wheel sits on its top.
+    b.SetTransform(Place({0, 0.60f, 0.16f}, {-30.0f, 0, 0}));
+    b.AddCylinder({0, 0, 0}, 0.03f, 0.30f, 6, SEAT);
     return b.Build();
 }
 
@@ -198,18 +199,32 @@ MeshData MakeWheel()
     b.SetTransform(Place({}, {0, 0, 90.0f}));
     b.AddCylinder({0, -0.2f, 0}, 0.5f, 0.4f, 14, TYRE);
     b.AddCylinder({0, -0.21f, 0}, 0.26f, 0.42f, 8, HUB);
-    // Tread blocks make the spin visible.
+    // Light tread bars and a dark spoke across the hub make the spin visible from any side.
     b.ResetTransform();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 6; ++i)
     {
-        float angle = 360.0f * static_cast<float>(i) / 7.0f;
+        float angle = 360.0f * static_cast<float>(i) / 6.0f;
         b.SetTransform(Place({0, 0, 0}, {angle, 0, 0}));
-        b.AddBox({0, 0.5f, 0}, {0.42f, 0.06f, 0.12f}, TYRE);
+        b.AddBox({0, 0.5f, 0}, {0.42f, 0.08f, 0.24f}, TREAD);
     }
+    b.ResetTransform();
+    b.AddBox({0, 0, 0}, {0.44f, 0.40f, 0.08f}, TYRE);
     return b.Build();
 }
 
-// Seated, origin on the seat; shirt and cap take the renderer's colour.
+// A steering wheel turning about its own y (tilt it toward the driver in the
+// template): a rim of radius 0.15 round a hub, with a bar that shows the turn.
+MeshData MakeSteeringWheel()
+{
+    MeshBuilder b("SteeringWheel");
+    b.AddCylinder({0, -0.015f, 0}, 0.15f, 0.03f, 14, SEAT);
+    b.AddBox({0, 0.02f, 0}, {0.26f, 0.02f, 0.04f}, METAL);
+    b.AddCylinder({0, 0.0f, 0}, 0.045f, 0.04f, 8, METAL);
+    return b.Build();
+}
+
+// Seated, origin on the seat; shirt and cap take the renderer's colour. The
+// forearms and hands are objects of their own, reaching wherever the hands are pinned.
 MeshData MakeDriver()
 {
     MeshBuilder b("Driver");
@@ -221,15 +236,16 @@ MeshData MakeDriver()
     b.AddSphere({0, 0.60f, 0}, 0.17f, 6, 10, SKIN);                      // head
     b.AddCylinder({0, 0.68f, 0}, 0.18f, 0.10f, 10, TINT_WHITE);          // cap
     b.AddBox({0, 0.70f, 0.16f}, {0.24f, 0.03f, 0.16f}, TINT_WHITE);      // peak
-    b.AddBox({-0.23f, 0.34f, 0.04f}, {0.10f, 0.24f, 0.10f}, TINT_WHITE); // upper arms
-    b.AddBox({0.23f, 0.34f, 0.04f}, {0.10f, 0.24f, 0.10f}, TINT_WHITE);
+    b.AddBox({-0.22f, 0.34f, 0.04f}, {0.10f, 0.24f, 0.10f}, TINT_WHITE); // upper arms
+    b.AddBox({0.22f, 0.34f, 0.04f}, {0.10f, 0.24f, 0.10f}, TINT_WHITE);
     return b.Build();
 }
 
+// A fist, big enough to read on a phone: the hands are what shows the driver steering.
 MeshData MakeHand()
 {
     MeshBuilder b("Hand");
-    b.AddSphere({}, 0.06f, 4, 6, SKIN);
+    b.AddSphere({}, 0.07f, 4, 6, SKIN);
     return b.Build();
 }
 
@@ -313,9 +329,10 @@ MeshLibrary& MeshLibrary::Instance()
 
 MeshLibrary::MeshLibrary()
 {
-    for (MeshData (*make)() : {MakeCube, MakeSphere, MakeCylinder, MakeCone, MakePlane, MakeQuad,
-                               MakeBlobShadow, MakeGrass, MakeGrassCut, MakeFlower, MakeMowerBody, MakeWheel,
-                               MakeDriver, MakeHand, MakeGem, MakeFence, MakeTree, MakeRock, MakeBush})
+    for (MeshData (*make)() :
+         {MakeCube,  MakeSphere,   MakeCylinder, MakeCone,      MakePlane, MakeQuad,          MakeBlobShadow,
+          MakeGrass, MakeGrassCut, MakeFlower,   MakeMowerBody, MakeWheel, MakeSteeringWheel, MakeDriver,
+          MakeHand,  MakeGem,      MakeFence,    MakeTree,      MakeRock,  MakeBush})
         Add(make());
 }
 

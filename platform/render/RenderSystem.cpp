@@ -4,7 +4,6 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/AnimationClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/GL.h"
@@ -56,8 +55,6 @@ RenderSystem::~RenderSystem()
         l->m_renderIndex = -1;
     for (RenderSettings* s : m_settings)
         s->m_renderIndex = -1;
-    for (AnimationClip* c : m_clips)
-        c->m_renderIndex = -1;
     for (HandIK* h : m_hands)
         h->m_renderIndex = -1;
 }
@@ -172,16 +169,9 @@ void RenderSystem::StartEffects(float deltaTime)
     }
 }
 
-void RenderSystem::PlayClips(float deltaTime)
+void RenderSystem::PlaceHands()
 {
-    // After the animator's step (its clock, parameters and IK goals are this frame's), before drawing.
-    for (AnimationClip* clip : m_clips)
-    {
-        if (clip->IsActiveAndEnabled())
-            clip->Apply(deltaTime);
-        else
-            clip->m_wasActive = false;
-    }
+    // After the animator's IK pass (its goals are this frame's), before drawing.
     for (HandIK* hand : m_hands)
         if (hand->IsActiveAndEnabled())
             hand->Apply();
@@ -190,7 +180,7 @@ void RenderSystem::PlayClips(float deltaTime)
 void RenderSystem::Render()
 {
     float dt = Time::DeltaTime();
-    PlayClips(dt);
+    PlaceHands();
     StartEffects(dt);
     m_particles.Update(dt);
     if (!m_renderer || m_width <= 0 || m_height <= 0)

@@ -14,7 +14,6 @@
 namespace Platform
 {
 
-class AnimationClip;
 class Camera;
 class GameObject;
 class HandIK;
@@ -27,12 +26,13 @@ class TextMesh;
 class Transform;
 
 /// The engine's drawing subsystem. Render components join it when they wake
-/// and leave when destroyed. Each frame (the engine's render hook) it starts
-/// the effects that became active, moves the particles, and, when a Renderer
-/// is attached, draws every active camera: meshes in one instanced call per
-/// (mesh, material) batch, then the world texts. Overlays (the UI canvases,
-/// the immediate-mode GUI) are drawn by FinishFrame after the engine's frame,
-/// so they show the frame's final state on top of everything.
+/// and leave when destroyed. Each frame (the engine's render hook) it puts
+/// the hands where the animators' IK goals pin them, starts the effects that
+/// became active, moves the particles, and, when a Renderer is attached, draws
+/// every active camera: meshes in one instanced call per (mesh, material)
+/// batch, then the world texts. Overlays (the UI canvases, the immediate-mode
+/// GUI) are drawn by FinishFrame after the engine's frame, so they show the
+/// frame's final state on top of everything.
 ///
 /// Idle renderers cost no matrix maths: a renderer keeps its world placement
 /// until its transform reports a change (Transform::HasChanged, which this
@@ -102,7 +102,7 @@ public:
 private:
     template <class T> std::vector<T*>& ListOf();
     void StartEffects(float deltaTime);
-    void PlayClips(float deltaTime);
+    void PlaceHands();
     void GatherMeshes(RenderQueue& queue);
     RenderLighting SceneLighting() const;
     /// Draws one camera's view; returns its view-projection.
@@ -124,7 +124,6 @@ private:
     std::vector<Camera*> m_cameras;
     std::vector<Light*> m_lights;
     std::vector<RenderSettings*> m_settings;
-    std::vector<AnimationClip*> m_clips;
     std::vector<HandIK*> m_hands;
     std::vector<Transform*> m_readTransforms;
     ParticlePool m_particles;
@@ -161,10 +160,6 @@ template <> inline std::vector<RenderSettings*>& RenderSystem::ListOf<RenderSett
     return m_settings;
 }
 
-template <> inline std::vector<AnimationClip*>& RenderSystem::ListOf<AnimationClip>()
-{
-    return m_clips;
-}
 template <> inline std::vector<HandIK*>& RenderSystem::ListOf<HandIK>()
 {
     return m_hands;

@@ -12,8 +12,9 @@ TEST(MeshLibrary, EveryGameShapeExistsAndIsWellFormed)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
     for (const char* name :
-         {"Cube", "Sphere", "Cylinder", "Cone", "Plane", "Quad", "BlobShadow", "Grass", "GrassCut", "Flower",
-          "MowerBody", "Wheel", "Driver", "Hand", "Gem", "Fence", "Tree", "Rock", "Bush"})
+         {"Cube",  "Sphere",   "Cylinder", "Cone",      "Plane", "Quad",          "BlobShadow",
+          "Grass", "GrassCut", "Flower",   "MowerBody", "Wheel", "SteeringWheel", "Driver",
+          "Hand",  "Gem",      "Fence",    "Tree",      "Rock",  "Bush"})
     {
         SCOPED_TRACE(name);
         int id = library.Find(name);
