@@ -1,5 +1,7 @@
 #include "platform/services/AtomicFile.h"
 
+#include "platform/services/StorageSync.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -88,6 +90,7 @@ void AtomicFile::Write(const std::string& path, std::string_view bytes)
         ::fsync(dir);
         ::close(dir);
     }
+    StorageSync::FileChanged(path);
 }
 
 void AtomicFile::Copy(const std::string& from, const std::string& to)

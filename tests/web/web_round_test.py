@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The browser build plays a round in headless Chromium and keeps its save.
+
+Serves build-web/ on 127.0.0.1, opens index.html?autopilot=1&seed=1&games=1,
+and checks from the page's console that the field was built and the round
+finished, that a picture of mid-round is not blank, and that after a reload
+the level has gone up by one (the save survived in IndexedDB).
+
+usage: web_round_test.py [BUILD_WEB_DIR] [--keep-screenshot FILE]
+"""
+import argparse
+import json
+import pathlib
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from browser import Browser, PageServer, colour_spread  # noqa: E402
+
+ROUND_TIMEOUT_S = 240
+START_TIMEOUT_S = 60
+
+
+def event(text, name):
+    """The event-log object of a console line, if it is a `name` event."""
+    if not text.startswith("{"):
+        return None
+    try:
+        record = json.loads(text)
+    except ValueError:
+        return None
+    return record if record.get("event") == name else None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site", nargs="?", default="build-web")
+    parser.add_argument("--keep-screenshot", default="")
+    args = parser.parse_args()
+    site = pathlib.Path(args.site)
+    if not (site / "index.html").exists():
+        print(f"web test: {site}/index.html is missing; run `make web` first", file=sys.stderr)
+        return 2
+
+    failures = []
+
+    def check(ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+        return ok
+
+    server = PageServer(site)
+    browser = Browser()
+    try:
+        started = time.monotonic()
+        browser.navigate(server.url("index.html?autopilot=1&seed=1&games=1"))
+        i, text = browser.wait_for_console(lambda t: t.startswith("pellora: first frame"), START_TIMEOUT_S)
+        check(text is not None, f"the page shows its first frame ({text})")
+        i, text = browser.wait_for_console(lambda t: event(t, "field_ready") is not None, START_TIMEOUT_S)
+        if check(text is not None, "field_ready arrives on the console"):
+            first_level = event(text, "field_ready")["level"]
+            i, text = browser.wait_for_console(lambda t: event(t, "game_started") is not None, START_TIMEOUT_S, i)
+            check(text is not None, "game_started arrives on the console")
+            time.sleep(4.0)  # well into the round: mowers moving, tiles cut
+            picture = browser.screenshot()
+            if args.keep_screenshot:
+                pathlib.Path(args.keep_screenshot).write_bytes(picture)
+            colours, commonest = colour_spread(picture)
+            check(colours >= 16 and commonest < 0.9,
+                  f"the picture of mid-round is not blank ({colours} colours, commonest {commonest:.0%})")
+            i, text = browser.wait_for_console(lambda t: event(t, "game_finished") is not None, ROUND_TIMEOUT_S, i)
+            if check(text is not None, "game_finished arrives on the console"):
+                check(event(text, "game_finished")["level"] == first_level, "game_finished names the level played")
+            # After the last of --games rounds the app quits, which saves and syncs.
+            i, text = browser.wait_for_console(lambda t: t.startswith("pellora: save stored in the browser"), 30, i)
+            check(text is not None, "the save is stored in the browser after the round")
+            round_s = time.monotonic() - started
+
+            mark = len(browser.console)
+            browser.reload()
+            _, text = browser.wait_for_console(lambda t: event(t, "field_ready") is not None, START_TIMEOUT_S, mark)
+            if check(text is not None, "field_ready arrives after the reload"):
+                level = event(text, "field_ready")["level"]
+                check(level == first_level + 1, f"after the reload the level has gone up by one ({first_level} -> {level})")
+            print(f"web test: first load and round {round_s:.0f} s, whole test {time.monotonic() - started:.0f} s")
+        check(not browser.exceptions, "no uncaught script errors" + (f": {browser.exceptions[:3]}" if browser.exceptions else ""))
+    finally:
+        if failures:
+            print("--- console (last 40 lines) ---")
+            for _, line in browser.console[-40:]:
+                print("  " + line[:300])
+        browser.close()
+        server.close()
+    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
