@@ -26,6 +26,8 @@ target_link_options(pellora PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
   -lidbfs.js
+  # The save folder from outside: the budget script puts a save of the largest level there.
+  -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pellora-pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file README.md"

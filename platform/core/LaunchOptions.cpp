@@ -100,7 +100,7 @@ std::string LaunchOptions::HelpText()
     return "usage: pellora [options]\n"
            "  --headless          run without a window; the autopilot steers the player's mower\n"
            "  --scene NAME        first scene (default: Logo, which hands over to Game)\n"
-           "  --games N           headless: play N rounds, reloading between them, then quit\n"
+           "  --games N           play N rounds, reloading between them, then quit\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the shared random source\n"
            "  --data-dir DIR      persistent data folder (default: the user's data folder)\n"
