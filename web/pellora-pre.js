@@ -117,5 +117,5 @@
   }
 
   Module['pelloraFrameStats'] = function () { return JSON.parse(UTF8ToString(_pellora_frame_stats())); };
-  Module['pelloraFrameStatsReset'] = function () { _pellora_frame_stats_reset(); };
+  Module['pelloraFrameStatsReset'] = function (waitForGpu) { _pellora_frame_stats_reset(waitForGpu ? 1 : 0); };
 })();

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
+#include "platform/render/GlApi.h"
 #include "platform/services/StorageSync.h"
 #include "platform/window/WindowSession.h"
 
@@ -27,17 +28,27 @@ namespace Platform
 
 namespace
 {
-// Frame work (the engine's frame and the draw calls, not the wait for the
-// display) of the frames since the last reset, for the budget checks.
+// Frame work (the engine's frame and the draw calls; with `finish`, also the
+// GPU's work, waited for) and the time between frames, of the frames since the
+// last reset, for the budget checks.
 class FrameTimes
 {
 public:
-    void Add(double ms)
+    void Add(double workMs, double intervalMs)
     {
         if (m_samples.size() < MAX_SAMPLES)
-            m_samples.push_back(static_cast<float>(ms));
+        {
+            m_samples.push_back(static_cast<float>(workMs));
+            m_intervalSum += intervalMs;
+        }
     }
-    void Reset() { m_samples.clear(); }
+    void Reset(bool finish)
+    {
+        m_samples.clear();
+        m_intervalSum = 0.0;
+        m_finish = finish;
+    }
+    bool WaitsForGpu() const { return m_finish; }
     std::string Json() const
     {
         std::vector<float> sorted = m_samples;
@@ -51,17 +62,21 @@ public:
         double sum = 0;
         for (float s : sorted)
             sum += s;
-        char text[160];
+        const double n = sorted.empty() ? 1.0 : static_cast<double>(sorted.size());
+        char text[256];
         std::snprintf(text, sizeof text,
-                      "{\"frames\":%zu,\"mean_ms\":%.2f,\"p50_ms\":%.2f,\"p95_ms\":%.2f,\"max_ms\":%.2f}",
-                      sorted.size(), sorted.empty() ? 0.0 : sum / static_cast<double>(sorted.size()), at(0.5),
-                      at(0.95), at(1.0));
+                      "{\"frames\":%zu,\"gpu_waited\":%s,\"mean_ms\":%.2f,\"p50_ms\":%.2f,\"p95_ms\":%.2f,"
+                      "\"max_ms\":%.2f,\"interval_ms\":%.2f}",
+                      sorted.size(), m_finish ? "true" : "false", sum / n, at(0.5), at(0.95), at(1.0),
+                      m_intervalSum / n);
         return text;
     }
 
 private:
     static constexpr size_t MAX_SAMPLES = 1 << 16;
     std::vector<float> m_samples;
+    double m_intervalSum = 0.0;
+    bool m_finish = false;
 };
 
 struct BrowserRun
@@ -99,7 +114,8 @@ void Tick()
     BrowserRun& run = Run();
     double now = emscripten_get_now();
     // The engine clamps long gaps (a tab in the background) to its largest frame delta.
-    float delta = run.lastFrameMs > 0.0 ? static_cast<float>((now - run.lastFrameMs) / 1000.0) : 1.0f / 60.0f;
+    double intervalMs = run.lastFrameMs > 0.0 ? now - run.lastFrameMs : 1000.0 / 60.0;
+    float delta = static_cast<float>(intervalMs / 1000.0);
     run.lastFrameMs = now;
 
     float insets[4];
@@ -107,8 +123,10 @@ void Tick()
         run.session->SetSafeAreaInsets(insets[0], insets[1], insets[2], insets[3]);
 
     bool goOn = run.session->Step(delta);
+    if (run.times.WaitsForGpu())
+        glFinish();
     double work = emscripten_get_now() - now;
-    run.times.Add(work);
+    run.times.Add(work, intervalMs);
     if (!run.firstFrameShown)
     {
         run.firstFrameShown = true;
@@ -159,10 +177,11 @@ extern "C"
         return Platform::Run().statsText.c_str();
     }
 
-    /// Starts the frame statistics afresh.
-    EMSCRIPTEN_KEEPALIVE void pellora_frame_stats_reset()
+    /// Starts the frame statistics afresh; with `waitForGpu`, each frame's work
+    /// includes the GPU's (glFinish), which slows the page a little.
+    EMSCRIPTEN_KEEPALIVE void pellora_frame_stats_reset(int waitForGpu)
     {
-        Platform::Run().times.Reset();
+        Platform::Run().times.Reset(waitForGpu != 0);
     }
 }
 #endif

@@ -59,7 +59,7 @@ class PageServer:
 class Browser:
     """One headless Chromium with one page; console lines are collected with their arrival time."""
 
-    def __init__(self, width=360, height=640, profile=None):
+    def __init__(self, width=360, height=640, profile=None, extra_args=()):
         self.profile = profile or tempfile.mkdtemp(prefix="pellora-chromium-")
         to_chrome_r, self._to_chrome = os.pipe()
         self._from_chrome, from_chrome_w = os.pipe()
@@ -67,7 +67,7 @@ class Browser:
                 "--enable-unsafe-swiftshader", f"--window-size={width},{height}",
                 f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-                "--autoplay-policy=no-user-gesture-required", "about:blank"]
+                "--autoplay-policy=no-user-gesture-required", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start its sandbox as root
 
