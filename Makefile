@@ -42,8 +42,8 @@ web:
 	@WEB_DIR=$(WEB_DIR) WEB_OBJ_DIR=$(WEB_OBJ_DIR) JOBS=$(JOBS) bash scripts/web-build.sh
 
 # One autopilot round of the page in headless Chromium, and the save across a reload.
-test-web: web
-	@python3 tests/web/web_round_test.py $(WEB_DIR)
+test-web: web build
+	@python3 tests/web/web_round_test.py $(WEB_DIR) --desktop $(BUILD_DIR)/pellora
 
 # Sizes, first frame and frame time of the page, measured against the budgets.
 web-budget: web build

@@ -4,14 +4,19 @@
 Serves build-web/ on 127.0.0.1, opens index.html?autopilot=1&seed=1&games=1,
 and checks from the page's console that the field was built and the round
 finished, that a picture of mid-round is not blank, and that after a reload
-the level has gone up by one (the save survived in IndexedDB).
+the level has gone up by one (the save survived in IndexedDB). With the
+desktop binary given, the page's save file is also loaded by it: both builds
+read and write the same bytes.
 
-usage: web_round_test.py [BUILD_WEB_DIR] [--keep-screenshot FILE]
+usage: web_round_test.py [BUILD_WEB_DIR] [--desktop build/pellora] [--keep-screenshot FILE]
 """
 import argparse
+import base64
 import json
 import pathlib
+import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -32,10 +37,25 @@ def event(text, name):
     return record if record.get("event") == name else None
 
 
+def desktop_level(binary, browser):
+    """The level the desktop build's field shows with the page's save file as its own."""
+    save = browser.evaluate("btoa(String.fromCharCode.apply(null, Module.FS.readFile('/persistent/where.bytes')))")
+    with tempfile.TemporaryDirectory() as folder:
+        (pathlib.Path(folder) / "where.bytes").write_bytes(base64.b64decode(save))
+        run = subprocess.run([binary, "--headless", "--scene", "Game", "--frames", "600", "--data-dir", folder],
+                             capture_output=True, text=True, timeout=120)
+    for line in run.stdout.splitlines():
+        record = event(line, "field_ready")
+        if record:
+            return record["level"]
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site", nargs="?", default="build-web")
     parser.add_argument("--keep-screenshot", default="")
+    parser.add_argument("--desktop", default="")
     args = parser.parse_args()
     site = pathlib.Path(args.site)
     if not (site / "index.html").exists():
@@ -54,9 +74,13 @@ def main():
     browser = Browser()
     try:
         started = time.monotonic()
-        browser.navigate(server.url("index.html?autopilot=1&seed=1&games=1"))
+        # A parameter that is no flag of the page (here one that would move the
+        # save folder) is refused with a message; the game runs as if it were absent.
+        browser.navigate(server.url("index.html?autopilot=1&seed=1&games=1&data-dir=%2Ftmp%2Felsewhere"))
         i, text = browser.wait_for_console(lambda t: t.startswith("pellora: first frame"), START_TIMEOUT_S)
         check(text is not None, f"the page shows its first frame ({text})")
+        _, text = browser.wait_for_console(lambda t: 'URL parameter "data-dir"' in t and "ignored" in t, 5)
+        check(text is not None, "a URL parameter that is not one of the page's flags is refused with a message")
         i, text = browser.wait_for_console(lambda t: event(t, "field_ready") is not None, START_TIMEOUT_S)
         if check(text is not None, "field_ready arrives on the console"):
             first_level = event(text, "field_ready")["level"]
@@ -83,6 +107,9 @@ def main():
             if check(text is not None, "field_ready arrives after the reload"):
                 level = event(text, "field_ready")["level"]
                 check(level == first_level + 1, f"after the reload the level has gone up by one ({first_level} -> {level})")
+                if args.desktop:
+                    check(desktop_level(args.desktop, browser) == first_level + 1,
+                          "the desktop build reads the page's save file at the same level")
             print(f"web test: first load and round {round_s:.0f} s, whole test {time.monotonic() - started:.0f} s")
         check(not browser.exceptions, "no uncaught script errors" + (f": {browser.exceptions[:3]}" if browser.exceptions else ""))
     finally:
