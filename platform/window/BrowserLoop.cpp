@@ -13,72 +13,20 @@
 #include "platform/core/Log.h"
 #include "platform/render/GlApi.h"
 #include "platform/services/StorageSync.h"
+#include "platform/window/FrameTimes.h"
 #include "platform/window/WindowSession.h"
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Platform
 {
 
 namespace
 {
-// Frame work (the engine's frame and the draw calls; with `finish`, also the
-// GPU's work, waited for) and the time between frames, of the frames since the
-// last reset, for the budget checks.
-class FrameTimes
-{
-public:
-    void Add(double workMs, double intervalMs)
-    {
-        if (m_samples.size() < MAX_SAMPLES)
-        {
-            m_samples.push_back(static_cast<float>(workMs));
-            m_intervalSum += intervalMs;
-        }
-    }
-    void Reset(bool finish)
-    {
-        m_samples.clear();
-        m_intervalSum = 0.0;
-        m_finish = finish;
-    }
-    bool WaitsForGpu() const { return m_finish; }
-    std::string Json() const
-    {
-        std::vector<float> sorted = m_samples;
-        std::sort(sorted.begin(), sorted.end());
-        auto at = [&](double share)
-        {
-            return sorted.empty()
-                       ? 0.0
-                       : static_cast<double>(sorted[static_cast<size_t>(share * (sorted.size() - 1))]);
-        };
-        double sum = 0;
-        for (float s : sorted)
-            sum += s;
-        const double n = sorted.empty() ? 1.0 : static_cast<double>(sorted.size());
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "{\"frames\":%zu,\"gpu_waited\":%s,\"mean_ms\":%.2f,\"p50_ms\":%.2f,\"p95_ms\":%.2f,"
-                      "\"max_ms\":%.2f,\"interval_ms\":%.2f}",
-                      sorted.size(), m_finish ? "true" : "false", sum / n, at(0.5), at(0.95), at(1.0),
-                      m_intervalSum / n);
-        return text;
-    }
-
-private:
-    static constexpr size_t MAX_SAMPLES = 1 << 16;
-    std::vector<float> m_samples;
-    double m_intervalSum = 0.0;
-    bool m_finish = false;
-};
-
 struct BrowserRun
 {
     std::unique_ptr<WindowSession> session;

@@ -163,7 +163,8 @@ class Browser:
         return reply.get("result", {})
 
     def wait_for_console(self, predicate, timeout, start=0):
-        """The first console line from index `start` on for which predicate(text) holds: (index, text)."""
+        """The first console line from index `start` on for which predicate(text) holds: (index, text);
+        (start, None) when none arrives within `timeout` seconds."""
         deadline = time.monotonic() + timeout
         with self._lock:
             i = start
@@ -174,7 +175,7 @@ class Browser:
                     i += 1
                 left = deadline - time.monotonic()
                 if left <= 0 or None in self._replies:
-                    return None, None
+                    return start, None
                 self._lock.wait(min(left, 1.0))
 
     def navigate(self, url):
