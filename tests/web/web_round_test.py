@@ -83,9 +83,13 @@ def main():
         check(text is not None, "a URL parameter that is not one of the page's flags is refused with a message")
         i, text = browser.wait_for_console(lambda t: event(t, "field_ready") is not None, START_TIMEOUT_S)
         if check(text is not None, "field_ready arrives on the console"):
-            first_level = event(text, "field_ready")["level"]
+            field = event(text, "field_ready")
+            first_level = field["level"]
             i, text = browser.wait_for_console(lambda t: event(t, "game_started") is not None, START_TIMEOUT_S, i)
-            check(text is not None, "game_started arrives on the console")
+            if check(text is not None, "game_started arrives on the console"):
+                # The countdown waits for the whole field, however slowly the page runs.
+                check(event(text, "game_started")["count"] == field["count"],
+                      "the round starts on the whole field, nothing cut before it")
             time.sleep(4.0)  # well into the round: mowers moving, tiles cut
             picture = browser.screenshot()
             if args.keep_screenshot:
