@@ -62,12 +62,11 @@ def main():
         print(f"web test: {site}/index.html is missing; run `make web` first", file=sys.stderr)
         return 2
 
-    failures = []
+    failures, passes = [], []
 
     def check(ok, what):
         print(("ok   " if ok else "FAIL ") + what, flush=True)
-        if not ok:
-            failures.append(what)
+        (passes if ok else failures).append(what)
         return ok
 
     server = PageServer(site)
@@ -123,7 +122,7 @@ def main():
                 print("  " + line[:300])
         browser.close()
         server.close()
-    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
+    print(f"{len(passes)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
