@@ -32,10 +32,16 @@ for entry in "${LIBS[@]}"; do
   else
     echo "web-deps: $name is not in $DEPS; fetching $repo at $ref"
     git init -q "$DEST/$name.partial"
-    git -C "$DEST/$name.partial" fetch -q --depth 1 "$repo" "$ref" ||
-      git -C "$DEST/$name.partial" fetch -q "$repo"
-    git -C "$DEST/$name.partial" -c advice.detachedHead=false checkout -q FETCH_HEAD 2>/dev/null ||
-      git -C "$DEST/$name.partial" -c advice.detachedHead=false checkout -q "$ref"
+    # A tag fetches shallow; a short commit id needs the whole history to be found.
+    if ! { git -C "$DEST/$name.partial" fetch -q --depth 1 "$repo" "$ref" 2>/dev/null &&
+           git -C "$DEST/$name.partial" -c advice.detachedHead=false checkout -q FETCH_HEAD; } &&
+       ! { git -C "$DEST/$name.partial" fetch -q "$repo" &&
+           git -C "$DEST/$name.partial" -c advice.detachedHead=false checkout -q "$ref"; }; then
+      echo "web-deps: $name could not be fetched from $repo at $ref;" \
+           "put $name.tar.xz (or the folder $name/) into PELLORA_WEB_DEPS ($DEPS)" >&2
+      rm -rf "$DEST/$name.partial"
+      exit 1
+    fi
     rm -rf "$DEST/$name.partial/.git"
   fi
   touch "$DEST/$name.partial/.pellora-unpacked"
