@@ -5,8 +5,8 @@
   - first frame after the page starts loading, headless Chromium, cold profile  <= 3 s
   - frame work on the largest level (engine frame and draw calls, mean)   <= 16 ms
     (also shown: the 50th/95th percentiles and largest frame, the time between
-    frames, and the work with the GPU's waited for: SwiftShader draws on the
-    CPU, so on a busy machine the page's frame rate follows the machine's load)
+    frames, and the work with glFinish after each frame: SwiftShader draws on
+    the CPU, so on a busy machine the page's frame rate follows the machine's load)
 The largest level is found by a headless desktop run (build/pellora), which
 also writes the save of that level; the page gets that very file in its
 IndexedDB folder, so this run shows that a desktop save loads in the browser.
@@ -129,7 +129,7 @@ def main():
             f"mean {stats['mean_ms']:.1f} ms (p50 {stats['p50_ms']:.1f}, p95 {stats['p95_ms']:.1f}, "
             f"max {stats['max_ms']:.1f}; a frame every {stats['interval_ms']:.1f} ms)", "16 ms",
             shown.get("level") == level and stats["mean_ms"] <= FRAME_BUDGET_MS)
-        rows.append(("  the same with the GPU's work waited for",
+        rows.append(("  the same with glFinish after each frame",
                      f"mean {gpu['mean_ms']:.1f} ms (p50 {gpu['p50_ms']:.1f}, p95 {gpu['p95_ms']:.1f}, "
                      f"max {gpu['max_ms']:.1f}; a frame every {gpu['interval_ms']:.1f} ms)", "-", "shown"))
     finally:
