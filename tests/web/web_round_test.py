@@ -6,7 +6,9 @@ and checks from the page's console that the field was built and the round
 finished, that a picture of mid-round is not blank, and that after a reload
 the level has gone up by one (the save survived in IndexedDB). With the
 desktop binary given, the page's save file is also loaded by it: both builds
-read and write the same bytes.
+read and write the same bytes. Last, in a game without the autopilot, a
+finger and then the mouse going down on the field bring the floating
+joystick there.
 
 usage: web_round_test.py [BUILD_WEB_DIR] [--desktop build/pellora] [--keep-screenshot FILE]
 """
@@ -20,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import Browser, PageServer, colour_spread  # noqa: E402
+from browser import Browser, PageServer, colour_spread, png_pixels  # noqa: E402
 
 ROUND_TIMEOUT_S = 240
 START_TIMEOUT_S = 60
@@ -49,6 +51,53 @@ def desktop_level(binary, browser):
         if record:
             return record["level"]
     return None
+
+
+def light_pixels(png, cx, cy, half=60):
+    """Near-white pixels (the joystick's ring and knob) in the square of side 2 x half around (cx, cy)."""
+    width, height, channels, rows = png_pixels(png)
+    count = 0
+    for y in range(max(0, cy - half), min(height, cy + half)):
+        row = rows[y]
+        for x in range(max(0, cx - half), min(width, cx + half)):
+            if min(row[x * channels:x * channels + 3]) >= 200:
+                count += 1
+    return count
+
+
+def check_floating_joystick(browser, server, check):
+    """A finger, then the mouse, going down on the field brings the joystick there."""
+    mark = len(browser.console)
+    browser.navigate(server.url("index.html?scene=Game"))
+    _, text = browser.wait_for_console(lambda t: event(t, "game_started") is not None, START_TIMEOUT_S, mark)
+    if not check(text is not None, "a game without the autopilot starts"):
+        return
+    time.sleep(0.5)
+    before = browser.screenshot()
+    for kind, at in (("touch", (250, 300)), ("mouse", (100, 300))):
+        x, y = at
+        if kind == "touch":
+            browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        else:
+            browser.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", clickCount=1)
+        for step in range(1, 11):  # a short drag up and to the left
+            if kind == "touch":
+                browser.call("Input.dispatchTouchEvent", type="touchMove",
+                             touchPoints=[{"x": x - 3 * step, "y": y - 3 * step}])
+            else:
+                browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=x - 3 * step, y=y - 3 * step,
+                             button="left", buttons=1)
+            time.sleep(0.03)
+        during = browser.screenshot()
+        if kind == "touch":
+            browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        else:
+            browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=x - 30, y=y - 30, button="left",
+                         clickCount=1)
+        time.sleep(0.3)
+        was, now = light_pixels(before, x, y), light_pixels(during, x, y)
+        check(now >= 600 and now >= 4 * was,
+              f"the joystick floats to where the {kind} goes down ({was} -> {now} light pixels there)")
 
 
 def main():
@@ -113,6 +162,7 @@ def main():
                 if args.desktop:
                     check(desktop_level(args.desktop, browser) == first_level + 1,
                           "the desktop build reads the page's save file at the same level")
+            check_floating_joystick(browser, server, check)
             print(f"web test: first load and round {round_s:.0f} s, whole test {time.monotonic() - started:.0f} s")
         check(not browser.exceptions, "no uncaught script errors" + (f": {browser.exceptions[:3]}" if browser.exceptions else ""))
     finally:
