@@ -9,7 +9,11 @@ SANITIZE_DIR ?= build-asan
 FUZZ_SHORT_SECONDS ?= 60
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build build-game run test test-fast bench test-sanitize fuzz check-data clean
+# The browser build: the finished page, and the emscripten build folder.
+WEB_DIR ?= build-web
+WEB_OBJ_DIR ?= build-web-obj
+
+.PHONY: all deps configure build build-game run test test-fast bench test-sanitize fuzz check-data clean web test-web web-budget serve-web
 
 all: build
 
@@ -39,6 +43,24 @@ test: test-fast
 	@$(BUILD_DIR)/pellora --check-data
 	@$(MAKE) --no-print-directory test-sanitize
 	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SHORT_SECONDS)
+	@$(MAKE) --no-print-directory test-web
+
+# The browser build in build-web/ (index.html, pellora.js, .wasm, .data).
+web:
+	@WEB_DIR=$(WEB_DIR) WEB_OBJ_DIR=$(WEB_OBJ_DIR) JOBS=$(JOBS) bash scripts/web-build.sh
+
+# One autopilot round of the page in headless Chromium, and the save across a reload.
+test-web: web build
+	@python3 tests/web/web_round_test.py $(WEB_DIR) --desktop $(BUILD_DIR)/pellora
+
+# Sizes, first frame and frame time of the page, measured against the budgets.
+web-budget: web build
+	@python3 tests/web/web_budget.py $(WEB_DIR) $(BUILD_DIR)/pellora
+
+# Serves the page to this machine and the local network (a phone on the same Wi-Fi).
+serve-web: web
+	@echo "Open http://<this machine's address>:8000/ on the phone (Ctrl-C stops)"
+	@python3 -m http.server --bind 0.0.0.0 --directory $(WEB_DIR) 8000
 
 test-sanitize: deps
 	@SANITIZE_DIR=$(SANITIZE_DIR) JOBS=$(JOBS) bash scripts/test-sanitize.sh

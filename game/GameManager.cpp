@@ -62,6 +62,12 @@ Task GameManager::Co_Start()
         fade->FadeIn(WHITE, FADE_IN_TIME);
 }
 
+bool GameManager::IsFieldBuilding() const
+{
+    const BreakObjectManager* field = m_breakObjectManager.Get();
+    return field && !field->IsReady();
+}
+
 void GameManager::Update()
 {
     BreakObjectManager* field = m_breakObjectManager.Get();

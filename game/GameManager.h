@@ -63,6 +63,8 @@ public:
     bool IsGamePlay() const { return m_isGamePlay; }
     void SetIsGamePlay(bool isGamePlay) { m_isGamePlay = isGamePlay; }
     bool IsGameEnd() const { return m_isGameEnd; }
+    /// Whether the scene's field builder is still building the field (the countdown waits for it).
+    bool IsFieldBuilding() const;
     void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
 
     /// Game time (seconds) at GameStart, or a negative value before it.

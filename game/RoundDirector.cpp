@@ -72,7 +72,10 @@ void RoundDirector::Update()
         return;
     if (m_endTime < 0.0f)
         FinishRound();
-    if (m_acted || !Application::IsHeadless() || now - m_endTime < m_reloadDelay)
+    // A player presses the ranking's control; a headless run, or one told how
+    // many rounds to play (--games N, also in a window or a browser page), is directed.
+    const bool directed = Application::IsHeadless() || LaunchOptions::Get().games > 0;
+    if (m_acted || !directed || now - m_endTime < m_reloadDelay)
         return;
     m_acted = true;
 

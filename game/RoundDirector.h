@@ -14,10 +14,11 @@ namespace Pellora
 class BreakObjectManager;
 class GameManager;
 
-/// Directs the rounds of a headless run: presses the ranking screen's reload
-/// control a moment after the ranking shows, as a player would, and after the
-/// last of --games N rounds quits through the normal quit path (so the save
-/// store writes). With --summary it prints a readable line per round.
+/// Directs the rounds of a headless run, and of a windowed one given --games N:
+/// presses the ranking screen's reload control a moment after the ranking
+/// shows, as a player would, and after the last of --games N rounds quits
+/// through the normal quit path (so the save store writes; a browser page then
+/// stays on the ranking). With --summary it prints a readable line per round.
 ///
 /// m_startsGame: while the scene has no countdown to call GameStart, this
 /// director starts the game m_startDelay seconds after the field is ready.

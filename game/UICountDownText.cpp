@@ -35,6 +35,11 @@ void UICountDownText::Start()
 
 void UICountDownText::Update()
 {
+    // The count starts once the field stands. Building it takes a number of
+    // frames, so on a slow device (a phone's browser at 20 frames a second)
+    // it outlasts the countdown, and the game would start on half a field.
+    if (const GameManager* game = GameManager::Instance(); game && game->IsFieldBuilding())
+        return;
     Transform& self = GetTransform();
     if (m_time >= 1.0f)
     {

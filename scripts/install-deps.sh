@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the headless runs need.
 # Idempotent: apt-get runs only when something is missing.
+# With --web, also what the browser build and its headless test need.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libssl-dev nlohmann-json3-dev libstb-dev
+  libmbedtls-dev nlohmann-json3-dev libstb-dev
   libbullet-dev librecast-dev
   libsdl2-dev libepoxy-dev libgles-dev libegl-dev libgl1-mesa-dri
   libimgui-dev fonts-vlgothic
   clang libclang-rt-14-dev
   xvfb xauth
 )
+if [ "${1:-}" = "--web" ]; then
+  # emscripten compiles the browser build, fonttools cuts its font down,
+  # chromium runs it headless in the tests.
+  PACKAGES+=(emscripten fonttools chromium)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

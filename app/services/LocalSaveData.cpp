@@ -16,6 +16,7 @@
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Base64.h"
 #include "platform/services/Settings.h"
+#include "platform/services/StorageSync.h"
 
 #include <cerrno>
 #include <cstring>
@@ -465,7 +466,10 @@ void LocalSaveData::DeleteFile()
         std::string path = SaveFilePath();
         std::error_code ec;
         if (std::filesystem::exists(path, ec))
+        {
             std::filesystem::remove(path);
+            Platform::StorageSync::FileChanged(path);
+        }
     }
     catch (const std::exception& e)
     {

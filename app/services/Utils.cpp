@@ -2,6 +2,7 @@
 
 #include "app/services/Utf8.h"
 
+#include "platform/core/CharConv.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -135,8 +136,8 @@ float Utils::ParseFloat(std::string_view word, float defaultValue)
     // Parsed as a double and narrowed: from_chars<float> calls denormals out of
     // range, while they (and underflow to zero) are ordinary results here.
     double value = 0.0;
-    auto [end, ec] =
-        std::from_chars(clean.data(), clean.data() + clean.size(), value, std::chars_format::general);
+    auto [end, ec] = Platform::CharConv::FromChars(clean.data(), clean.data() + clean.size(), value,
+                                                   std::chars_format::general);
     if (ec == std::errc::result_out_of_range && end == clean.data() + clean.size())
     {
         if (clean.find("e-") == std::string::npos)

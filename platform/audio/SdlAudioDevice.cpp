@@ -45,6 +45,11 @@ namespace
 // server first. An explicit SDL_AUDIODRIVER is always tried.
 bool AnySoundOutputLikely()
 {
+#ifdef __EMSCRIPTEN__
+    // In a browser SDL plays through the page's Web Audio context, which is
+    // always there; the page resumes it on the first touch (browsers start it muted).
+    return true;
+#else
     if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver)
         return true;
     if (const char* pulse = std::getenv("PULSE_SERVER"); pulse && *pulse)
@@ -57,6 +62,7 @@ bool AnySoundOutputLikely()
             if (std::filesystem::exists(std::string(runtime) + socket, ec))
                 return true;
     return false;
+#endif
 }
 } // namespace
 

@@ -180,7 +180,7 @@ std::string LaunchOptions::HelpText(const std::vector<std::string>& sceneNames)
            "                      " +
            scenes +
            " (case does not matter)\n"
-           "  --games N           headless: play N rounds, reloading between them, then quit;\n"
+           "  --games N           play N rounds, reloading between them, then quit;\n"
            "                      0 (the default) plays on until stopped: Ctrl-C or SIGTERM saves and quits\n"
            "  --frames N          stop after N frames\n"
            "  --seed N            seed of the shared random source\n"

@@ -5,8 +5,8 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
+#include <cstring>
 
 namespace Platform
 {
@@ -38,7 +38,12 @@ size_t PhysicsShapeCache::KeyHash::operator()(const Key& k) const
 {
     size_t h = static_cast<size_t>(k.kind) * 31u + k.direction;
     for (float f : {k.a, k.b, k.c})
-        h = h * 1000003u ^ std::bit_cast<uint32_t>(f);
+    {
+        // memcpy, not std::bit_cast: the browser build's standard library lacks it.
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = h * 1000003u ^ bits;
+    }
     return h;
 }
 

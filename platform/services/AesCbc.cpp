@@ -1,8 +1,9 @@
+// AES-CBC through mbedTLS's cipher layer, the same library on desktop and in
+// the browser, so both builds read and write the same save files.
 #include "platform/services/AesCbc.h"
 
-#include <openssl/evp.h>
+#include <mbedtls/cipher.h>
 
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,22 +12,29 @@ namespace Platform
 
 namespace
 {
-struct CtxFree
+class CipherContext
 {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+public:
+    CipherContext() { mbedtls_cipher_init(&m_ctx); }
+    ~CipherContext() { mbedtls_cipher_free(&m_ctx); }
+    CipherContext(const CipherContext&) = delete;
+    CipherContext& operator=(const CipherContext&) = delete;
+    mbedtls_cipher_context_t* Get() { return &m_ctx; }
 
-const EVP_CIPHER* CipherFor(size_t keyBytes)
+private:
+    mbedtls_cipher_context_t m_ctx;
+};
+
+mbedtls_cipher_type_t CipherFor(size_t keyBytes)
 {
     switch (keyBytes)
     {
     case 16:
-        return EVP_aes_128_cbc();
+        return MBEDTLS_CIPHER_AES_128_CBC;
     case 24:
-        return EVP_aes_192_cbc();
+        return MBEDTLS_CIPHER_AES_192_CBC;
     case 32:
-        return EVP_aes_256_cbc();
+        return MBEDTLS_CIPHER_AES_256_CBC;
     default:
         // The length only, never the key itself.
         throw std::runtime_error("AES key must be 16, 24 or 32 bytes, got " + std::to_string(keyBytes));
@@ -36,7 +44,7 @@ const EVP_CIPHER* CipherFor(size_t keyBytes)
 std::vector<uint8_t> Run(bool encrypt, std::span<const uint8_t> input, std::span<const uint8_t> key,
                          std::span<const uint8_t> iv)
 {
-    const EVP_CIPHER* cipher = CipherFor(key.size());
+    const mbedtls_cipher_info_t* info = mbedtls_cipher_info_from_type(CipherFor(key.size()));
     if (iv.size() != AesCbc::BLOCK_SIZE)
         throw std::runtime_error("AES-CBC vector must be 16 bytes, got " + std::to_string(iv.size()));
     if (!encrypt && input.size() % AesCbc::BLOCK_SIZE != 0)
@@ -45,22 +53,23 @@ std::vector<uint8_t> Run(bool encrypt, std::span<const uint8_t> input, std::span
     if (input.size() > static_cast<size_t>(INT32_MAX) - AesCbc::BLOCK_SIZE)
         throw std::runtime_error("AES-CBC input too large");
 
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx)
-        throw std::runtime_error("cannot allocate a cipher context");
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
+    CipherContext ctx;
+    if (!info || mbedtls_cipher_setup(ctx.Get(), info) != 0 ||
+        mbedtls_cipher_setkey(ctx.Get(), key.data(), static_cast<int>(key.size() * 8),
+                              encrypt ? MBEDTLS_ENCRYPT : MBEDTLS_DECRYPT) != 0 ||
+        mbedtls_cipher_set_padding_mode(ctx.Get(), MBEDTLS_PADDING_PKCS7) != 0)
         throw std::runtime_error("cannot initialise AES-CBC");
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1); // PKCS#7
 
+    // Room for the whole input plus the padding block the cipher may add.
     std::vector<uint8_t> out(input.size() + AesCbc::BLOCK_SIZE);
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
+    size_t written = 0;
+    int rc = mbedtls_cipher_crypt(ctx.Get(), iv.data(), iv.size(), input.data(), input.size(), out.data(),
+                                  &written);
+    if (rc == MBEDTLS_ERR_CIPHER_INVALID_PADDING || rc == MBEDTLS_ERR_CIPHER_FULL_BLOCK_EXPECTED)
+        throw std::runtime_error("AES-CBC padding is wrong (damaged data or another key)");
+    if (rc != 0)
         throw std::runtime_error(encrypt ? "AES-CBC encryption failed" : "AES-CBC decryption failed");
-    int tail = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
-        throw std::runtime_error(encrypt ? "AES-CBC encryption failed"
-                                         : "AES-CBC padding is wrong (damaged data or another key)");
-    out.resize(static_cast<size_t>(written + tail));
+    out.resize(written);
     return out;
 }
 } // namespace

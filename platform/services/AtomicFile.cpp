@@ -1,5 +1,7 @@
 #include "platform/services/AtomicFile.h"
 
+#include "platform/services/StorageSync.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -113,6 +115,7 @@ void AtomicFile::Write(const std::string& path, std::string_view bytes)
         ::fsync(dir);
         ::close(dir);
     }
+    StorageSync::FileChanged(path);
 }
 
 void AtomicFile::Copy(const std::string& from, const std::string& to)

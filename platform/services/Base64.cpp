@@ -1,6 +1,7 @@
+// Base64 through mbedTLS, the library of the AES code, on both builds.
 #include "platform/services/Base64.h"
 
-#include <openssl/evp.h>
+#include <mbedtls/base64.h>
 
 #include <stdexcept>
 
@@ -17,17 +18,20 @@ bool IsAlphabet(char c)
 
 std::string Base64::Encode(std::span<const uint8_t> bytes)
 {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    if (bytes.empty())
-        return out;
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                            static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
+    // mbedTLS writes a terminating NUL after the text: one byte more than the text.
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    size_t written = 0;
+    if (mbedtls_base64_encode(reinterpret_cast<unsigned char*>(out.data()), out.size(), &written,
+                              bytes.data(), bytes.size()) != 0)
+        throw std::runtime_error("Base64 text cannot be made");
+    out.resize(written);
     return out;
 }
 
 std::vector<uint8_t> Base64::Decode(std::string_view text)
 {
+    // mbedTLS also takes line breaks and spaces; the save format has none, so
+    // anything but the bare alphabet and its padding is refused first.
     if (text.size() % 4 != 0)
         throw std::runtime_error("Base64 text length " + std::to_string(text.size()) +
                                  " is not a multiple of 4");
@@ -40,12 +44,11 @@ std::vector<uint8_t> Base64::Decode(std::string_view text)
     std::vector<uint8_t> out(text.size() / 4 * 3);
     if (text.empty())
         return out;
-    // EVP_DecodeBlock keeps the zero bytes that stand for the padding; drop them.
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
-    if (n < 0)
+    size_t written = 0;
+    if (mbedtls_base64_decode(out.data(), out.size(), &written,
+                              reinterpret_cast<const unsigned char*>(text.data()), text.size()) != 0)
         throw std::runtime_error("Base64 text cannot be decoded");
-    out.resize(static_cast<size_t>(n) - padding);
+    out.resize(written);
     return out;
 }
 

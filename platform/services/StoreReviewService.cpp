@@ -1,5 +1,6 @@
 #include "platform/services/StoreReviewService.h"
 
+#include "platform/core/CharConv.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Settings.h"
@@ -59,7 +60,7 @@ template <class V> void ReadSetting(const char* name, const char* env, V& value)
         return;
     const std::string& text = setting->value;
     V parsed{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    auto [end, ec] = CharConv::FromChars(text.data(), text.data() + text.size(), parsed);
     bool ok = ec == std::errc() && end == text.data() + text.size();
     if constexpr (std::is_floating_point_v<V>)
         ok = ok && std::isfinite(parsed) && parsed >= 0;

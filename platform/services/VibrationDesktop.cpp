@@ -1,7 +1,7 @@
 // Desktop vibration backend: rumble on the first connected game controller,
 // when the window layer has started SDL's controller subsystem; otherwise the
 // request is only recorded.
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include "platform/services/VibrationService.h"
 
 #include <SDL.h>

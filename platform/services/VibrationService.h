@@ -41,7 +41,7 @@ public:
 
 namespace VibrationBackend
 {
-// One of VibrationDesktop.cpp / VibrationAndroid.cpp defines these.
+// One of VibrationDesktop.cpp / VibrationAndroid.cpp / VibrationWeb.cpp defines these.
 bool DeviceCanVibrate();
 void OneShot(int64_t milliseconds);
 void Default();

@@ -1,111 +1,23 @@
 #include "platform/window/WindowApp.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/Engine.h"
+#include "platform/core/CharConv.h"
 #include "platform/core/Log.h"
-#include "platform/core/QuitSignals.h"
-#include "platform/core/Screen.h"
-#include "platform/input/InputSystem.h"
-#include "platform/render/RenderStats.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/window/SdlInput.h"
-#include "platform/window/UiPointerRouter.h"
-#include "platform/window/Window.h"
+#include "platform/window/WindowSession.h"
 
 #include <SDL.h>
 
-#include <charconv>
 #include <chrono>
 #include <thread>
 
-// [SECTION] Device facts: language, orientation, safe area
-// [SECTION] The windowed frame loop
+// SDL before 2.0.22 (the browser build's) names no hint for the video driver;
+// it reads the environment variable of the same name, which the hint falls back to.
+#ifndef SDL_HINT_VIDEODRIVER
+#define SDL_HINT_VIDEODRIVER "SDL_VIDEODRIVER"
+#endif
 
 namespace Platform
 {
-
-namespace
-{
-
-// [SECTION] Device facts: language, orientation, safe area
-SystemLanguage DeviceLanguage()
-{
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales)
-        return Application::Language();
-    std::string language = locales[0].language ? locales[0].language : "";
-    SDL_free(locales);
-    if (language == "ja")
-        return SystemLanguage::Japanese;
-    if (language == "en")
-        return SystemLanguage::English;
-    if (language == "fr")
-        return SystemLanguage::French;
-    if (language == "de")
-        return SystemLanguage::German;
-    if (language == "es")
-        return SystemLanguage::Spanish;
-    if (language == "zh")
-        return SystemLanguage::Chinese;
-    if (language == "ko")
-        return SystemLanguage::Korean;
-    return SystemLanguage::Unknown;
-}
-
-DeviceOrientation OrientationOf(SDL_Window* window, int width, int height)
-{
-    int display = SDL_GetWindowDisplayIndex(window);
-    switch (SDL_GetDisplayOrientation(display < 0 ? 0 : display))
-    {
-    case SDL_ORIENTATION_PORTRAIT:
-        return DeviceOrientation::Portrait;
-    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
-        return DeviceOrientation::PortraitUpsideDown;
-    case SDL_ORIENTATION_LANDSCAPE:
-        return DeviceOrientation::LandscapeLeft;
-    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
-        return DeviceOrientation::LandscapeRight;
-    default:
-        // Desktops report no orientation: the window's shape stands in for it.
-        return height >= width ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
-    }
-}
-
-struct ScreenFacts
-{
-    int width = 0;
-    int height = 0;
-};
-
-void UpdateScreen(Window& window, const LaunchOptions& options, ScreenFacts& facts, RenderSystem& render)
-{
-    int w = window.DrawableWidth(), h = window.DrawableHeight();
-    if (w == facts.width && h == facts.height)
-        return;
-    facts.width = w;
-    facts.height = h;
-    Screen::SetSize(w, h);
-    Screen::SetPixelRatio(window.PixelRatio());
-    int dw = 0, dh = 0;
-    window.DisplaySize(dw, dh);
-    Screen::SetCurrentResolution(dw, dh);
-    Screen::SetOrientation(OrientationOf(window.NativeHandle(), w, h));
-    // On a desktop the whole window is safe; --safe-area simulates a phone's notch.
-    if (!options.safeArea.empty())
-    {
-        std::string error;
-        if (std::optional<RectF> area = ParseSafeArea(options.safeArea, w, h, &error))
-            Screen::SetSafeArea(*area);
-        else
-            Log::Warning("--safe-area " + options.safeArea + ": " + error + "; the whole window is used");
-    }
-    render.SetViewport(w, h);
-}
-
-} // namespace
 
 std::optional<RectF> ParseSafeArea(std::string_view text, int width, int height, std::string* error)
 {
@@ -124,7 +36,7 @@ std::optional<RectF> ParseSafeArea(std::string_view text, int width, int height,
         std::string_view part = text.substr(start, last ? std::string_view::npos : comma - start);
         while (!part.empty() && part.front() == ' ')
             part.remove_prefix(1);
-        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), insets[i]);
+        auto [end, ec] = CharConv::FromChars(part.data(), part.data() + part.size(), insets[i]);
         if (ec != std::errc() || end != part.data() + part.size() || insets[i] < 0.0f)
         {
             if (error)
@@ -171,120 +83,25 @@ bool CanOpenWindow(const LaunchOptions& options)
     return false;
 }
 
-// [SECTION] The windowed frame loop
+#ifndef __EMSCRIPTEN__
+// The desktop's blocking frame loop; the browser has its own in BrowserLoop.cpp.
 int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
 {
-    WindowConfig config;
-    config.width = options.windowWidth;
-    config.height = options.windowHeight;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(config, &error);
-    if (!window)
-    {
-        Log::Error("No window: " + error);
+    std::unique_ptr<WindowSession> session = WindowSession::Start(options, firstScene);
+    if (!session)
         return 1;
-    }
-    std::unique_ptr<Renderer> renderer = Renderer::Create(&error);
-    if (!renderer)
-    {
-        Log::Error("The renderer could not start: " + error);
-        return 1;
-    }
-
-    Engine& engine = Engine::Current();
-    auto input = std::make_unique<SdlInput>();
-    SdlInput* sdlInput = input.get();
-    engine.GetSystem<InputSystem>().SetBackend(std::move(input));
-    engine.GetSystem<UiPointerRouter>().SetKeyboardDrivesJoystick(true);
-    RenderSystem& render = engine.GetSystem<RenderSystem>();
-    render.AttachRenderer(renderer.get());
-    Application::SetLanguage(DeviceLanguage());
-    Application::SetFocused(true);
-    ScreenFacts facts;
-    UpdateScreen(*window, options, facts, render);
-
-    int code = 0;
-    SceneManager::RunStartupHooks();
-    // A start-up check may already have stopped the app (it logged why); then no scene is built.
-    if (!Application::IsQuitRequested() && !SceneManager::LoadSceneImmediately(firstScene))
-        code = 1;
-
-    const bool screenshotRun = !options.screenshot.empty();
-    bool screenshotWritten = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    for (int64_t frame = 0; code == 0 && !Application::IsQuitRequested(); ++frame)
+    for (;;)
     {
-        if (options.frames >= 0 && frame >= options.frames)
-            break;
-        if (QuitSignals::QuitOnSignal())
-            break;
-        window->PollEvents(
-            [&](const SDL_Event& e)
-            {
-                switch (e.type)
-                {
-                case SDL_QUIT:
-                case SDL_APP_TERMINATING:
-                    Application::Quit();
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                    Application::SetFocused(false);
-                    engine.SendApplicationFocus(false);
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    Application::SetFocused(true);
-                    engine.SendApplicationFocus(true);
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                        e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    {
-                        bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                        if (focused != Application::IsFocused())
-                        {
-                            Application::SetFocused(focused);
-                            engine.SendApplicationFocus(focused);
-                        }
-                    }
-                    break;
-                default:
-                    break;
-                }
-                sdlInput->HandleEvent(e, window->PixelRatio(), window->DrawableWidth(),
-                                      window->DrawableHeight());
-            });
-        if (Application::IsQuitRequested())
-            break;
-        UpdateScreen(*window, options, facts, render);
-
         Clock::time_point now = Clock::now();
         float realDelta = std::chrono::duration<float>(now - last).count();
         last = now;
-        // Screenshots advance by whole 1/60 s frames, so frame N shows what a headless run shows.
-        float delta = screenshotRun ? 1.0f / 60.0f : realDelta;
-        RenderStats::Reset();
-        engine.RunFrame(delta);
-        render.FinishFrame();
-
-        bool lastFrame =
-            (options.frames >= 0 && frame + 1 >= options.frames) || Application::IsQuitRequested();
-        if (screenshotRun && lastFrame)
-        {
-            if (Screenshot::Write(options.screenshot, facts.width, facts.height, &error))
-                Log::Info("Screenshot written to " + options.screenshot);
-            else
-            {
-                Log::Error("The screenshot could not be written to " + options.screenshot + ": " + error);
-                code = 1;
-            }
-            screenshotWritten = true;
-        }
-        window->Present();
-
+        if (!session->Step(realDelta))
+            break;
         // Without a working vsync (offscreen, some X servers) hold the target frame rate by waiting.
         int fps = Application::TargetFrameRate();
-        if (!screenshotRun && fps > 0)
+        if (!session->IsScreenshotRun() && fps > 0)
         {
             auto budget = std::chrono::duration<double>(1.0 / fps);
             auto spent = Clock::now() - now;
@@ -292,20 +109,8 @@ int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
                 std::this_thread::sleep_for(budget - spent);
         }
     }
-    if (screenshotRun && !screenshotWritten && code == 0)
-    {
-        Log::Error("No frame was rendered, so no screenshot was written (give --frames 1 or more)");
-        code = 1;
-    }
-
-    // The normal quit path: components hear about it (the save store writes).
-    engine.SendApplicationQuit();
-    engine.DestroyAllObjects();
-    render.AttachRenderer(nullptr);
-    engine.GetSystem<InputSystem>().SetBackend(nullptr);
-    renderer.reset();
-    window.reset();
-    return code != 0 ? code : Application::ExitCode();
+    return session->Finish(WindowSession::Teardown::Everything);
 }
+#endif
 
 } // namespace Platform

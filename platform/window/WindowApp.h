@@ -21,7 +21,9 @@ bool CanOpenWindow(const LaunchOptions& options);
 /// orientation, Engine::RunFrame, the UI and GUI overlays, then the picture is
 /// shown. With --screenshot FILE the last frame is written as a PNG and the
 /// frames advance by a fixed 1/60 s, as in headless runs. Returns the process
-/// exit code (1 when no window or GL ES 3.0 context can be made).
+/// exit code (1 when no window or GL ES 3.0 context can be made). In a browser
+/// page (BrowserLoop.cpp) the browser drives the frames and, once a window is
+/// open, the call never returns; the quit path then runs inside the last frame.
 int RunWindowed(const LaunchOptions& options, std::string_view firstScene);
 
 /// The safe area for a screen of `width` x `height` pixels from "--safe-area l,t,r,b"

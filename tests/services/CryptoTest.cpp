@@ -39,6 +39,29 @@ TEST(AesCbc, MatchesThePublishedAes128CbcVectorAndAppendsAFullPaddingBlock)
     EXPECT_EQ(AesCbc::Decrypt(cipher, key, iv), plain);
 }
 
+TEST(AesCbc, SaveRecordsEncryptToTheSameBase64AsTheOpenSslCommandLine)
+{
+    // The save file must stay byte for byte what every earlier build wrote:
+    //   printf RECORD | openssl enc -aes-<bits>-cbc -K <hex of key> -iv <hex of vector> -a -A
+    struct Case
+    {
+        std::string record, key, iv, base64;
+    };
+    const Case cases[] = {
+        {"DVK=2020/09/07\nlevel=7\nStageCount=2\nname=\u30df\u30eb\n", "Wq7eLm2Rtz8Kd4Hp", "AbCdEfGhIjKlMnOp",
+         "CxOPhlY+l+GZbty7GKD7n+po1MLzAxTOhdNuCIKFeModBteLv5JVdGDV0bEMIPi4e4mfiuk9p7DjosQrAOVrOA=="},
+        {"DVK=2020/09/07\nlevel=42\n", "0123456789abcdef0123456789abcdef", "zyxwvutsrqponmlk",
+         "0HdTahha5MqalYaJyYsfamFchBCLj1G7Upw+cpfIpus="},
+        {"", "abcdefghijklmnopqrstuvwx", "0123456789abcdef", "+z2JqGmpEHZjIR19yAkx2g=="},
+    };
+    for (const Case& c : cases)
+    {
+        auto cipher = AesCbc::Encrypt(Bytes(c.record), Bytes(c.key), Bytes(c.iv));
+        EXPECT_EQ(Base64::Encode(cipher), c.base64) << c.key.size() * 8 << "-bit key";
+        EXPECT_EQ(AesCbc::Decrypt(Base64::Decode(c.base64), Bytes(c.key), Bytes(c.iv)), Bytes(c.record));
+    }
+}
+
 TEST(AesCbc, CiphertextLengthFollowsThePaddingRuleForEveryKeySize)
 {
     auto iv = Bytes("0123456789abcdef");

@@ -1,0 +1,26 @@
+#include "platform/services/StorageSync.h"
+
+namespace Platform
+{
+
+namespace
+{
+StorageSync::Handler& Current()
+{
+    static StorageSync::Handler handler;
+    return handler;
+}
+} // namespace
+
+void StorageSync::SetHandler(Handler handler)
+{
+    Current() = std::move(handler);
+}
+
+void StorageSync::FileChanged(const std::string& path)
+{
+    if (Current())
+        Current()(path);
+}
+
+} // namespace Platform
