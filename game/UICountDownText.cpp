@@ -19,6 +19,7 @@ void UICountDownText::Describe(TypeBuilder<UICountDownText>& t)
     t.Field("m_count", &UICountDownText::m_count);
     t.Field("m_lastText", &UICountDownText::m_lastText);
     t.Field("m_lastTextId", &UICountDownText::m_lastTextId);
+    t.Field("m_waitForField", &UICountDownText::m_waitForField);
 }
 
 void UICountDownText::Show(const std::string& text)
@@ -31,10 +32,15 @@ void UICountDownText::Start()
 {
     Show(std::to_string(m_count));
     GetTransform().SetLocalScale(Vec3::Zero());
+    if (m_waitForField)
+        m_game = GameManager::Instance();
 }
 
 void UICountDownText::Update()
 {
+    // Without a game flow controller nothing would ever show the field: it counts at once.
+    if (const GameManager* game = m_game.Get(); m_waitForField && game && !game->IsFieldShown())
+        return;
     Transform& self = GetTransform();
     if (m_time >= 1.0f)
     {
