@@ -3,6 +3,7 @@
 #include "game/LevelCover.h"
 #include "game/UIMowerName.h"
 #include "game/UIOffscreenMarker.h"
+#include "game/UIReadableSize.h"
 #include "game/UIWinCelebration.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterHudComponents()
     r.Add<LevelCover>("Pellora.LevelCover");
     r.Add<UIOffscreenMarker>("Pellora.UIOffscreenMarker");
     r.Add<UIWinCelebration>("Pellora.UIWinCelebration");
+    r.Add<UIReadableSize>("Pellora.UIReadableSize");
 }
 
 } // namespace Pellora

@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
@@ -73,6 +74,44 @@ Vec2 UIOffscreenMarker::EdgePoint(Vec2 target, bool behind, Vec2 screen, Vec2 in
     return middle + d * ReachInBox(d, half);
 }
 
+std::vector<Vec2>& UIOffscreenMarker::PlacedThisFrame()
+{
+    static std::vector<Vec2> placed;
+    static uint64_t frame = 0;
+    if (frame != Time::FrameCount())
+    {
+        frame = Time::FrameCount();
+        placed.clear();
+    }
+    return placed;
+}
+
+Vec2 UIOffscreenMarker::AwayFrom(Vec2 at, Vec2 size, Vec2 edgeMiddle, bool verticalEdge,
+                                 const std::vector<Vec2>& taken)
+{
+    // Slide along the edge towards its middle: towards a corner it could leave the screen.
+    const float sign =
+        verticalEdge ? (at.y >= edgeMiddle.y ? -1.0f : 1.0f) : (at.x >= edgeMiddle.x ? -1.0f : 1.0f);
+    for (size_t tries = 0; tries <= taken.size(); ++tries)
+    {
+        bool moved = false;
+        for (const Vec2& other : taken)
+        {
+            const Vec2 gap{std::fabs(at.x - other.x), std::fabs(at.y - other.y)};
+            if (gap.x >= size.x || gap.y >= size.y)
+                continue;
+            if (verticalEdge)
+                at.y = other.y + sign * size.y;
+            else
+                at.x = other.x + sign * size.x;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return at;
+}
+
 void UIOffscreenMarker::LateUpdate()
 {
     const Transform* target = m_target.Get();
@@ -100,8 +139,18 @@ void UIOffscreenMarker::LateUpdate()
     Vec2 direction;
     const Vec2 at = EdgePoint({p.x, p.y}, behind, screen, m_insetMin * scale, m_insetMax * scale, direction);
     UI::RectTransform* rect = GetComponent<UI::RectTransform>();
+    const Vec2 size = rect ? rect->Size() : Vec2{};
+    const Vec2 areaMiddle = (m_insetMin + screen / scale - m_insetMax) * 0.5f;
+    const Vec2 areaHalf = (screen / scale - m_insetMin - m_insetMax) * 0.5f;
+    // The ray leaves through a side when it runs further sideways, in units of the area, than up or down.
+    const bool verticalEdge = std::fabs(direction.x) * areaHalf.y >= std::fabs(direction.y) * areaHalf.x;
+    std::vector<Vec2>& taken = PlacedThisFrame();
+    // Room for the arrows too: a marker's arrow may point past its neighbour's side.
+    const Vec2 room = size + Vec2{2.0f * m_arrowGap, 2.0f * m_arrowGap};
+    const Vec2 placed = AwayFrom(at / scale, room, areaMiddle, verticalEdge, taken);
+    taken.push_back(placed);
     if (rect)
-        rect->SetAnchoredPosition(at / scale);
+        rect->SetAnchoredPosition(placed);
     if (UI::RectTransform* arrow = m_arrow.Get())
     {
         // Out of the marker's rectangle along the direction, then the gap.

@@ -3,6 +3,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
+#include <vector>
+
 namespace Platform::UI
 {
 class RectTransform;
@@ -17,7 +19,9 @@ class GameManager;
 /// line from the middle of the screen towards the mower leaves the screen
 /// (inset from the edges and from the HUD bar at the top), and its arrow
 /// points the way. Hidden while the mower is on screen, and outside the round
-/// (before the start and after the end). Lives on a UI object whose parent spans the whole canvas.
+/// (before the start and after the end). Two markers that would overlap (two
+/// rivals in about the same direction) are slid apart along the edge. Lives on a UI object whose parent spans
+/// the whole canvas.
 class UIOffscreenMarker : public Platform::Component
 {
 public:
@@ -39,10 +43,17 @@ public:
                                     Platform::Vec2 insetMin, Platform::Vec2 insetMax,
                                     Platform::Vec2& direction);
 
+    /// Moves `at` (a marker's middle, canvas units) along the edge it sits on, towards the
+    /// edge's middle `edgeMiddle`, until a box of `size` there overlaps none of `taken` (their middles).
+    static Platform::Vec2 AwayFrom(Platform::Vec2 at, Platform::Vec2 size, Platform::Vec2 edgeMiddle,
+                                   bool verticalEdge, const std::vector<Platform::Vec2>& taken);
+
     static void Describe(Platform::TypeBuilder<UIOffscreenMarker>& t);
 
 private:
     void Show(bool shown);
+    /// The middles of the markers already placed this frame (their size is this one's).
+    static std::vector<Platform::Vec2>& PlacedThisFrame();
 
     Platform::Handle<Platform::Transform> m_target;
     /// What shows and hides (a child, so this component keeps running).

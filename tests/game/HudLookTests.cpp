@@ -8,6 +8,7 @@
 #include "game/UICountDownText.h"
 #include "game/UIMowerName.h"
 #include "game/UIOffscreenMarker.h"
+#include "game/UIReadableSize.h"
 #include "game/UIWinCelebration.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -229,4 +230,29 @@ TEST(OffscreenMarker, SitsWhereTheLineFromTheMiddleTowardsTheTargetLeavesTheInse
         EXPECT_NEAR(at.y, c.at.y, 0.5f);
         EXPECT_NEAR(std::hypot(direction.x, direction.y), 1.0f, 1e-5f);
     }
+}
+
+TEST(OffscreenMarker, MarkersThatWouldOverlapSlideApartAlongTheirEdgeTowardsItsMiddle)
+{
+    const Vec2 size{112, 84};
+    const Vec2 middle{360, 601};
+    // Two already at the bottom of the right edge: the third goes above them both.
+    const std::vector<Vec2> taken{{620, 120}, {620, 204}};
+    Vec2 at = UIOffscreenMarker::AwayFrom({620, 130}, size, middle, true, taken);
+    EXPECT_FLOAT_EQ(at.x, 620.0f);
+    EXPECT_FLOAT_EQ(at.y, 288.0f);
+    // On the top edge, right of the middle, it slides left.
+    at = UIOffscreenMarker::AwayFrom({500, 1130}, size, middle, false, {{520, 1130}});
+    EXPECT_FLOAT_EQ(at.x, 408.0f);
+    // Apart already: it stays.
+    at = UIOffscreenMarker::AwayFrom({620, 700}, size, middle, true, taken);
+    EXPECT_FLOAT_EQ(at.y, 700.0f);
+}
+
+TEST(ReadableSize, ALabelGrowsWithItsDistanceOnlyBeyondTheReference)
+{
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(10.0f, 32.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(32.0f, 32.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 32.0f), 2.0f);
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 0.0f), 1.0f) << "no reference, no growth";
 }

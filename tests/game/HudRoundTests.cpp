@@ -15,6 +15,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Font.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -23,8 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace Platform;
@@ -41,6 +44,11 @@ struct Language
     const char* hudLevel;
     std::array<const char*, 3> rivals;
 };
+
+void PrintTo(const Language& l, std::ostream* out)
+{
+    *out << l.hudLevel;
+}
 
 const Language LANGUAGES[] = {
     {SystemLanguage::English, "LEVEL 4", "LV 4", {"Sky", "Sunny", "Plum"}},
@@ -93,6 +101,13 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
             GameObject::Find(("/Canvas/RivalMarker" + std::to_string(i + 1)).c_str())
                 ->GetComponent<Pellora::UIOffscreenMarker>();
 
+    // Capitals' height as a share of a world text's size, from the game's font.
+    Font* font = Font::Default();
+    ASSERT_NE(font, nullptr) << "the game font is part of the install";
+    const Glyph& capital = font->GetGlyph(U'Y');
+    const float capitalShare = static_cast<float>(capital.height - 2 * Font::PADDING) / Font::BASE_SIZE;
+    float smallestCapitals = 1e9f;
+
     int builtCount = -1, shownFrame = -1, startFrame = -1, frame = 0;
     ASSERT_TRUE(run.PlayRound(
         [&]
@@ -125,6 +140,20 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
             EXPECT_EQ(caption.Color().a, 0.0f) << "the cover and its caption are gone";
             const Camera* camera = Camera::Main();
             ASSERT_NE(camera, nullptr);
+            // Every name label on screen has capitals of at least 20 pixels.
+            for (int n = 0; n < 4; ++n)
+            {
+                const Transform& label =
+                    GameObject::Find(("/NameLabel" + std::to_string(n)).c_str())->GetTransform();
+                const float half = 0.5f * capitalShare *
+                                   label.GetGameObject().GetComponent<TextMesh>()->Size() *
+                                   label.LocalScale().y;
+                const Vec3 top = camera->WorldToScreenPoint(label.Position() + label.Up() * half);
+                const Vec3 bottom = camera->WorldToScreenPoint(label.Position() - label.Up() * half);
+                if (bottom.z > 0 && bottom.x > 0 && bottom.x < 720 && bottom.y > 0 && top.y < 1280)
+                    smallestCapitals =
+                        std::min(smallestCapitals, std::hypot(top.x - bottom.x, top.y - bottom.y));
+            }
             for (size_t i = 0; i < 3; ++i)
             {
                 const Vec3 rival =
@@ -150,6 +179,7 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
             }
         }));
     ASSERT_GT(shownFrame, 0);
+    EXPECT_GE(smallestCapitals, 20.0f) << "name labels read at 720 x 1280";
     EXPECT_GE(startFrame - shownFrame, 3 * 60) << "three whole counts after the field shows";
     for (size_t i = 0; i < 3; ++i)
     {
