@@ -67,6 +67,9 @@ public:
     bool IsFieldBuilding() const;
     void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
 
+    /// Whether the field is built and the cover has begun to fade in (the countdown may start).
+    bool IsFieldShown() const { return m_fieldShown; }
+
     /// Game time (seconds) at GameStart, or a negative value before it.
     float GameStartTime() const { return m_gameStartTime; }
 
@@ -90,6 +93,7 @@ private:
     Platform::Handle<Platform::GameObject> m_joyStick;
     float m_vibTime = -1.0f;
     float m_gameStartTime = -1.0f;
+    bool m_fieldShown = false;
 };
 
 } // namespace Pellora

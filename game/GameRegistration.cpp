@@ -4,6 +4,7 @@
 #include "app/input/InputComponents.h"
 #include "game/ExtrasComponents.h"
 #include "game/GameComponents.h"
+#include "game/HudComponents.h"
 #include "game/RivalComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
@@ -27,6 +28,7 @@ void RegisterAllComponents()
     RegisterGameComponents();
     RegisterRivalComponents();
     RegisterExtrasComponents();
+    RegisterHudComponents();
     RegisterSceneComponents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
+#include "game/HudText.h"
 #include "game/LiveProgress.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,9 @@ void ProgressHud::Describe(TypeBuilder<ProgressHud>& t)
     t.Field("m_fill", &ProgressHud::m_fill).Label("Fill: its right anchor follows the share cut");
     t.Field("m_percentText", &ProgressHud::m_percentText);
     t.Field("m_placeText", &ProgressHud::m_placeText);
+    t.Field("m_levelText", &ProgressHud::m_levelText);
+    t.Field("m_levelTextId", &ProgressHud::m_levelTextId);
+    t.Field("m_levelFormat", &ProgressHud::m_levelFormat);
 }
 
 void ProgressHud::Start()
@@ -51,6 +55,19 @@ void ProgressHud::Update()
     if (game)
         for (int num = 0; num < MOWER_COUNT; ++num)
             totals[static_cast<size_t>(num)] = game->GetScore(num);
+    if (field)
+    {
+        const int32_t level = HudText::LevelOnScreen(field->Level());
+        const bool fromTable = HudText::TableReady();
+        if (level != m_shownLevel || fromTable != m_levelFromTable)
+        {
+            m_shownLevel = level;
+            m_levelFromTable = fromTable;
+            if (UI::Text* text = m_levelText.Get())
+                text->SetText(HudText::Format(HudText::Localised(m_levelTextId, m_levelFormat), level));
+        }
+    }
+
     const int place = LiveProgress::PlaceOf(0, totals);
     if (place != m_shownPlace)
     {

@@ -17,9 +17,10 @@ class BreakObjectManager;
 class GameManager;
 
 /// The live progress bar of the HUD: the share of the field's grass already
-/// cut (a fill that grows from the left, and its percentage) and the player's
-/// place among the four mowers right now ("#2"). Updated every frame; reads the
-/// field builder's counts and the game flow controller's scores, changes nothing.
+/// cut (a fill that grows from the left, and its percentage), the player's
+/// place among the four mowers right now ("#2") and the level being played
+/// ("LV 4", counted from 1). Updated every frame; reads the field builder's
+/// counts and level and the game flow controller's scores, changes nothing.
 class ProgressHud : public Platform::Component
 {
 public:
@@ -32,6 +33,8 @@ public:
     float ShownShare() const { return m_shownShare; }
     /// The place that is shown (1..4; 0 before the first frame).
     int ShownPlace() const { return m_shownPlace; }
+    /// The level that is shown, counted from 1 (0 before the field builder is known).
+    int32_t ShownLevel() const { return m_shownLevel; }
 
     static void Describe(Platform::TypeBuilder<ProgressHud>& t);
 
@@ -39,10 +42,17 @@ private:
     Platform::Handle<Platform::UI::RectTransform> m_fill;
     Platform::Handle<Platform::UI::Text> m_percentText;
     Platform::Handle<Platform::UI::Text> m_placeText;
+    Platform::Handle<Platform::UI::Text> m_levelText;
+    /// Key of the level caption in the localised table; "{0}" is the level.
+    std::string m_levelTextId = "HUD_LEVEL";
+    /// The caption while the table lacks the key.
+    std::string m_levelFormat = "LV {0}";
     Platform::Handle<GameManager> m_gameManager;
     Platform::Handle<BreakObjectManager> m_field;
     float m_shownShare = -1.0f;
     int m_shownPlace = 0;
+    int32_t m_shownLevel = 0;
+    bool m_levelFromTable = false;
 };
 
 } // namespace Pellora

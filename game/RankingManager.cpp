@@ -1,15 +1,23 @@
 #include "game/RankingManager.h"
 
+#include "game/HudText.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <cmath>
 #include <string>
 
 using namespace Platform;
 
 namespace Pellora
 {
+
+namespace
+{
+constexpr Rgba DARK_INK{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr Rgba LIGHT_INK{1.0f, 1.0f, 1.0f, 1.0f};
+} // namespace
 
 void RankingManager::RankData::Describe(TypeBuilder<RankData>& t)
 {
@@ -61,14 +69,33 @@ void RankingManager::SetRankingBar()
         if (e.id == 0 && k == 0)
             m_isPlayerWin = true;
         if (UI::Text* name = bar.name.Get())
-            name->SetText(e.id == 0 ? std::string("YOU") : "PL" + std::to_string(e.id));
+            name->SetText(HudText::MowerName(e.id));
         if (UI::Text* score = bar.score.Get())
             score->SetText(std::to_string(e.score));
         // The colour follows the mower, not the place; a missing colour leaves the bar's own.
-        if (UI::Image* image = bar.image.Get())
-            if (e.id >= 0 && static_cast<size_t>(e.id) < m_charaColor.size())
-                image->SetColor(m_charaColor[static_cast<size_t>(e.id)]);
+        UI::Image* image = bar.image.Get();
+        if (image && e.id >= 0 && static_cast<size_t>(e.id) < m_charaColor.size())
+            image->SetColor(m_charaColor[static_cast<size_t>(e.id)]);
+        if (image)
+        {
+            const Rgba ink = TextColorOn(image->Color());
+            for (const auto* part : {&bar.rank, &bar.name, &bar.score})
+                if (UI::Text* text = part->Get())
+                    text->SetColor({ink.r, ink.g, ink.b, text->Color().a});
+        }
     }
+}
+
+Rgba RankingManager::TextColorOn(Rgba bar)
+{
+    // Relative luminance of the sRGB colour, and the contrast ratio of each ink against it.
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float barLuminance = 0.2126f * linear(bar.r) + 0.7152f * linear(bar.g) + 0.0722f * linear(bar.b);
+    const float inkLuminance =
+        0.2126f * linear(DARK_INK.r) + 0.7152f * linear(DARK_INK.g) + 0.0722f * linear(DARK_INK.b);
+    const float onLight = (barLuminance + 0.05f) / (inkLuminance + 0.05f);
+    const float onDark = (1.0f + 0.05f) / (barLuminance + 0.05f);
+    return onLight > onDark ? DARK_INK : LIGHT_INK;
 }
 
 void RankingManager::OnObj()

@@ -19,6 +19,10 @@ namespace Pellora
 /// mower's name, its score and its colour, and a victory effect 4 s later when
 /// the player came first. The game flow controller fills and sorts the
 /// ranking; this class only shows it. Per-scene singleton.
+///
+/// The rivals' names are the HUD's (HudText::MowerName: from the localised
+/// table, "PL1".."PL3" without it), and the bar's texts take the colour that
+/// reads best on it.
 class RankingManager : public BaseSystem::SingletonComponent<RankingManager>
 {
 public:
@@ -45,6 +49,10 @@ public:
 
     /// Seconds from the end of the game to the victory effect.
     static constexpr float VICTORY_DELAY = 4.0f;
+
+    /// The colour of the texts on a bar of colour `bar`: near-white on dark and
+    /// mid-tone bars, near-black on light ones, whichever contrasts more.
+    static Platform::Rgba TextColorOn(Platform::Rgba bar);
 
     /// First frame: hides the panel.
     void Start() override;

@@ -19,6 +19,7 @@ void UICountDownText::Describe(TypeBuilder<UICountDownText>& t)
     t.Field("m_count", &UICountDownText::m_count);
     t.Field("m_lastText", &UICountDownText::m_lastText);
     t.Field("m_lastTextId", &UICountDownText::m_lastTextId);
+    t.Field("m_waitForField", &UICountDownText::m_waitForField);
 }
 
 void UICountDownText::Show(const std::string& text)
@@ -31,14 +32,17 @@ void UICountDownText::Start()
 {
     Show(std::to_string(m_count));
     GetTransform().SetLocalScale(Vec3::Zero());
+    m_game = GameManager::Instance();
 }
 
 void UICountDownText::Update()
 {
-    // The count starts once the field stands. Building it takes a number of
-    // frames, so on a slow device (a phone's browser at 20 frames a second)
-    // it outlasts the countdown, and the game would start on half a field.
-    if (const GameManager* game = GameManager::Instance(); game && game->IsFieldBuilding())
+    // The count starts once the field stands: building it takes a number of frames, and on a
+    // slow device (a phone's browser at 20 frames a second) it outlasts the countdown, so the
+    // game would start on half a field. With m_waitForField it also waits for the cover to lift.
+    // Without a game flow controller nothing would ever show the field: it counts at once.
+    if (const GameManager* game = m_game.Get();
+        game && (game->IsFieldBuilding() || (m_waitForField && !game->IsFieldShown())))
         return;
     Transform& self = GetTransform();
     if (m_time >= 1.0f)

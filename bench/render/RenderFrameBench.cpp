@@ -94,9 +94,10 @@ void BuildField(int tiles)
             bool cut = (x * 5 + z * 13) % 5 == 0;
             MeshRenderer& standing =
                 AddMesh(tile, "Normal", flower ? "Flower" : "Grass", Rgba::White(), MaterialKind::Grass);
-            MeshRenderer& stubble = AddMesh(tile, "Broken", "GrassCut", Rgba::White(), MaterialKind::Lit);
+            MeshRenderer& mown =
+                AddMesh(tile, "Broken", "Plane", {0.6f, 0.7f, 0.36f, 1}, MaterialKind::Mown, {0, 0.02f, 0});
             standing.GetGameObject().SetActive(!cut);
-            stubble.GetGameObject().SetActive(cut);
+            mown.GetGameObject().SetActive(cut);
         }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/MeshLibrary.h"
 
+#include "platform/math/LocalRandom.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshBuilder.h"
 
@@ -43,16 +44,7 @@ constexpr Rgba LEAVES{0.22f, 0.55f, 0.22f, 1};
 constexpr Rgba STONE{0.56f, 0.56f, 0.58f, 1};
 
 // A fixed sequence, so every run (and every test) builds identical meshes.
-struct MeshRandom
-{
-    uint32_t state;
-    float Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-};
+using MeshRandom = LocalRandom;
 
 Mat4 Place(Vec3 position, Vec3 eulerDeg = {}, Vec3 scale = Vec3::One())
 {

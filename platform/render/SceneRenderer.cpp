@@ -71,6 +71,7 @@ bool SceneRenderer::Initialize(std::string* error)
     m_loc.cameraPosition = m_program.Uniform("uCameraPosition");
     m_loc.fogRange = m_program.Uniform("uFogRange");
     m_loc.sway = m_program.Uniform("uSway");
+    m_loc.mown = m_program.Uniform("uMown");
     m_loc.positions = m_program.Uniform("uPositions");
     m_loc.positionCount = m_program.Uniform("uPositionCount");
     m_loc.time = m_program.Uniform("uTime");
@@ -183,9 +184,12 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
             order.emplace_back(&b, offset);
             offset += b.instances.size();
         });
+    // Opaque kinds first, blended ones last, whatever their place in the enumeration.
+    auto drawOrder = [](MaterialKind kind)
+    { return (IsBlended(kind) ? MATERIAL_KIND_COUNT : 0) + static_cast<int>(kind); };
     std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b)
-                     { return static_cast<int>(a.first->kind) < static_cast<int>(b.first->kind); });
+                     [&](const auto& a, const auto& b)
+                     { return drawOrder(a.first->kind) < drawOrder(b.first->kind); });
 
     m_program.Use();
     Mat4 viewProjection = camera.projection * camera.view;
@@ -240,6 +244,7 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
         }
         glUniform1i(m_loc.lit, kind == MaterialKind::Unlit || kind == MaterialKind::Additive ? 0 : 1);
         glUniform1i(m_loc.sway, kind == MaterialKind::Grass ? 1 : 0);
+        glUniform1i(m_loc.mown, kind == MaterialKind::Mown ? 1 : 0);
         DrawBatch(*batch, start);
     }
     glBindVertexArray(0);

@@ -50,7 +50,7 @@ private:
 
     struct Locations
     {
-        int viewProjection = -1, cameraPosition = -1, fogRange = -1, sway = -1, positions = -1,
+        int viewProjection = -1, cameraPosition = -1, fogRange = -1, sway = -1, mown = -1, positions = -1,
             positionCount = -1, time = -1, swayParams = -1, lit = -1, lightDirection = -1, lightColor = -1,
             ambientSky = -1, ambientGround = -1, fogColor = -1;
     } m_loc;

@@ -16,6 +16,7 @@ layout(location = 6) in vec4 iColor;
 
 uniform mat4 uViewProjection;
 uniform int uSway;
+uniform int uMown;
 uniform vec4 uPositions[16];
 uniform int uPositionCount;
 uniform float uTime;
@@ -24,6 +25,7 @@ uniform vec3 uSwayParams; // radius, push, wind
 out vec3 vNormal;
 out vec4 vColor;
 out vec3 vWorld;
+out float vShade;
 
 void main()
 {
@@ -57,6 +59,21 @@ void main()
         world.xz += (bend + vec2(wind, wind * 0.4)) * weight;
         world.y -= length(bend) * weight * 0.35;
     }
+    vShade = 1.0;
+    if (uMown == 1)
+    {
+        // Mown ground keeps the world's axes whatever the tile's turn, so square
+        // tiles join their neighbours edge to edge.
+        vec3 origin = vec3(iRow0.w, iRow1.w, iRow2.w);
+        vec3 scale = vec3(length(vec3(iRow0.x, iRow1.x, iRow2.x)), length(vec3(iRow0.y, iRow1.y, iRow2.y)),
+                          length(vec3(iRow0.z, iRow1.z, iRow2.z)));
+        world = origin + aPosition * scale;
+        normal = vec3(0.0, 1.0, 0.0);
+        // Each tile a shade apart from its neighbours, picked by its place, so a
+        // path reads as turf and not as one flat sheet.
+        vec2 cell = floor(origin.xz + 0.5);
+        vShade = 0.94 + 0.12 * fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453);
+    }
     vNormal = normal;
     vColor = vec4(aColor.rgb * mix(vec3(1.0), iColor.rgb, aColor.a), iColor.a);
     vWorld = world;
@@ -70,8 +87,10 @@ precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vWorld;
+in float vShade;
 
 uniform vec3 uCameraPosition;
+uniform highp int uMown; // shared with the vertex stage, whose ints are highp
 uniform vec2 uFogRange;
 uniform int uLit;
 uniform vec3 uLightDirection;
@@ -85,6 +104,15 @@ out vec4 fragColor;
 void main()
 {
     vec3 color = vColor.rgb;
+    if (uMown == 1)
+    {
+        // Short blades as a fine speckle, ten to a unit; it fades out where it
+        // would be finer than a pixel and only shimmer.
+        vec2 blades = vWorld.xz * 10.0;
+        float speckle = fract(sin(dot(floor(blades), vec2(27.619, 57.583))) * 43758.5453) - 0.5;
+        float sharp = clamp(1.5 - 2.0 * max(fwidth(blades.x), fwidth(blades.y)), 0.0, 1.0);
+        color *= vShade * (1.0 + 0.14 * speckle * sharp);
+    }
     if (uLit == 1)
     {
         // Two-sided meshes (grass) are drawn unculled: their back faces light as seen.
@@ -101,8 +129,8 @@ void main()
 )";
 
 // One shader for UI images, world-text and screen text: the mode per vertex
-// picks the texture's colour (0), a distance-field glyph (1) or a glyph with a
-// dark rim (2).
+// picks the texture's colour (0), a distance-field glyph (1), a glyph with a
+// thin dark rim (2, world text) or with a wider one (3, screen text).
 const char* const SPRITE_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -136,11 +164,14 @@ void main()
         float d = texture(uTexture, vUv).r;
         float w = max(fwidth(d) * 0.75, 1e-3);
         float a = smoothstep(0.5 - w, 0.5 + w, d);
-        if (vMode == 2)
+        if (vMode >= 2)
         {
-            // A dark rim a pixel and a half wide keeps world text readable on grass and sky.
-            float rim = smoothstep(0.36 - w, 0.36 + w, d);
-            fragColor = vec4(mix(vec3(0.08), vColor.rgb, a), vColor.a * max(a, rim * 0.75));
+            // A dark rim keeps text readable on grass, sky and white alike. The
+            // field's margin is 6 base pixels: 0.36 is about 1.7 of them, 0.2 about 3.6.
+            float edge = vMode == 2 ? 0.36 : 0.2;
+            float rim = smoothstep(edge - w, edge + w, d);
+            float rimAlpha = vMode == 2 ? 0.75 : 0.9;
+            fragColor = vec4(mix(vec3(0.08), vColor.rgb, a), vColor.a * max(a, rim * rimAlpha));
         }
         else
             fragColor = vec4(vColor.rgb, vColor.a * a);

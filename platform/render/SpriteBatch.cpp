@@ -20,6 +20,7 @@ constexpr size_t MAX_QUADS_PER_FLUSH = 16384;
 constexpr float MODE_IMAGE = 0.0f;
 constexpr float MODE_GLYPH = 1.0f;
 constexpr float MODE_GLYPH_OUTLINED = 2.0f;
+constexpr float MODE_GLYPH_WIDE_OUTLINE = 3.0f;
 } // namespace
 
 SpriteBatch::SpriteBatch() = default;
@@ -161,9 +162,11 @@ void SpriteBatch::PushGlyphs(Font& font, const std::vector<PlacedGlyph>& glyphs,
     }
 }
 
-void SpriteBatch::DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color)
+void SpriteBatch::DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color,
+                           bool outline)
 {
-    PushGlyphs(font, TextLayout::Layout(font, text, style, box), color, nullptr, MODE_GLYPH);
+    PushGlyphs(font, TextLayout::Layout(font, text, style, box), color, nullptr,
+               outline ? MODE_GLYPH_WIDE_OUTLINE : MODE_GLYPH);
 }
 
 void SpriteBatch::DrawWorldText(Font& font, std::string_view text, const TextStyle& style, const Mat4& model,

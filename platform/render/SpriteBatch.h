@@ -39,8 +39,10 @@ public:
     void DrawRect(RectF rect, Rgba color, Texture* texture = nullptr, RectF uv = {0, 0, 1, 1});
     /// Four corners in order top-left, top-right, bottom-right, bottom-left.
     void DrawQuad(const Vec3 corners[4], Rgba color, Texture* texture = nullptr, RectF uv = {0, 0, 1, 1});
-    /// Text set inside `box` (y down).
-    void DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color);
+    /// Text set inside `box` (y down). With `outline` the glyphs get a dark rim about
+    /// 7 % of the font size wide.
+    void DrawText(Font& font, std::string_view text, const TextStyle& style, RectF box, Rgba color,
+                  bool outline = false);
     /// Text in the x-y plane of `model` (y up), centred on the box's anchor; units are world units.
     /// With `outline` the glyphs get a dark rim.
     void DrawWorldText(Font& font, std::string_view text, const TextStyle& style, const Mat4& model,

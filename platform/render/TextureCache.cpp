@@ -78,6 +78,18 @@ float Star(float x, float y)
     return r - edge;
 }
 
+// A triangle pointing up (towards y = 0), for markers that point somewhere:
+// apex (0.5, 0.08), base 0.8 wide at y = 0.88; each side's distance along its outward normal.
+float Arrow(float x, float y)
+{
+    const float nx = 0.8944272f, ny = -0.4472136f; // normal of the right side, unit length
+    const float dx = x - 0.5f, dy = y - 0.08f;
+    const float right = dx * nx + dy * ny;
+    const float left = -dx * nx + dy * ny;
+    const float base = y - 0.88f;
+    return std::max({right, left, base});
+}
+
 Image Glow(int size)
 {
     Image image(size, size);
@@ -119,6 +131,8 @@ std::unique_ptr<Texture> MakeBuiltin(std::string_view name)
         image = Rasterise(size, Star);
     else if (name == "Builtin/Glow")
         image = Glow(size);
+    else if (name == "Builtin/Arrow")
+        image = Rasterise(size, Arrow);
     else
         return nullptr;
     return std::make_unique<Texture>(std::string(name), std::move(image));
@@ -135,8 +149,8 @@ TextureCache& TextureCache::Instance()
 
 std::vector<std::string> TextureCache::BuiltinNames()
 {
-    return {"Builtin/White", "Builtin/Circle", "Builtin/Ring", "Builtin/RoundedRect",
-            "Builtin/Hand",  "Builtin/Gem",    "Builtin/Star", "Builtin/Glow"};
+    return {"Builtin/White", "Builtin/Circle", "Builtin/Ring", "Builtin/RoundedRect", "Builtin/Hand",
+            "Builtin/Gem",   "Builtin/Star",   "Builtin/Glow", "Builtin/Arrow"};
 }
 
 Texture* TextureCache::Get(std::string_view path)

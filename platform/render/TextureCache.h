@@ -14,7 +14,7 @@ namespace Platform
 /// assets/UI/Hand.png). The "Builtin/" names are drawn in code, so the game
 /// needs no image files: "Builtin/White", "Builtin/Circle", "Builtin/Ring",
 /// "Builtin/RoundedRect", "Builtin/Hand", "Builtin/Gem", "Builtin/Star",
-/// "Builtin/Glow". Loaded once and kept for the run; a missing or broken file
+/// "Builtin/Glow", "Builtin/Arrow" (pointing up). Loaded once and kept for the run; a missing or broken file
 /// is logged once and reads as nullptr.
 class TextureCache
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextureCache.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Platform
@@ -58,7 +60,29 @@ void DrawImage(UiPass& pass, const UI::Image& image)
     }
     Rgba c = image.Color();
     c.a = alpha;
-    pass.batch.DrawRect(rect, c, texture);
+    // A turn about the screen's normal (an arrow pointing somewhere) turns the
+    // quad about its pivot; hit testing keeps the unturned rectangle.
+    const float degrees = image.GetTransform().Rotation().EulerAngles().z;
+    if (std::fmod(degrees, 360.0f) == 0.0f)
+    {
+        pass.batch.DrawRect(rect, c, texture);
+        return;
+    }
+    const Vec2 pivot = image.GetRectTransform().Pivot();
+    const float cx = rect.x + pivot.x * rect.width;
+    const float cy = rect.y + (1.0f - pivot.y) * rect.height;
+    // Counter-clockwise on screen is clockwise in these y-down pixels.
+    const float radians = -degrees * Mathf::DEG2RAD;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    const Vec2 local[4] = {{rect.x - cx, rect.y - cy},
+                           {rect.XMax() - cx, rect.y - cy},
+                           {rect.XMax() - cx, rect.YMax() - cy},
+                           {rect.x - cx, rect.YMax() - cy}};
+    Vec3 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {cx + local[i].x * cosA - local[i].y * sinA, cy + local[i].x * sinA + local[i].y * cosA,
+                      0.0f};
+    pass.batch.DrawQuad(corners, c, texture);
 }
 
 void DrawText(UiPass& pass, const UI::Text& text, Font& font)
@@ -82,7 +106,7 @@ void DrawText(UiPass& pass, const UI::Text& text, Font& font)
     style.wrap = true;
     Rgba c = text.Color();
     c.a = alpha;
-    pass.batch.DrawText(font, text.GetText(), style, pass.TopDown(screen), c);
+    pass.batch.DrawText(font, text.GetText(), style, pass.TopDown(screen), c, text.Outline());
 }
 
 // A scroll view's viewport: its own object's rectangle, or the one it names (usually a child).

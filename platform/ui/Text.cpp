@@ -18,6 +18,7 @@ void Text::Describe(TypeBuilder<Text>& t)
     t.Field("fontSize", &Text::m_fontSize);
     t.Field("alignment", &Text::m_alignment).EnumNames(TextAnchorNames());
     t.Field("lineSpacing", &Text::m_lineSpacing);
+    t.Field("outline", &Text::m_outline);
 }
 
 } // namespace Platform::UI

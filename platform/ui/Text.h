@@ -38,6 +38,9 @@ public:
     /// Line distance as a multiple of the font size.
     float LineSpacing() const { return m_lineSpacing; }
     void SetLineSpacing(float spacing) { m_lineSpacing = spacing; }
+    /// A dark rim around the glyphs, so the text reads over any ground (off by default).
+    bool Outline() const { return m_outline; }
+    void SetOutline(bool outline) { m_outline = outline; }
 
     static void Describe(TypeBuilder<Text>& t);
 
@@ -46,6 +49,7 @@ private:
     int m_fontSize = 14;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     float m_lineSpacing = 1.0f;
+    bool m_outline = false;
 };
 
 } // namespace Platform::UI

@@ -29,7 +29,7 @@ Rgb ToRgb(const nlohmann::json& c)
     return {c.at(0).get<double>(), c.at(1).get<double>(), c.at(2).get<double>()};
 }
 
-/// The first `field` of the components of the object at `path` ("Broken/Patch") below `object`.
+/// The first `field` of the components of the object at `path` ("Normal", "Broken") below `object`.
 Rgb ColourAt(const nlohmann::json& object, const std::vector<std::string>& path, const std::string& field)
 {
     const nlohmann::json* o = &object;
@@ -155,9 +155,9 @@ TEST(ReadableColours, CutGrassIsPlainlyBrighterThanStandingGrassAndFlowersStandO
     nlohmann::json grass = ReadAsset("Templates/GrassTile.json");
     nlohmann::json flower = ReadAsset("Templates/FlowerTile.json");
     const Rgb standing = ColourAt(grass, {"Normal"}, "m_color");
-    const Rgb cut = ColourAt(grass, {"Broken", "Patch"}, "m_color");
+    const Rgb cut = ColourAt(grass, {"Broken"}, "m_color");
     const Rgb petals = ColourAt(flower, {"Normal"}, "m_color");
-    EXPECT_EQ(ColourAt(flower, {"Broken", "Patch"}, "m_color"), cut) << "a cut flower looks like cut grass";
+    EXPECT_EQ(ColourAt(flower, {"Broken"}, "m_color"), cut) << "a cut flower looks like cut grass";
     for (const Vision& v : VISIONS)
     {
         const Rgb s = Seen(standing, *v.matrix), c = Seen(cut, *v.matrix), p = Seen(petals, *v.matrix);

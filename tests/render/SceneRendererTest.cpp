@@ -1,11 +1,14 @@
 #include "OffscreenGl.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ShaderGlobals.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;
@@ -34,6 +37,17 @@ protected:
     {
         RenderLighting lighting;
         lighting.fog = false;
+        return lighting;
+    }
+
+    // White light straight down at full strength, with a grey ambient of `ambient`.
+    RenderLighting LightFromAbove(float ambient) const
+    {
+        RenderLighting lighting = NoFog();
+        lighting.direction = {0, -1, 0};
+        lighting.intensity = 1.0f;
+        lighting.color = Rgba::White();
+        lighting.ambientSky = lighting.ambientGround = Rgba{ambient, ambient, ambient, 1};
         return lighting;
     }
 
@@ -86,11 +100,7 @@ TEST_F(SceneRendererTest, AKnownSceneShowsGroundAroundAGrassTileAtTheCentre)
 TEST_F(SceneRendererTest, FacesTowardsTheCameraAreTheOnesDrawn)
 {
     // Light falls straight down: the cube's top is fully lit, its inside bottom would be dark.
-    RenderLighting lighting = NoFog();
-    lighting.direction = {0, -1, 0};
-    lighting.intensity = 1.0f;
-    lighting.color = Rgba::White();
-    lighting.ambientSky = lighting.ambientGround = Rgba{0.1f, 0.1f, 0.1f, 1};
+    RenderLighting lighting = LightFromAbove(0.1f);
     RenderQueue queue;
     queue.Add(Mesh("Cube"), MaterialKind::Lit, Mat4::TRS({}, {}, {4, 4, 4}), Rgba::White());
     Image frame = Draw(TopDown(), lighting, queue);
@@ -163,6 +173,63 @@ TEST_F(SceneRendererTest, GrassBendsAwayFromPublishedPointsAndOnlyAsManyAsTheCou
     Image clamped = Draw(camera, NoFog(), queue);
     EXPECT_EQ(differing(bent, clamped), 0);
     ShaderGlobals::Clear();
+}
+
+TEST_F(SceneRendererTest, MownTilesKeepTheWorldsAxesSoTurnedTilesStillJoinEdgeToEdge)
+{
+    // Light straight down and no ambient: a pixel shows the tile's colour times its shade.
+    RenderLighting lighting = LightFromAbove(0.0f);
+    const Rgba mown{0.6f, 0.7f, 0.36f, 1};
+    RenderQueue queue;
+    // Four tiles turned as the field builder turns them, making a 2 x 2 square at the centre.
+    const float yaws[4] = {37, -128, 71, 164};
+    for (int i = 0; i < 4; ++i)
+    {
+        Vec3 at{i % 2 ? 0.5f : -0.5f, 0, i / 2 ? 0.5f : -0.5f};
+        queue.Add(Mesh("Plane"), MaterialKind::Mown, Mat4::TRS(at, Quat::Euler(0, yaws[i], 0), Vec3::One()),
+                  mown);
+    }
+    Image frame = Draw(TopDown(), lighting, queue);
+    DumpIfAsked("mown-tiles", frame);
+    // 10 units up with a 60 degree view: 160 pixels span 11.5 units, so the square is about 28 pixels.
+    const float perUnit = static_cast<float>(Height()) / (2.0f * 10.0f * std::tan(30.0f * Mathf::DEG2RAD));
+    const int cx = Width() / 2, cy = Height() / 2;
+    const int inner = static_cast<int>(0.9f * perUnit), outer = static_cast<int>(1.15f * perUnit) + 1;
+    int gaps = 0, spills = 0;
+    float lo = 1.0f, hi = 0.0f;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x)
+        {
+            const Rgba c = frame.At(x, y);
+            const bool black = c.g < 0.05f;
+            const int dx = std::abs(x - cx), dy = std::abs(y - cy);
+            if (dx <= inner && dy <= inner)
+            {
+                gaps += black;
+                lo = std::min(lo, c.g);
+                hi = std::max(hi, c.g);
+            }
+            else if (dx > outer || dy > outer)
+                spills += !black;
+        }
+    EXPECT_EQ(gaps, 0) << "turned squares would leave corners of the square bare";
+    EXPECT_EQ(spills, 0) << "nor stick out of it";
+    EXPECT_GT(hi - lo, 0.01f) << "neighbouring tiles differ a little";
+    EXPECT_GT(lo, mown.g * 0.85f) << "but only a little";
+    EXPECT_LT(hi, mown.g * 1.15f);
+}
+
+TEST_F(SceneRendererTest, BlendedKindsDrawAfterEveryOpaqueKind)
+{
+    // A half-transparent red sheet just above mown ground: drawn first, it would be overdrawn.
+    RenderQueue queue;
+    queue.Add(Mesh("Plane"), MaterialKind::Transparent, Mat4::TRS({0, 0.05f, 0}, {}, {6, 1, 6}),
+              {1, 0, 0, 0.5f});
+    queue.Add(Mesh("Plane"), MaterialKind::Mown, Mat4::TRS({}, {}, {6, 1, 6}), {0, 0.8f, 0, 1});
+    Image frame = Draw(TopDown(), NoFog(), queue);
+    const Rgba centre = frame.At(Width() / 2, Height() / 2);
+    EXPECT_GT(centre.r, 0.3f) << "the sheet tints the ground below it";
+    EXPECT_GT(centre.g, 0.1f);
 }
 
 TEST_F(SceneRendererTest, FogBlendsFarObjectsIntoTheFogColour)

@@ -2,6 +2,7 @@
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/math/Quat.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -152,6 +153,64 @@ TEST_F(UiRendererTest, TextsShowInLatinAndJapanese)
             }
         EXPECT_GT(lit, 200);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_F(UiRendererTest, AnOutlinedTextGetsADarkRimThatReadsOnWhite)
+{
+    if (!Font::Default())
+        GTEST_SKIP() << "the game font is not installed";
+    UI::Canvas& canvas = MakeCanvas("Canvas", 0);
+    Make<UI::Image>("Ground", canvas.GetGameObject(), {}, {}, true).SetColor(Rgba::White());
+    UI::Text& text = Make<UI::Text>("Count", canvas.GetGameObject(), {700, 300});
+    text.SetFontSize(160);
+    text.SetAlignment(UI::TextAnchor::MiddleCenter);
+    text.SetColor(Rgba::White());
+    text.SetText("3 GO");
+    auto darkPixels = [&]
+    {
+        Platform::Image frame = Frame();
+        int dark = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x)
+                dark += frame.At(x, y).r < 0.35f;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(), 0) << "white on white without a rim is invisible";
+    text.SetOutline(true);
+    EXPECT_GT(darkPixels(), 60) << "the rim draws the glyphs' shape in dark";
+}
+
+TEST_F(UiRendererTest, AnImageTurnsAboutItsPivotWithItsObjectsRotation)
+{
+    UI::Canvas& canvas = MakeCanvas("Canvas", 0);
+    // 320 units square: 80 x 80 pixels at the centre, an arrow pointing up.
+    UI::Image& arrow = Make<UI::Image>("Arrow", canvas.GetGameObject(), {320, 320});
+    arrow.SetSprite("Builtin/Arrow");
+    arrow.SetColor({0, 1, 0, 1});
+    const RectF r = arrow.GetRectTransform().ScreenRect();
+    // Pixels at fractions of the image's box, measured from its top-left corner.
+    auto covered = [&](const Platform::Image& frame, float fx, float fy)
+    {
+        const int x = static_cast<int>(r.x + fx * r.width);
+        const int y = static_cast<int>(static_cast<float>(HEIGHT) - r.YMax() + fy * r.height);
+        return Near(frame.At(x, y), 0, 1, 0);
+    };
+    struct Case
+    {
+        float degrees;
+        bool apexUp, apexLeft, baseRight;
+    };
+    // Upright the apex is at the top and the base along the bottom; a quarter turn
+    // counter-clockwise points it left, with the base along the right side.
+    for (const Case& c : {Case{0, true, false, false}, Case{90, false, true, true}})
+    {
+        SCOPED_TRACE(c.degrees);
+        arrow.GetTransform().SetLocalRotation(Quat::Euler(0, 0, c.degrees));
+        Platform::Image frame = Frame();
+        EXPECT_EQ(covered(frame, 0.5f, 0.2f), c.apexUp);
+        EXPECT_EQ(covered(frame, 0.2f, 0.5f), c.apexLeft);
+        EXPECT_EQ(covered(frame, 0.85f, 0.15f), c.baseRight);
     }
 }
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Regenerates every picture in docs/screenshots/ from the current build:
+#   scripts/make_screenshots.sh            (after `make build`)
+# Each picture starts from a fresh, empty data folder (--data-dir), reaches its
+# level by playing headless rounds there with a fixed seed, and is then rendered
+# at 720 x 1280 with a fixed seed and a fixed frame count (screenshot runs step
+# 1/60 s per frame), so the same build always gives the same pictures.
+# PELLORA_BIN overrides the game binary; OUT the folder written to.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BIN=${PELLORA_BIN:-build/pellora}
+OUT=${OUT:-docs/screenshots}
+WINDOW=720x1280
+LEVEL_SEED=1 # the rounds that bring a fresh folder to its level
+
+if [ ! -x "$BIN" ]; then
+  echo "make_screenshots: no game binary at $BIN; run 'make build' first" >&2
+  exit 1
+fi
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+# shot NAME LEVEL SEED FRAMES [VAR=VALUE ...]: the picture NAME.png of frame
+# FRAMES of a round at LEVEL (0 is the first) played with SEED, in the environment given.
+shot() {
+  local name=$1 level=$2 seed=$3 frames=$4
+  shift 4
+  local data="$WORK/$name"
+  mkdir -p "$data"
+  if [ "$level" -gt 0 ]; then
+    "$BIN" --headless --scene Game --games "$level" --seed "$LEVEL_SEED" --data-dir "$data" \
+      --events "$data/levels.jsonl" 2>&1 | grep -E '^\[(warning|error)\]' >&2 || true
+  fi
+  env "$@" "$BIN" --scene Game --autopilot --seed "$seed" --window "$WINDOW" --data-dir "$data" \
+    --events "$data/shot.jsonl" --frames "$frames" --screenshot "$OUT/$name.png" 2>&1 |
+    grep -E '^\[(warning|error)\]' >&2 || true
+  [ -s "$OUT/$name.png" ] || { echo "make_screenshots: $name.png was not written" >&2; exit 1; }
+  echo "$OUT/$name.png"
+}
+
+# The white cover while the field builds names the level.
+shot cover-level 3 5 6
+# The countdown starts once the field shows: "3" over the last of the fade.
+shot countdown 0 5 118
+# A round under way: mown paths, name labels, the markers of rivals out of sight, the level on the bar.
+shot round-in-progress 0 3 1300
+# The same round with the device in Japanese.
+shot round-in-progress-japanese 0 3 1300 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+# The camera at the fences of the two narrow fields stays on the field.
+shot fence-level0 0 5 700
+shot fence-level1 1 5 1800
+# The ranking of a won round, 4 s after the end: readable bars, "YOU WIN!" and its confetti.
+shot ranking-win 0 5 3330
+
+# The settings panel over a round: opened by taking out, in a copy of the
+# assets, the component that keeps it closed until the button is pressed.
+ASSETS="$WORK/assets"
+cp -r assets "$ASSETS"
+python3 - "$ASSETS/Templates/ExtrasHud.json" <<'EOF'
+import json, sys
+path = sys.argv[1]
+hud = json.load(open(path))
+hud['components'] = [c for c in hud['components'] if c.get('type') != 'Pellora.SettingsPanel']
+json.dump(hud, open(path, 'w'), indent=2)
+EOF
+shot settings-panel 0 5 600 PELLORA_ASSETS="$ASSETS"
+
+# The round in progress as a player with deuteranopia sees it.
+python3 scripts/colour_blind_view.py "$OUT/round-in-progress.png" "$OUT/round-in-progress-deuteranopia.png" \
+  --kind deutan
+echo "$OUT/round-in-progress-deuteranopia.png"
