@@ -10,6 +10,7 @@
 #include "game/ItemObj.h"
 #include "game/PlayerObj.h"
 #include "game/RankingManager.h"
+#include "game/ReviewManager.h"
 #include "game/RoundDirector.h"
 #include "game/StageManager.h"
 #include "platform/core/ComponentRegistry.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents()
     r.Add<ItemManager>("Pellora.ItemManager");
     r.Add<ItemObj>("Pellora.ItemObj");
     r.Add<RankingManager>("Pellora.RankingManager");
+    r.Add<ReviewManager>("Pellora.ReviewManager");
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");

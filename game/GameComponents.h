@@ -4,7 +4,7 @@ namespace Pellora
 {
 
 /// Registers the game's own components (game flow, field, tiles, gems, stages,
-/// ranking, the player's mower, the autopilot and the round director).
+/// ranking, the review prompt, the player's mower, the autopilot and the round director).
 void RegisterGameComponents();
 
 } // namespace Pellora

@@ -1,7 +1,6 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
 #include "app/services/SaveFileStorage.h"
-#include "game/GameRegistration.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/core/Random.h"
+#include "platform/main/AllComponents.h"
 #include "platform/main/DataCheck.h"
 #include "platform/main/HeadlessRunner.h"
 #include "platform/scene/SceneManager.h"

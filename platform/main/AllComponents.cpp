@@ -1,4 +1,4 @@
-#include "game/GameRegistration.h"
+#include "platform/main/AllComponents.h"
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"
