@@ -4,7 +4,8 @@
 #include "app/input/InputComponents.h"
 #include "game/ExtrasComponents.h"
 #include "game/GameComponents.h"
-#include "game/RivalComponents.h"
+#include "game/HudComponents.h"
+#include "game/MowerComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -25,7 +26,8 @@ void RegisterAllComponents()
     BaseSystem::RegisterAppComponents();
     BaseSystem::RegisterInputComponents();
     RegisterGameComponents();
-    RegisterRivalComponents();
+    RegisterMowerComponents();
+    RegisterHudComponents();
     RegisterExtrasComponents();
     RegisterSceneComponents();
 }

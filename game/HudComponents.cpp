@@ -1,12 +1,5 @@
-#include "game/RivalComponents.h"
+#include "game/HudComponents.h"
 
-#include "game/CameraManager.h"
-#include "game/GrassController.h"
-#include "game/NpcObj.h"
-#include "game/NpcSensor.h"
-#include "game/Player.h"
-#include "game/PlayerFencerObj.h"
-#include "game/RotatingBladePlObj.h"
 #include "game/UIAddScoreText.h"
 #include "game/UICharaText.h"
 #include "game/UICountDownText.h"
@@ -19,14 +12,9 @@
 namespace Pellora
 {
 
-void RegisterRivalComponents()
+void RegisterHudComponents()
 {
     auto& registry = Platform::ComponentRegistry::Instance();
-    registry.Add<NpcObj>("Pellora.NpcObj");
-    registry.Add<NpcSensor>("Pellora.NpcSensor");
-    registry.Add<CameraManager>("Pellora.CameraManager");
-    registry.Add<GrassController>("Pellora.GrassController");
-    registry.Add<Player>("Pellora.Player");
     registry.Add<UICountDownText>("Pellora.UICountDownText");
     registry.Add<UIPointText>("Pellora.UIPointText");
     registry.Add<UIAddScoreText>("Pellora.UIAddScoreText");
@@ -34,8 +22,6 @@ void RegisterRivalComponents()
     registry.Add<UIGem3DIcon>("Pellora.UIGem3DIcon");
     registry.Add<UICharaText>("Pellora.UICharaText");
     registry.Add<UIManager>("Pellora.UIManager");
-    registry.Add<PlayerFencerObj>("Pellora.PlayerFencerObj");
-    registry.Add<RotatingBladePlObj>("Pellora.RotatingBladePlObj");
 }
 
 } // namespace Pellora

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Pellora
+{
+
+/// Registers the HUD widgets (countdown, score labels, "+N" texts, tutorial hand, gem icon, mower
+/// names) and the HUD's manager.
+void RegisterHudComponents();
+
+} // namespace Pellora
