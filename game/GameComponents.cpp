@@ -5,6 +5,7 @@
 #include "game/CharaBase.h"
 #include "game/FieldDataCheck.h"
 #include "game/GameManager.h"
+#include "game/GameSounds.h"
 #include "game/GrassObj.h"
 #include "game/ItemManager.h"
 #include "game/ItemObj.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents()
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
+    r.Add<GameSounds>("Pellora.GameSounds");
     Platform::AddDataCheck("field", &FieldDataCheck::Run);
 }
 

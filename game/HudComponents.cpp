@@ -1,5 +1,6 @@
 #include "game/HudComponents.h"
 
+#include "game/ProgressHud.h"
 #include "game/UIAddScoreText.h"
 #include "game/UICharaText.h"
 #include "game/UICountDownText.h"
@@ -22,6 +23,7 @@ void RegisterHudComponents()
     registry.Add<UIGem3DIcon>("Pellora.UIGem3DIcon");
     registry.Add<UICharaText>("Pellora.UICharaText");
     registry.Add<UIManager>("Pellora.UIManager");
+    registry.Add<ProgressHud>("Pellora.ProgressHud");
 }
 
 } // namespace Pellora

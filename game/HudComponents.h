@@ -4,7 +4,7 @@ namespace Pellora
 {
 
 /// Registers the HUD widgets (countdown, score labels, "+N" texts, tutorial hand, gem icon, mower
-/// names) and the HUD's manager.
+/// names, the live progress bar) and the HUD's manager.
 void RegisterHudComponents();
 
 } // namespace Pellora

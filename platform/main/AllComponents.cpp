@@ -2,7 +2,7 @@
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"
-#include "game/ExtrasComponents.h"
+#include "game/ComfortComponents.h"
 #include "game/GameComponents.h"
 #include "game/HudComponents.h"
 #include "game/MowerComponents.h"
@@ -28,7 +28,7 @@ void RegisterAllComponents()
     RegisterGameComponents();
     RegisterMowerComponents();
     RegisterHudComponents();
-    RegisterExtrasComponents();
+    RegisterComfortComponents();
     RegisterSceneComponents();
 }
 
