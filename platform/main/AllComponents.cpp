@@ -6,6 +6,8 @@
 #include "game/GameComponents.h"
 #include "game/HudComponents.h"
 #include "game/MowerComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/nav/NavComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -21,6 +23,8 @@ void RegisterAllComponents()
         return;
     done = true;
     Platform::RegisterPhysicsComponents();
+    Platform::RegisterNavComponents();
+    Platform::RegisterAnimComponents();
     Platform::UI::RegisterUiComponents();
     Platform::RegisterRenderComponents();
     BaseSystem::RegisterAppComponents();

@@ -1,4 +1,5 @@
 // The animator: damped parameters, IK goals and the IK pass, in a running engine.
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -18,7 +19,11 @@ namespace
 class Animation : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterPhysicsComponents(); }
+    void SetUp() override
+    {
+        RegisterPhysicsComponents();
+        RegisterAnimComponents();
+    }
     TestSupport::TestEngine engine;
 };
 

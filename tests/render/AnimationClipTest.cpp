@@ -1,5 +1,6 @@
 #include "platform/render/AnimationClip.h"
 
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -25,6 +26,7 @@ protected:
     {
         RegisterRenderComponents();
         RegisterPhysicsComponents();
+        RegisterAnimComponents();
     }
 
     // A mower root with an animator and a "Body" child carrying the clip.
