@@ -76,10 +76,10 @@ void RoundDirector::Update()
         return;
     m_acted = true;
 
-    const int32_t games = LaunchOptions::Get().games;
+    const int32_t games = LaunchOptions::Instance().games;
     if (games > 0 && s_roundsFinished >= games)
     {
-        if (LaunchOptions::Get().summary)
+        if (LaunchOptions::Instance().summary)
             std::printf("%d round(s) played, %d won.\n", s_roundsFinished, s_roundsWon);
         std::fflush(stdout);
         Application::Quit();
@@ -101,7 +101,7 @@ void RoundDirector::FinishRound()
     const RankingManager* ranking = RankingManager::Instance();
     if (ranking && !ranking->NowGameRanking().empty() && ranking->NowGameRanking().front().id == 0)
         ++s_roundsWon;
-    if (LaunchOptions::Get().summary)
+    if (LaunchOptions::Instance().summary)
         PrintSummary();
 }
 
