@@ -1,6 +1,6 @@
 #include "app/RenderManager.h"
 
-#include "app/SystemManager.h"
+#include "app/ScreenMetrics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Handle.h"
 
@@ -57,12 +57,12 @@ void RenderManager::Start()
 
 void RenderManager::UpdateParameter()
 {
-    Platform::Vec2 screen = SystemManager::ScreenSize();
-    Platform::Vec2 inv = SystemManager::AdjustInvScale();
-    Platform::Vec2 base = SystemManager::BaseScreenSize();
+    Platform::Vec2 screen = ScreenMetrics::ScreenSize();
+    Platform::Vec2 inv = ScreenMetrics::AdjustInvScale();
+    Platform::Vec2 base = ScreenMetrics::BaseScreenSize();
     // The rounded aspects, as the metrics keep them; see the 1184 × 792 case in the tests.
-    float b = SystemManager::BaseAspect();
-    float s = SystemManager::ScreenAspect();
+    float b = ScreenMetrics::BaseAspect();
+    float s = ScreenMetrics::ScreenAspect();
     if (s >= b)
     {
         s_offset = {std::fabs(screen.x - screen.y * b) * 0.5f * inv.y, 0.0f};
@@ -94,7 +94,7 @@ Platform::Vec2 RenderManager::AppToScreenPosition(Platform::Vec2 appPosi)
 
 Platform::Vec3 RenderManager::PlatformToAppPosition(Platform::Vec3 position)
 {
-    return ScreenToAppPosition({position.x, SystemManager::ScreenSize().y - position.y, position.z});
+    return ScreenToAppPosition({position.x, ScreenMetrics::ScreenSize().y - position.y, position.z});
 }
 
 Platform::RectF RenderManager::MakeScreenRect(float rx, float ry, float rw, float rh)

@@ -4,8 +4,9 @@
 // [SECTION] Per-frame step and heap window
 // [SECTION] Screen metrics and system canvas
 
-#include "app/AppEnv.h"
 #include "app/RenderManager.h"
+#include "app/ScreenMetrics.h"
+#include "app/SystemCanvas.h"
 #include "app/input/InputManager.h"
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
@@ -16,11 +17,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GraphicRaycaster.h"
 
-#include <cmath>
 #include <string>
 
 namespace BaseSystem
@@ -29,36 +26,9 @@ namespace BaseSystem
 namespace
 {
 Platform::Handle<SystemManager> s_instance;
-Platform::Handle<Platform::UI::Canvas> s_systemCanvas;
-
-struct Metrics
-{
-    Platform::Vec2 nativeScreenSize;
-    Platform::Vec2 baseScreenSize;
-    Platform::Vec2 baseScreenHalfSize;
-    float baseAspect = 0.0f;
-    Platform::Vec2 screenSize;
-    Platform::Vec2 screenHalfSize;
-    float screenAspect = 0.0f;
-    Platform::Vec2 adjustScale;
-    Platform::Vec2 adjustInvScale;
-    float adjustScaleValue = 0.0f;
-    float adjustScaleInvValue = 0.0f;
-};
-Metrics s_metrics;
-
 int64_t s_gcMinUseMemorySize = 0;
 int64_t s_gcMaxUseMemorySize = 0;
 float s_gcCheckTime = 0.0f;
-
-constexpr Platform::Vec2 BASE_SCREEN_SIZE{AppEnv::BaseWidth, AppEnv::BaseHeight};
-// The system canvas is laid out for a portrait phone, independent of the base screen.
-constexpr Platform::Vec2 SYSTEM_CANVAS_REFERENCE{720.0f, 1280.0f};
-
-Platform::Vec2 CurrentScreenSize()
-{
-    return {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())};
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -94,8 +64,7 @@ void SystemManager::Awake()
     ResetGcMemoryProfile();
     m_doUpdate = nullptr;
 
-    s_metrics.nativeScreenSize = CurrentScreenSize();
-    s_metrics.baseScreenSize = BASE_SCREEN_SIZE;
+    ScreenMetrics::RecordStartSizes();
     UpdateScreenSize();
 
     AddToSystemGroup(&MirvoLib::LocalSaveData::Create().GetGameObject());
@@ -166,90 +135,69 @@ void SystemManager::Update()
 
 Platform::Vec2 SystemManager::NativeScreenSize()
 {
-    return s_metrics.nativeScreenSize;
+    return ScreenMetrics::NativeScreenSize();
 }
 Platform::Vec2 SystemManager::BaseScreenSize()
 {
-    return s_metrics.baseScreenSize;
+    return ScreenMetrics::BaseScreenSize();
 }
 void SystemManager::SetBaseScreenSize(Platform::Vec2 size)
 {
-    s_metrics.baseScreenSize = size;
+    ScreenMetrics::SetBaseScreenSize(size);
 }
 Platform::Vec2 SystemManager::BaseScreenHalfSize()
 {
-    return s_metrics.baseScreenHalfSize;
+    return ScreenMetrics::BaseScreenHalfSize();
 }
 float SystemManager::BaseAspect()
 {
-    return s_metrics.baseAspect;
+    return ScreenMetrics::BaseAspect();
 }
 void SystemManager::SetBaseAspect(float aspect)
 {
-    s_metrics.baseAspect = aspect;
+    ScreenMetrics::SetBaseAspect(aspect);
 }
 Platform::Vec2 SystemManager::ScreenSize()
 {
-    return s_metrics.screenSize;
+    return ScreenMetrics::ScreenSize();
 }
 Platform::Vec2 SystemManager::ScreenHalfSize()
 {
-    return s_metrics.screenHalfSize;
+    return ScreenMetrics::ScreenHalfSize();
 }
 float SystemManager::ScreenAspect()
 {
-    return s_metrics.screenAspect;
+    return ScreenMetrics::ScreenAspect();
 }
 Platform::Vec2 SystemManager::AdjustScale()
 {
-    return s_metrics.adjustScale;
+    return ScreenMetrics::AdjustScale();
 }
 Platform::Vec2 SystemManager::AdjustInvScale()
 {
-    return s_metrics.adjustInvScale;
+    return ScreenMetrics::AdjustInvScale();
 }
 float SystemManager::AdjustScaleValue()
 {
-    return s_metrics.adjustScaleValue;
+    return ScreenMetrics::AdjustScaleValue();
 }
 float SystemManager::AdjustScaleInvValue()
 {
-    return s_metrics.adjustScaleInvValue;
+    return ScreenMetrics::AdjustScaleInvValue();
 }
 Platform::UI::Canvas* SystemManager::systemCanvas()
 {
-    return s_systemCanvas.Get();
+    return SystemCanvas::Canvas();
 }
 
 float SystemManager::RoundToHundredths(float q)
 {
-    // nearbyint rounds in the current mode, round-to-nearest-even: 112.5 -> 112.
-    float hundredths = q * 100.0f;
-    return std::nearbyint(hundredths) / 100.0f;
+    return ScreenMetrics::RoundToHundredths(q);
 }
 
 void SystemManager::UpdateScreenSize()
 {
-    Metrics& m = s_metrics;
-    m.baseScreenHalfSize = m.baseScreenSize * 0.5f;
-    m.baseAspect = RoundToHundredths(m.baseScreenSize.x / m.baseScreenSize.y);
-    m.screenSize = CurrentScreenSize();
-    m.screenHalfSize = m.screenSize * 0.5f;
-    m.screenAspect = RoundToHundredths(m.screenSize.x / m.screenSize.y);
-    m.adjustScale = {m.screenSize.x / m.baseScreenSize.x, m.screenSize.y / m.baseScreenSize.y};
-    m.adjustInvScale = {1.0f / m.adjustScale.x, 1.0f / m.adjustScale.y};
-    // A failed comparison (a zero-sized screen gives NaN) counts as not wider.
-    if (m.baseAspect < m.screenAspect)
-    {
-        AppEnv::letterBoxDirection = AppEnv::LetterBoxDirection::LeftRight;
-        m.adjustScaleValue = m.adjustScale.x;
-    }
-    else
-    {
-        AppEnv::letterBoxDirection = AppEnv::LetterBoxDirection::TopBottom;
-        m.adjustScaleValue = m.adjustScale.y;
-    }
-    m.adjustScaleInvValue = 1.0f / m.adjustScaleValue;
+    ScreenMetrics::Update();
 }
 
 OverPermissionAspectResult SystemManager::CheckOverPermissionAspectRatio() const
@@ -265,17 +213,7 @@ OverPermissionAspectResult SystemManager::CheckOverPermissionAspectRatio() const
 
 void SystemManager::CreateSystemCanvas()
 {
-    using namespace Platform::UI;
-    Platform::GameObject& object = Platform::GameObject::Create("SystemCanvas");
-    Canvas& canvas = object.AddComponent<Canvas>();
-    s_systemCanvas = canvas;
-    CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution(SYSTEM_CANVAS_REFERENCE);
-    object.AddComponent<GraphicRaycaster>();
-    canvas.SetRenderMode(RenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(SYSTEM_CANVAS_SORT_ORDER);
-    AddToSystemGroup(&object);
+    AddToSystemGroup(&SystemCanvas::Create());
 }
 
 } // namespace BaseSystem

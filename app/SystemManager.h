@@ -1,4 +1,5 @@
 #pragma once
+#include "app/SystemCanvas.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Vec2.h"
@@ -29,13 +30,16 @@ enum class OverPermissionAspectResult : int32_t
 
 /// The application frame's root: created by the start-up hook before the first
 /// scene, it builds the persistent "BaseSystem" group, creates every
-/// application-wide service in a fixed order, keeps the screen metrics and a
-/// short window of the heap size. Lives for the whole run.
+/// application-wide service in a fixed order, computes the screen metrics
+/// (ScreenMetrics) and keeps a short window of the heap size. Lives for the whole run.
 class SystemManager final : public Platform::Component
 {
 public:
-    static constexpr int32_t SYSTEM_CANVAS_SORT_ORDER = 100;
+    /// Sort order of the system canvas (SystemCanvas::SORT_ORDER): above the scenes' canvases.
+    static constexpr int32_t SYSTEM_CANVAS_SORT_ORDER = SystemCanvas::SORT_ORDER;
+    /// Screen width / height above which CheckOverPermissionAspectRatio reports HdivV.
     static constexpr float PERMISSION_H_DIV_V_ASPECT_RATIO = 1.7827778f;
+    /// Screen height / width above which CheckOverPermissionAspectRatio reports VdivH.
     static constexpr float PERMISSION_V_DIV_H_ASPECT_RATIO = 0.755f;
     /// Length of the heap-size window in scaled seconds (closes when strictly exceeded).
     static constexpr float GC_CHECK_WINDOW = 3.0f;
@@ -61,39 +65,43 @@ public:
     /// Largest heap size (bytes) seen in the current window.
     static int64_t gcMaxUseMemorySize();
 
-    // -- screen metrics (all 0 until the first UpdateScreenSize) --
+    // -- screen metrics: the manager's names for the values of ScreenMetrics, which the rest of the
+    // frame reads (all 0 until the first UpdateScreenSize) --
 
-    /// Screen size in pixels at start-up; never updated afterwards.
+    /// ScreenMetrics::NativeScreenSize (pixels at start-up).
     static Platform::Vec2 NativeScreenSize();
-    /// The design size of the app coordinates, (1184, 792).
+    /// ScreenMetrics::BaseScreenSize, (1184, 792).
     static Platform::Vec2 BaseScreenSize();
+    /// ScreenMetrics::SetBaseScreenSize.
     static void SetBaseScreenSize(Platform::Vec2 size);
-    /// BaseScreenSize × 0.5.
+    /// ScreenMetrics::BaseScreenHalfSize.
     static Platform::Vec2 BaseScreenHalfSize();
-    /// Base width / height rounded to two decimals (1.49).
+    /// ScreenMetrics::BaseAspect (1.49).
     static float BaseAspect();
+    /// ScreenMetrics::SetBaseAspect.
     static void SetBaseAspect(float aspect);
-    /// Current screen size in pixels.
+    /// ScreenMetrics::ScreenSize (pixels now).
     static Platform::Vec2 ScreenSize();
-    /// ScreenSize × 0.5.
+    /// ScreenMetrics::ScreenHalfSize.
     static Platform::Vec2 ScreenHalfSize();
-    /// Screen width / height rounded to two decimals, halves to even.
+    /// ScreenMetrics::ScreenAspect.
     static float ScreenAspect();
-    /// Screen size / base size, per axis.
+    /// ScreenMetrics::AdjustScale.
     static Platform::Vec2 AdjustScale();
-    /// 1 / AdjustScale, per axis.
+    /// ScreenMetrics::AdjustInvScale.
     static Platform::Vec2 AdjustInvScale();
-    /// AdjustScale.x when the screen is proportionally wider than the base, else AdjustScale.y.
+    /// ScreenMetrics::AdjustScaleValue.
     static float AdjustScaleValue();
-    /// 1 / AdjustScaleValue.
+    /// ScreenMetrics::AdjustScaleInvValue.
     static float AdjustScaleInvValue();
-    /// The screen-overlay canvas the fader draws on (sort order 100); nullptr before start-up.
+    /// The screen-overlay canvas the fader draws on (SystemCanvas::Canvas()); nullptr before start-up.
     static Platform::UI::Canvas* systemCanvas();
 
-    /// q rounded to two decimals: q × 100 in single precision, halves to the even integer, / 100.
+    /// ScreenMetrics::RoundToHundredths: two decimals, halves to even.
     static float RoundToHundredths(float q);
 
-    /// Recomputes the metrics from the platform's screen size and writes AppEnv's letter-box direction.
+    /// Recomputes the metrics (ScreenMetrics::Update) from the platform's screen size and writes AppEnv's
+    /// letter-box direction.
     void UpdateScreenSize();
     /// Compares the screen's proportions with the two permitted limits (strictly).
     OverPermissionAspectResult CheckOverPermissionAspectRatio() const;

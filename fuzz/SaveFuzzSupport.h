@@ -2,6 +2,8 @@
 // The save-store checks shared by the save-file and record-text fuzz targets:
 // load the bytes as "where.bytes", then save and load again.
 #include "app/services/LocalSaveData.h"
+#include "app/services/SaveFileStorage.h"
+#include "app/services/SaveKeySetting.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -23,9 +25,9 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 /// The default key, nothing from the environment or a settings file.
 inline void UseDefaultSaveKey()
 {
-    ::unsetenv(std::string(MirvoLib::LocalSaveData::ENCRYPT_KEY_ENV).c_str());
+    ::unsetenv(std::string(MirvoLib::SaveKeySetting::ENV_NAME).c_str());
     ::setenv("PELLORA_SETTINGS", (ScratchDir() + "/no-settings.json").c_str(), 1);
-    MirvoLib::LocalSaveData::ReloadEncryptKeySetting();
+    MirvoLib::SaveKeySetting::Reload();
     Platform::Application::SetHeadless(true);
     Platform::Application::SetPersistentDataPath(ScratchDir() + "/data");
     std::filesystem::create_directories(ScratchDir() + "/data");
@@ -44,8 +46,9 @@ struct LoadOutcome
 inline LoadOutcome LoadStore(std::string_view fileBytes)
 {
     using MirvoLib::LocalSaveData;
-    const std::string path = LocalSaveData::SaveFilePath();
-    const std::string badPath = path + std::string(LocalSaveData::BAD_FILE_SUFFIX);
+    using MirvoLib::SaveFileStorage;
+    const std::string path = SaveFileStorage::Path();
+    const std::string badPath = path + std::string(SaveFileStorage::BAD_FILE_SUFFIX);
     std::filesystem::remove(badPath);
     WriteFile(path, fileBytes);
 
@@ -86,7 +89,7 @@ inline void CheckReloadGivesSameEntries(const Entries& before)
     // that begins with one cannot come back as it was (no code stores such a key).
     if (!before.empty() && !before.front().first.empty() && before.front().first.front() == '\0')
         return;
-    std::string saved = ReadFile(MirvoLib::LocalSaveData::SaveFilePath());
+    std::string saved = ReadFile(MirvoLib::SaveFileStorage::Path());
     LoadOutcome again = LoadStore(saved);
     Check(!again.rejected, "the store cannot read the file it saved");
     Check(again.entries == before, "a reload of what was saved gives another map");

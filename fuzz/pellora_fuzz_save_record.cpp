@@ -1,6 +1,7 @@
 // Arbitrary bytes as the decrypted record text of a well-formed save file
 // (default key). Must hold, besides what the save-file target checks: a text
 // that is UTF-8 loads, and every entry loaded is one "key=value" line of it.
+#include "app/services/SaveKeySetting.h"
 #include "app/services/Utf8.h"
 #include "fuzz/SaveFuzzSupport.h"
 #include "platform/services/AesCbc.h"
@@ -25,8 +26,8 @@ std::string SaveFileHolding(std::string_view records)
     auto bytes = [](std::string_view s)
     { return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
     const std::string iv = "0123456789abcdef";
-    std::string base64 = Platform::Base64::Encode(Platform::AesCbc::Encrypt(
-        bytes(records), bytes(MirvoLib::LocalSaveData::DEFAULT_ENCRYPT_KEY), bytes(iv)));
+    std::string base64 = Platform::Base64::Encode(
+        Platform::AesCbc::Encrypt(bytes(records), bytes(MirvoLib::SaveKeySetting::DEFAULT_KEY), bytes(iv)));
     return LengthBytes(iv.size()) + iv + LengthBytes(base64.size()) + base64;
 }
 

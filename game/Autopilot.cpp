@@ -27,7 +27,7 @@ void Autopilot::Describe(TypeBuilder<Autopilot>& t)
 
 bool Autopilot::WantedInThisRun()
 {
-    return Application::IsHeadless() || LaunchOptions::Get().autopilot;
+    return Application::IsHeadless() || LaunchOptions::Instance().autopilot;
 }
 
 void Autopilot::Start()

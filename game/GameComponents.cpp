@@ -5,11 +5,13 @@
 #include "game/CharaBase.h"
 #include "game/FieldDataCheck.h"
 #include "game/GameManager.h"
+#include "game/GameSounds.h"
 #include "game/GrassObj.h"
 #include "game/ItemManager.h"
 #include "game/ItemObj.h"
 #include "game/PlayerObj.h"
 #include "game/RankingManager.h"
+#include "game/ReviewManager.h"
 #include "game/RoundDirector.h"
 #include "game/StageManager.h"
 #include "platform/core/ComponentRegistry.h"
@@ -28,9 +30,11 @@ void RegisterGameComponents()
     r.Add<ItemManager>("Pellora.ItemManager");
     r.Add<ItemObj>("Pellora.ItemObj");
     r.Add<RankingManager>("Pellora.RankingManager");
+    r.Add<ReviewManager>("Pellora.ReviewManager");
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
+    r.Add<GameSounds>("Pellora.GameSounds");
     Platform::AddDataCheck("field", &FieldDataCheck::Run);
 }
 

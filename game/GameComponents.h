@@ -4,7 +4,8 @@ namespace Pellora
 {
 
 /// Registers the game's own components (game flow, field, tiles, gems, stages,
-/// ranking, the player's mower, the autopilot and the round director).
+/// ranking, the review prompt, the player's mower, the autopilot, the round director and the round's
+/// sounds).
 void RegisterGameComponents();
 
 } // namespace Pellora

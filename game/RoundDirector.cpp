@@ -74,15 +74,15 @@ void RoundDirector::Update()
         FinishRound();
     // A player presses the ranking's control; a headless run, or one told how
     // many rounds to play (--games N, also in a window or a browser page), is directed.
-    const bool directed = Application::IsHeadless() || LaunchOptions::Get().games > 0;
+    const bool directed = Application::IsHeadless() || LaunchOptions::Instance().games > 0;
     if (m_acted || !directed || now - m_endTime < m_reloadDelay)
         return;
     m_acted = true;
 
-    const int32_t games = LaunchOptions::Get().games;
+    const int32_t games = LaunchOptions::Instance().games;
     if (games > 0 && s_roundsFinished >= games)
     {
-        if (LaunchOptions::Get().summary)
+        if (LaunchOptions::Instance().summary)
             std::printf("%d round(s) played, %d won.\n", s_roundsFinished, s_roundsWon);
         std::fflush(stdout);
         Application::Quit();
@@ -104,7 +104,7 @@ void RoundDirector::FinishRound()
     const RankingManager* ranking = RankingManager::Instance();
     if (ranking && !ranking->NowGameRanking().empty() && ranking->NowGameRanking().front().id == 0)
         ++s_roundsWon;
-    if (LaunchOptions::Get().summary)
+    if (LaunchOptions::Instance().summary)
         PrintSummary();
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/SceneComponents.h"
 
-#include "game/ReviewManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "scenes/BannerScrollRectTest.h"
 #include "scenes/BannerTest.h"
@@ -16,7 +15,6 @@ namespace Pellora
 void RegisterSceneComponents()
 {
     Platform::ComponentRegistry& registry = Platform::ComponentRegistry::Instance();
-    registry.Add<ReviewManager>("Pellora.ReviewManager");
     registry.Add<LogoScene>("Pellora.LogoScene");
     registry.Add<BootScene>("Pellora.BootScene");
     registry.Add<SampleInput>("Pellora.SampleInput");

@@ -3,7 +3,7 @@
 namespace Pellora
 {
 
-/// Registers the components of the logo and boot scenes, the developer samples and the review prompt.
+/// Registers the components of the logo and boot scenes and of the developer samples.
 void RegisterSceneComponents();
 
 } // namespace Pellora

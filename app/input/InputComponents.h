@@ -3,8 +3,7 @@
 namespace BaseSystem
 {
 
-/// Registers the input manager, the safe-area padding, the sprite override and
-/// the sprite renderer they work on with the component registry. Idempotent.
+/// Registers the input manager with the component registry. Idempotent.
 void RegisterInputComponents();
 
 } // namespace BaseSystem

@@ -1,7 +1,7 @@
 #include "app/input/TouchInfo.h"
 
 #include "app/RenderManager.h"
-#include "app/SystemManager.h"
+#include "app/ScreenMetrics.h"
 #include "platform/core/Time.h"
 #include "platform/math/Vec3.h"
 
@@ -34,7 +34,7 @@ void TouchInfo::Setup(int id, TouchState state, Platform::Vec2 pos)
     m_state = state;
     m_time = Platform::Time::GameTime();
     m_nativePosition = pos;
-    m_position = {pos.x, SystemManager::ScreenSize().y - pos.y};
+    m_position = {pos.x, ScreenMetrics::ScreenSize().y - pos.y};
     const Platform::Vec3 app =
         RenderManager::ScreenToAppPosition(Platform::Vec3(m_position.x, m_position.y, 0.0f));
     m_appPosition = {app.x, app.y};

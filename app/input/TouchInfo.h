@@ -18,7 +18,7 @@ public:
     /// Copies all six fields of `src`.
     void Copy(const TouchInfo& src);
     /// Takes a sample at the platform position `pos` (pixels, origin bottom-left)
-    /// with this frame's game time. Reads SystemManager::ScreenSize() to flip y and
+    /// with this frame's game time. Reads ScreenMetrics::ScreenSize() to flip y and
     /// RenderManager for the app position.
     void Setup(int id, TouchState state, Platform::Vec2 pos);
 

@@ -1,6 +1,6 @@
 #include "app/services/FadeManager.h"
 
-#include "app/SystemManager.h"
+#include "app/SystemCanvas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -35,7 +35,7 @@ FadeManager& FadeManager::Create()
 void FadeManager::Awake()
 {
     Platform::GameObject& fade = Platform::GameObject::Create("Fade");
-    if (Platform::UI::Canvas* canvas = SystemManager::systemCanvas())
+    if (Platform::UI::Canvas* canvas = SystemCanvas::Canvas())
         fade.GetTransform().SetParent(&canvas->GetTransform(), true);
     else
         Platform::Log::Warning("FadeManager: there is no system canvas yet; the fade image is not drawn "

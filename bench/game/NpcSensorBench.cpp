@@ -5,7 +5,6 @@
 // off. No game flow controller: the mowers wait (the sphere keeps its radius)
 // and nothing searches the scene for a missing singleton every frame. Also the
 // grass sway's publish step, which searches the scene by tag.
-#include "game/GameRegistration.h"
 #include "game/GrassController.h"
 #include "game/NpcObj.h"
 #include "game/NpcSensor.h"
@@ -13,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/main/AllComponents.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneLoader.h"

@@ -6,7 +6,7 @@
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
+#include "platform/main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -83,8 +83,8 @@ void BM_DrawnFrameOfARound(benchmark::State& state)
         for (auto _ : state)
             frame();
         state.counters["mesh_draw_calls"] = render.LastMeshDrawCalls();
-        state.counters["draw_calls"] = RenderStats::Current().drawCalls;
-        state.counters["instances_drawn"] = RenderStats::Current().instances;
+        state.counters["draw_calls"] = RenderStats::Instance().drawCalls;
+        state.counters["instances_drawn"] = RenderStats::Instance().instances;
         render.AttachRenderer(nullptr);
     }
     EventLog::Close();

@@ -185,9 +185,9 @@ void RenderFrame(benchmark::State& state)
     }
     state.counters["tiles"] = tiles;
     state.counters["mesh_draw_calls"] = render.LastMeshDrawCalls();
-    state.counters["draw_calls"] = RenderStats::Current().drawCalls;
-    state.counters["instances_drawn"] = RenderStats::Current().instances;
-    state.counters["culled"] = RenderStats::Current().culled;
+    state.counters["draw_calls"] = RenderStats::Instance().drawCalls;
+    state.counters["instances_drawn"] = RenderStats::Instance().instances;
+    state.counters["culled"] = RenderStats::Instance().culled;
     render.AttachRenderer(nullptr);
     Log::SetEchoToStderr(true);
 }

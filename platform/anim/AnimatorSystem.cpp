@@ -2,12 +2,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/PoseSource.h"
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace Platform
 {
@@ -70,15 +69,7 @@ void AnimatorSystem::AfterLateUpdate()
             Component* c = components[i].get();
             if (!(c->CallbackMask() & CB_ANIMATOR_IK) || !c->IsActiveAndEnabled())
                 continue;
-            try
-            {
-                c->OnAnimatorIK(0);
-            }
-            catch (const std::exception& e)
-            {
-                Log::Error("OnAnimatorIK of " + std::string(c->TypeName()) + " on '" + o.Name() +
-                           "' failed: " + e.what());
-            }
+            CallbackGuard::Run(*c, "OnAnimatorIK", [&] { c->OnAnimatorIK(0); });
         }
     }
 }

@@ -5,13 +5,13 @@
 // [SECTION] Engine: tasks and delayed calls
 // [SECTION] Engine: destruction and clean-up
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
 #include <cassert>
-#include <exception>
 
 namespace Platform
 {
@@ -19,20 +19,6 @@ namespace Platform
 namespace
 {
 Engine* s_current = nullptr;
-
-template <class Fn> void Guarded(Component& c, const char* what, Fn&& fn)
-{
-    // An error inside a callback ends that callback only; the component stays in service.
-    try
-    {
-        fn();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error(std::string(what) + " of " + std::string(c.TypeName()) + " on '" + c.Name() +
-                   "' failed: " + e.what());
-    }
-}
 
 constexpr uint32_t FRAME_LIST_BITS = (1u << FRAME_LIST_COUNT) - 1;
 // List 3 (the IK pass) is walked by the animator system, which calls OnAnimatorIK per animator.
@@ -173,7 +159,7 @@ void Engine::Register(Component& c)
     if (!c.GetGameObject().ActiveInHierarchy())
         return; // wakes at first activation
     c.m_awoken = true;
-    Guarded(c, "Awake", [&] { c.Awake(); });
+    CallbackGuard::Run(c, "Awake", [&] { c.Awake(); });
     if (!c.m_destroying && !c.m_destroyed)
         AfterAwake(c);
 }
@@ -209,7 +195,7 @@ void Engine::AwakeHierarchy(GameObject& root)
         if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
             continue;
         c->m_awoken = true;
-        Guarded(*c, "Awake", [&] { c->Awake(); });
+        CallbackGuard::Run(*c, "Awake", [&] { c->Awake(); });
         if (!c->m_destroying && !c->m_destroyed)
             AfterAwake(*c);
     }
@@ -319,7 +305,7 @@ void Engine::SendApplicationFocus(bool hasFocus)
     auto list = m_lists[LIST_FOCUS];
     for (Component* c : list)
         if (c && !c->m_destroyed)
-            Guarded(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+            CallbackGuard::Run(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationQuit()
@@ -327,7 +313,7 @@ void Engine::SendApplicationQuit()
     auto list = m_lists[LIST_QUIT];
     for (Component* c : list)
         if (c && !c->m_destroyed)
-            Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+            CallbackGuard::Run(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
 void Engine::RequestSceneSwitch(std::function<void()> switcher)
@@ -415,7 +401,7 @@ void Engine::RunPendingStarts()
             }
             c->m_started = true;
             if (c->m_callbacks & CB_START)
-                Guarded(*c, "Start", [&] { c->Start(); });
+                CallbackGuard::Run(*c, "Start", [&] { c->Start(); });
             if (!c->m_destroyed)
                 AddToLists(*c);
         }
@@ -464,7 +450,7 @@ void Engine::CallList(int list, void (*call)(Component&))
         Component* c = v[i];
         if (c->m_destroyed || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy)
             continue;
-        Guarded(*c, "a callback", [&] { call(*c); });
+        CallbackGuard::Run(*c, "a callback", [&] { call(*c); });
     }
 }
 
@@ -697,7 +683,7 @@ void Engine::RunDueInvokes()
             continue;
         auto it = c->m_type->invokables.find(p.method);
         if (it != c->m_type->invokables.end())
-            Guarded(*c, "an invoked method", [&] { it->second(*c); });
+            CallbackGuard::Run(*c, "an invoked method", [&] { it->second(*c); });
     }
 }
 
@@ -774,7 +760,7 @@ void Engine::DestroyComponentNow(Component& c)
 {
     c.m_destroying = true;
     if (c.m_awoken)
-        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        CallbackGuard::Run(c, "OnDestroy", [&] { c.OnDestroy(); });
     StopTasksOf(c);
     RemoveFromLists(c);
     RemoveFromPendingStart(c);
@@ -800,7 +786,7 @@ void Engine::DestroyNow(GameObject& root)
                 continue;
             c->m_destroying = true;
             if (c->m_awoken)
-                Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+                CallbackGuard::Run(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     for (GameObject* o : objects)
         for (auto& c : o->m_components)

@@ -201,7 +201,7 @@ std::string LaunchOptions::HelpText(const std::vector<std::string>& sceneNames)
            "Exit codes: 0 done, 1 the run failed (the last error line says why), 2 a bad command line.\n";
 }
 
-const LaunchOptions& LaunchOptions::Get()
+const LaunchOptions& LaunchOptions::Instance()
 {
     return Stored();
 }

@@ -37,7 +37,8 @@ struct LaunchOptions
     static std::string MatchSceneName(const std::string& name, const std::vector<std::string>& sceneNames);
 
     /// The options of this run (defaults until main sets them).
-    static const LaunchOptions& Get();
+    static const LaunchOptions& Instance();
+    /// Replaces the options of this run (main, once it has parsed the command line).
     static void Set(LaunchOptions options);
 };
 

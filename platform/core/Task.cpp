@@ -1,9 +1,7 @@
 #include "platform/core/Task.h"
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-
-#include <exception>
 
 namespace Platform
 {
@@ -11,18 +9,7 @@ namespace Platform
 void Task::promise_type::unhandled_exception()
 {
     // An error inside a task ends that task only; the component stays in service.
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error(std::string("a task ended with an error: ") + e.what());
-    }
-    catch (...)
-    {
-        Log::Error("a task ended with an unknown error");
-    }
+    CallbackGuard::LogTaskFailure();
 }
 
 Task& Task::operator=(Task&& other) noexcept

@@ -1,7 +1,6 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
-#include "app/services/LocalSaveData.h"
-#include "game/GameRegistration.h"
+#include "app/services/SaveFileStorage.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/core/Random.h"
+#include "platform/main/AllComponents.h"
 #include "platform/main/DataCheck.h"
 #include "platform/main/HeadlessRunner.h"
 #include "platform/scene/SceneManager.h"
@@ -43,7 +43,7 @@ bool StartNewGame()
 {
     try
     {
-        std::string aside = MirvoLib::LocalSaveData::SetFileAside();
+        std::string aside = MirvoLib::SaveFileStorage::SetAside();
         if (aside.empty())
             Log::Info("new game: there was no progress yet");
         else
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
                           "); nothing was played",
                       1);
 
-    const std::string saveFile = MirvoLib::LocalSaveData::SaveFilePath();
+    const std::string saveFile = MirvoLib::SaveFileStorage::Path();
     // Only this process writes the folder now: what a killed one left half-written can go.
     AtomicFile::RemoveLeftoverTemps(saveFile);
     if (options.newGame && !StartNewGame())

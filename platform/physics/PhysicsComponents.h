@@ -3,8 +3,8 @@
 namespace Platform
 {
 
-/// Registers the physics, navigation and animation components with the
-/// component registry ("Platform.BoxCollider", "Platform.NavMeshAgent", ...).
+/// Registers the physics components (bodies and colliders: "Platform.Rigidbody",
+/// "Platform.BoxCollider", ...) with the component registry.
 void RegisterPhysicsComponents();
 
 } // namespace Platform

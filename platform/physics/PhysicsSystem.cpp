@@ -1,12 +1,11 @@
 #include "platform/physics/PhysicsSystem.h"
 
+#include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <cmath>
-#include <exception>
 
 namespace Platform
 {
@@ -187,15 +186,7 @@ bool Send(Collider& self, Collider& other)
         if (!o.ActiveInHierarchy())
             break;
         ran = true;
-        try
-        {
-            c->OnTriggerStay(other);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Error("OnTriggerStay of " + std::string(c->TypeName()) + " on '" + o.Name() +
-                       "' failed: " + e.what());
-        }
+        CallbackGuard::Run(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
     }
     return ran;
 }

@@ -246,7 +246,7 @@ void ImGuiLayer::Draw(ImDrawData& data)
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
                            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));
-            ++RenderStats::Current().drawCalls;
+            ++RenderStats::Instance().drawCalls;
         }
     }
     glDisable(GL_SCISSOR_TEST);

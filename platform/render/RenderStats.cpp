@@ -3,7 +3,7 @@
 namespace Platform
 {
 
-RenderStats& RenderStats::Current()
+RenderStats& RenderStats::Instance()
 {
     static RenderStats stats;
     return stats;
@@ -11,7 +11,7 @@ RenderStats& RenderStats::Current()
 
 void RenderStats::Reset()
 {
-    Current() = RenderStats{};
+    Instance() = RenderStats{};
 }
 
 } // namespace Platform

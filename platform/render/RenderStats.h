@@ -12,8 +12,8 @@ struct RenderStats
     int culled = 0;
     int uiQuads = 0;
 
-    /// The counters of the current frame.
-    static RenderStats& Current();
+    /// The one set of counters, those of the current frame.
+    static RenderStats& Instance();
     /// Zeroes the counters (start of a frame).
     static void Reset();
 };

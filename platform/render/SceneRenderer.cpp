@@ -251,8 +251,8 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    RenderStats::Current().instances += static_cast<int>(total);
-    RenderStats::Current().culled += static_cast<int>(queue.CulledCount());
+    RenderStats::Instance().instances += static_cast<int>(total);
+    RenderStats::Instance().culled += static_cast<int>(queue.CulledCount());
 }
 
 void SceneRenderer::DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset)
@@ -272,7 +272,7 @@ void SceneRenderer::DrawBatch(const RenderQueue::Batch& batch, size_t instanceOf
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(batch.instances.size()));
     ++m_lastDrawCalls;
-    ++RenderStats::Current().drawCalls;
+    ++RenderStats::Instance().drawCalls;
 }
 
 } // namespace Platform

@@ -123,7 +123,7 @@ void SpriteBatch::PushQuad(const Vec3 p[4], const float uv[4][2], Rgba c, unsign
     for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
         m_indices.push_back(base + k);
     m_segments.back().indexCount += 6;
-    ++RenderStats::Current().uiQuads;
+    ++RenderStats::Instance().uiQuads;
 }
 
 void SpriteBatch::DrawQuad(const Vec3 corners[4], Rgba color, Texture* texture, RectF uv)
@@ -223,7 +223,7 @@ void SpriteBatch::Flush()
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(s.firstIndex * sizeof(uint32_t)));
         ++m_drawCalls;
-        ++RenderStats::Current().drawCalls;
+        ++RenderStats::Instance().drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

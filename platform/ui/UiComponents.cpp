@@ -11,6 +11,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -32,6 +33,8 @@ void RegisterUiComponents()
     r.Add<ScrollRect>("Platform.UI.ScrollRect");
     r.Add<HorizontalLayoutGroup>("Platform.UI.HorizontalLayoutGroup");
     r.Add<Joystick>("Platform.UI.Joystick");
+    // Not "Platform.UI.": scene data written for the sprite override names it so.
+    r.Add<SpriteRenderer>("Platform.SpriteRenderer");
 }
 
 } // namespace Platform::UI

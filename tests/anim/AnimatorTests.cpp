@@ -1,6 +1,9 @@
 // The animator: damped parameters, IK goals and the IK pass, in a running engine.
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/SceneLoader.h"
@@ -8,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 using namespace Platform;
@@ -18,7 +22,11 @@ namespace
 class Animation : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterPhysicsComponents(); }
+    void SetUp() override
+    {
+        RegisterPhysicsComponents();
+        RegisterAnimComponents();
+    }
     TestSupport::TestEngine engine;
 };
 
@@ -80,6 +88,27 @@ TEST_F(Animation, DampedFloatApproachesItsTargetAtTheDampingTimesPace)
     quick.SetFloat("Speed", 0.7f);
     EXPECT_FLOAT_EQ(quick.GetFloat("Speed"), 0.7f);
     EXPECT_FLOAT_EQ(quick.GetFloat("NoSuchParameter"), 0.0f);
+}
+
+/// Fails in every IK pass.
+class JammedHands : public Component
+{
+public:
+    void OnAnimatorIK(int) override { throw std::runtime_error("hands jammed"); }
+};
+
+TEST_F(Animation, AFailingIKHandlerIsLoggedAndTheObjectsOtherHandlersStillRun)
+{
+    ComponentRegistry::Instance().Add<JammedHands>("Tests.JammedHands");
+    GameObject& mower = engine->CreateObject("Mower");
+    mower.AddComponent<Animator>();
+    mower.AddComponent<JammedHands>();
+    HandPlacer& hands = mower.AddComponent<HandPlacer>();
+    LogCapture log;
+    engine.Frames(3);
+    EXPECT_EQ(hands.passes, 3);
+    EXPECT_EQ(log.Count(LogLevel::Error, "OnAnimatorIK of Tests.JammedHands on 'Mower' failed: hands jammed"),
+              3);
 }
 
 TEST_F(Animation, IKPassRunsOncePerFrameOnTheAnimatorsObjectOnly)

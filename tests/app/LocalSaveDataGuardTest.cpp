@@ -2,6 +2,7 @@
 // entries its lines cannot hold, every different unreadable file, a save path
 // that is no file, a failed last save, and the old file of a new game.
 #include "app/services/LocalSaveData.h"
+#include "app/services/SaveFileStorage.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
@@ -13,6 +14,7 @@
 #include <string>
 
 using MirvoLib::LocalSaveData;
+using MirvoLib::SaveFileStorage;
 using Platform::LogLevel;
 using TestSupport::TempDir;
 namespace fs = std::filesystem;
@@ -88,11 +90,11 @@ TEST_F(LocalSaveDataGuard, EveryDifferentUnreadableFileIsKeptUnderItsOwnNameUpTo
     EXPECT_EQ(startWith(bad(2)), 1) << "the same bytes again: said, not copied again";
     EXPECT_FALSE(fs::exists(SavePath() + ".bad.4"));
 
-    for (int n = 4; n <= LocalSaveData::BAD_FILE_LIMIT + 1; ++n)
+    for (int n = 4; n <= SaveFileStorage::BAD_FILE_LIMIT + 1; ++n)
         startWith(bad(n));
-    EXPECT_EQ(TempDir::Read(LocalSaveData::BadFilePath(LocalSaveData::BAD_FILE_LIMIT)),
-              bad(LocalSaveData::BAD_FILE_LIMIT));
-    EXPECT_FALSE(fs::exists(LocalSaveData::BadFilePath(LocalSaveData::BAD_FILE_LIMIT + 1)));
+    EXPECT_EQ(TempDir::Read(SaveFileStorage::BadFilePath(SaveFileStorage::BAD_FILE_LIMIT)),
+              bad(SaveFileStorage::BAD_FILE_LIMIT));
+    EXPECT_FALSE(fs::exists(SaveFileStorage::BadFilePath(SaveFileStorage::BAD_FILE_LIMIT + 1)));
     EXPECT_EQ(TempDir::Read(SavePath() + ".bad"), bad(1));
 }
 
@@ -128,13 +130,13 @@ TEST_F(LocalSaveDataGuard, AFailedSaveAtQuitIsLoggedOnceAndMarksTheRunFailed)
 
 TEST_F(LocalSaveDataGuard, ANewGameSetsTheOldFileAsideUnderANameOfItsOwn)
 {
-    EXPECT_EQ(LocalSaveData::SetFileAside(), "") << "no file, nothing to keep";
+    EXPECT_EQ(SaveFileStorage::SetAside(), "") << "no file, nothing to keep";
     std::string first;
     {
         Run run;
         run.store.SetInt("level", 6);
     }
-    first = LocalSaveData::SetFileAside();
+    first = SaveFileStorage::SetAside();
     ASSERT_FALSE(first.empty());
     EXPECT_FALSE(fs::exists(SavePath()));
     {
@@ -142,7 +144,7 @@ TEST_F(LocalSaveDataGuard, ANewGameSetsTheOldFileAsideUnderANameOfItsOwn)
         EXPECT_TRUE(run.store.IsFirstOpen());
         run.store.SetInt("level", 1);
     }
-    std::string second = LocalSaveData::SetFileAside();
+    std::string second = SaveFileStorage::SetAside();
     EXPECT_NE(second, first) << "a second new game in the same second keeps both";
     EXPECT_EQ(RecordText(TempDir::Read(first)), "DVK=2020/09/07\nlevel=6\n");
     EXPECT_EQ(RecordText(TempDir::Read(second)), "DVK=2020/09/07\nlevel=1\n");

@@ -1,4 +1,5 @@
 #include "app/services/LocalSaveData.h"
+#include "app/services/SaveKeySetting.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "tests/app/SaveFileFixture.h"
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 using MirvoLib::LocalSaveData;
+using MirvoLib::SaveKeySetting;
 using Platform::LogLevel;
 using TestSupport::TempDir;
 using TestSupport::TestEngine;
@@ -202,7 +204,7 @@ TEST_F(LocalSaveDataTest, AnAes256KeyFromTheEnvironmentReadsItsOwnFiles)
     const std::string base64 = "0HdTahha5MqalYaJyYsfamFchBCLj1G7Upw+cpfIpus=";
     TempDir::Write(SavePath(), LengthBytes(16) + "zyxwvutsrqponmlk" + LengthBytes(44) + base64);
     ::setenv("PELLORA_SAVE_KEY", "0123456789abcdef0123456789abcdef", 1);
-    LocalSaveData::ReloadEncryptKeySetting();
+    SaveKeySetting::Reload();
     Run run;
     EXPECT_EQ(run.store.GetInt("level", 0), 42);
 }
@@ -212,7 +214,7 @@ TEST_F(LocalSaveDataTest, AKeyOfTheWrongLengthIsAClearErrorThatNeverTouchesTheFi
     TempDir::Write(SavePath(), MakeFile("DVK=2020/09/07\nlevel=9\n"));
     std::string before = SaveBytes();
     ::setenv("PELLORA_SAVE_KEY", "TopSecretButSeventeen", 1);
-    LocalSaveData::ReloadEncryptKeySetting();
+    SaveKeySetting::Reload();
     Platform::LogCapture log;
     {
         Run run;
@@ -231,9 +233,9 @@ TEST_F(LocalSaveDataTest, TheKeyComesFromTheSettingsFileWhenNoVariableIsSet)
 {
     TempDir::Write(m_dir.File("settings.json"), R"({"EncryptKey": "abcdefghijklmnopqrstuvwx"})");
     ::setenv("PELLORA_SETTINGS", m_dir.File("settings.json").c_str(), 1);
-    LocalSaveData::ReloadEncryptKeySetting();
+    SaveKeySetting::Reload();
     EXPECT_EQ(LocalSaveData::EncryptKey().size(), 24u);
-    EXPECT_TRUE(LocalSaveData::EncryptKeyError().empty());
+    EXPECT_TRUE(SaveKeySetting::Problem().empty());
     {
         Run run;
         run.store.SetInt("level", 2);

@@ -2,6 +2,7 @@
 // Shared set-up of the save-store tests: an empty data folder, the default
 // key, no outside settings, and helpers that take a save file apart.
 #include "app/services/LocalSaveData.h"
+#include "app/services/SaveKeySetting.h"
 #include "platform/core/Application.h"
 #include "platform/services/AesCbc.h"
 #include "platform/services/AtomicFile.h"
@@ -26,14 +27,14 @@ protected:
         ::unsetenv("PELLORA_SAVE_KEY");
         ::setenv("PELLORA_SETTINGS", m_dir.File("no-settings.json").c_str(), 1);
         Platform::Application::SetPersistentDataPath(m_dir.Path().string());
-        MirvoLib::LocalSaveData::ReloadEncryptKeySetting();
+        MirvoLib::SaveKeySetting::Reload();
     }
     void TearDown() override
     {
         Platform::AtomicFile::SetInterruptBeforeRenameForTests(false);
         ::unsetenv("PELLORA_SAVE_KEY");
         ::unsetenv("PELLORA_SETTINGS");
-        MirvoLib::LocalSaveData::ReloadEncryptKeySetting();
+        MirvoLib::SaveKeySetting::Reload();
     }
 
     /// One run of the app: a fresh engine and store.

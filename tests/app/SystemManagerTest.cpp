@@ -5,6 +5,7 @@
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
 #include "app/services/LocalizeTextManager.h"
+#include "app/services/SaveKeySetting.h"
 #include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -124,7 +125,7 @@ TEST_F(SystemManagerTest, AnUnusableSaveKeyStopsTheStartUpWithoutTouchingTheSave
     TestSupport::TempDir::Write(SavePath(), MakeFile("DVK=2020/09/07\nlevel=4\n"));
     std::string before = SaveBytes();
     ::setenv("PELLORA_SAVE_KEY", "short", 1);
-    MirvoLib::LocalSaveData::ReloadEncryptKeySetting();
+    MirvoLib::SaveKeySetting::Reload();
     Platform::Screen::SetSize(720, 1280);
     m_engine = std::make_unique<TestSupport::TestEngine>();
     RegisterAppComponents();

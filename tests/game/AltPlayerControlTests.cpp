@@ -2,7 +2,6 @@
 // and the spinning blade, steered through the joystick and the input manager.
 #include "app/input/InputManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
 #include "game/PlayerFencerObj.h"
 #include "game/RotatingBladePlObj.h"
 #include "platform/anim/Animator.h"
@@ -13,6 +12,7 @@
 #include "platform/input/Gesture.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/main/AllComponents.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneLoader.h"

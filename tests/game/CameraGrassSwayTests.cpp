@@ -1,6 +1,5 @@
 // The follow camera and the grass sway's shader globals, in small scenes.
 #include "game/CameraManager.h"
-#include "game/GameRegistration.h"
 #include "game/GrassController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/main/AllComponents.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ShaderGlobals.h"

@@ -2,7 +2,6 @@
 // game, the score labels, the "+N" text, the tutorial hand and the gem icon.
 #include "app/services/LocalizeTextManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
 #include "game/UIAddScoreText.h"
 #include "game/UICountDownText.h"
 #include "game/UITutorialHand.h"
@@ -11,6 +10,7 @@
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/main/AllComponents.h"
 #include "platform/math/Quat.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneLoader.h"

@@ -1,5 +1,7 @@
 // Trigger reports in real scenes: a blade driven over a row of tiles.
 #include "PhysicsTestScene.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "tests/support/TestEngine.h"
 
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 using namespace Platform;
 using namespace PhysicsTest;
@@ -75,6 +78,31 @@ TEST_F(TriggerReports, BladeOverARowReportsEachOverlappedTileOncePerStep)
         EXPECT_EQ(tileReports[step], expected) << "step " << step << ", blade at " << x;
         EXPECT_EQ(bladeReports[step], expected) << "step " << step;
     }
+}
+
+/// A tile whose handler fails at every report.
+class JammedTile : public Component
+{
+public:
+    void OnTriggerStay(Collider&) override { throw std::runtime_error("tile jammed"); }
+};
+
+TEST_F(TriggerReports, AFailingHandlerIsLoggedAndTheObjectsOtherHandlersStillHearEveryStep)
+{
+    ComponentRegistry::Instance().Add<JammedTile>("Tests.JammedTile");
+    GameObject& tile = Tile(*engine, "Tile0", {0, 0, 0});
+    tile.AddComponent<JammedTile>();
+    tile.AddComponent<TriggerRecorder>();
+    Mower(*engine, {0, 0, 0}); // standing on the tile
+    LogCapture log;
+    engine.Frames(6); // 5 steps
+    int steps = StepNumber();
+    ASSERT_GE(steps, 3);
+    int tileReports = static_cast<int>(std::count_if(Reports().begin(), Reports().end(),
+                                                     [](const Report& r) { return r.receiver == "Tile0"; }));
+    EXPECT_EQ(tileReports, steps);
+    EXPECT_EQ(log.Count(LogLevel::Error, "OnTriggerStay of Tests.JammedTile on 'Tile0' failed: tile jammed"),
+              steps);
 }
 
 TEST_F(TriggerReports, ADisabledTileIsNeverReportedAgain)

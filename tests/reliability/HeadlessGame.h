@@ -3,7 +3,6 @@
 // a scene by name from an asset folder, fixed 1/60 s frames, the rounds going
 // on until the test stops (no --games limit), and a record of the log.
 #include "app/SystemManager.h"
-#include "game/GameRegistration.h"
 #include "game/RoundDirector.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -11,6 +10,7 @@
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/main/AllComponents.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 

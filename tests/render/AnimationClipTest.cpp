@@ -1,5 +1,6 @@
 #include "platform/render/AnimationClip.h"
 
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -27,6 +28,7 @@ protected:
     {
         RegisterRenderComponents();
         RegisterPhysicsComponents();
+        RegisterAnimComponents();
     }
 
     // A mower root with an animator and a "Body" child carrying the clip.

@@ -1,8 +1,8 @@
+#include "game/GameComponents.h"
 #include "game/ReviewManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/StoreReviewService.h"
-#include "scenes/SceneComponents.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST_F(ReviewFlow, EndsAsTheRequestAndTheLaunchAnswer)
 
 TEST_F(ReviewFlow, IsRegisteredForSceneData)
 {
-    Pellora::RegisterSceneComponents();
+    Pellora::RegisterGameComponents();
     const TypeInfo* info = ComponentRegistry::Instance().Find("Pellora.ReviewManager");
     ASSERT_NE(info, nullptr);
     EXPECT_NE(dynamic_cast<ReviewManager*>(info->factory().get()), nullptr);

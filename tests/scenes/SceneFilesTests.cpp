@@ -1,6 +1,6 @@
-#include "game/GameRegistration.h"
 #include "game/RankingManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/main/AllComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/StoreReviewService.h"

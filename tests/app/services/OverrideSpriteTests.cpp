@@ -1,6 +1,6 @@
 #include "app/services/OverrideSprite.h"
 
-#include "app/input/InputComponents.h"
+#include "app/AppComponents.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -143,7 +143,7 @@ TEST(OverrideSprite, AnEmptyTextureLeavesTheSpriteVisible)
 TEST(OverrideSprite, TakesItsTextureFromSceneData)
 {
     Engine engine;
-    BaseSystem::RegisterInputComponents();
+    BaseSystem::RegisterAppComponents();
     const auto loaded = SceneLoader::LoadSceneText("Sprites.json", R"({"objects": [
         {"name": "Gem", "components": [
             {"type": "Platform.SpriteRenderer", "m_sprite": "Textures/Gem", "m_sortingOrder": 3},

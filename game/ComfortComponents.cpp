@@ -1,7 +1,5 @@
-#include "game/ExtrasComponents.h"
+#include "game/ComfortComponents.h"
 
-#include "game/GameSounds.h"
-#include "game/ProgressHud.h"
 #include "game/SettingsPanel.h"
 #include "game/SettingsVolumeSlider.h"
 #include "platform/core/ComponentRegistry.h"
@@ -9,11 +7,9 @@
 namespace Pellora
 {
 
-void RegisterExtrasComponents()
+void RegisterComfortComponents()
 {
     auto& r = Platform::ComponentRegistry::Instance();
-    r.Add<ProgressHud>("Pellora.ProgressHud");
-    r.Add<GameSounds>("Pellora.GameSounds");
     r.Add<SettingsPanel>("Pellora.SettingsPanel");
     r.Add<SettingsVolumeSlider>("Pellora.SettingsVolumeSlider");
 }

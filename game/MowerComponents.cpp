@@ -1,4 +1,4 @@
-#include "game/RivalComponents.h"
+#include "game/MowerComponents.h"
 
 #include "game/CameraManager.h"
 #include "game/GrassController.h"
@@ -7,19 +7,12 @@
 #include "game/Player.h"
 #include "game/PlayerFencerObj.h"
 #include "game/RotatingBladePlObj.h"
-#include "game/UIAddScoreText.h"
-#include "game/UICharaText.h"
-#include "game/UICountDownText.h"
-#include "game/UIGem3DIcon.h"
-#include "game/UIManager.h"
-#include "game/UIPointText.h"
-#include "game/UITutorialHand.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace Pellora
 {
 
-void RegisterRivalComponents()
+void RegisterMowerComponents()
 {
     auto& registry = Platform::ComponentRegistry::Instance();
     registry.Add<NpcObj>("Pellora.NpcObj");
@@ -27,13 +20,6 @@ void RegisterRivalComponents()
     registry.Add<CameraManager>("Pellora.CameraManager");
     registry.Add<GrassController>("Pellora.GrassController");
     registry.Add<Player>("Pellora.Player");
-    registry.Add<UICountDownText>("Pellora.UICountDownText");
-    registry.Add<UIPointText>("Pellora.UIPointText");
-    registry.Add<UIAddScoreText>("Pellora.UIAddScoreText");
-    registry.Add<UITutorialHand>("Pellora.UITutorialHand");
-    registry.Add<UIGem3DIcon>("Pellora.UIGem3DIcon");
-    registry.Add<UICharaText>("Pellora.UICharaText");
-    registry.Add<UIManager>("Pellora.UIManager");
     registry.Add<PlayerFencerObj>("Pellora.PlayerFencerObj");
     registry.Add<RotatingBladePlObj>("Pellora.RotatingBladePlObj");
 }

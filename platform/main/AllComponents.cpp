@@ -1,11 +1,13 @@
-#include "game/GameRegistration.h"
+#include "platform/main/AllComponents.h"
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"
-#include "game/ExtrasComponents.h"
+#include "game/ComfortComponents.h"
 #include "game/GameComponents.h"
 #include "game/HudComponents.h"
-#include "game/RivalComponents.h"
+#include "game/MowerComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/nav/NavComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -21,14 +23,16 @@ void RegisterAllComponents()
         return;
     done = true;
     Platform::RegisterPhysicsComponents();
+    Platform::RegisterNavComponents();
+    Platform::RegisterAnimComponents();
     Platform::UI::RegisterUiComponents();
     Platform::RegisterRenderComponents();
     BaseSystem::RegisterAppComponents();
     BaseSystem::RegisterInputComponents();
     RegisterGameComponents();
-    RegisterRivalComponents();
-    RegisterExtrasComponents();
+    RegisterMowerComponents();
     RegisterHudComponents();
+    RegisterComfortComponents();
     RegisterSceneComponents();
 }
 
