@@ -97,7 +97,9 @@ bool NavigationSystem::Build()
 
     DropMesh();
     std::string error;
-    m_mesh = builder.Build(m_settings, error);
+    const std::vector<unsigned char>& tile = m_cache.Tile(builder, m_settings, error);
+    if (!tile.empty())
+        m_mesh = NavMeshData::FromTileData(tile, error);
     if (!m_mesh)
     {
         Log::Warning("navigation mesh not built: " + error);
