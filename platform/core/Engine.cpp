@@ -75,6 +75,7 @@ Engine::~Engine()
             t.coroutine.destroy();
     m_tasks.clear();
     m_systemOrder.clear();
+    m_systemBySlot.clear();
     m_systems.clear();
     s_current = nullptr;
 }
@@ -110,13 +111,14 @@ GameObject& Engine::CreateObject(std::string name)
     ++m_liveObjects;
     o.m_sceneId = m_activeSceneId;
     o.m_transform = static_cast<Transform*>(&o.Attach(
-        std::make_unique<Transform>(), CallbackMaskOf<Transform>(), std::type_index(typeid(Transform))));
+        std::make_unique<Transform>(), CallbackMaskOf<Transform>(), GameObject::RegisteredType<Transform>()));
     return o;
 }
 
 Component& Engine::AttachFromRegistry(GameObject& object, const TypeInfo& type)
 {
-    return object.Attach(type.factory(), type.callbacks, type.type);
+    // The class's own entry, as AddComponent finds it (an alias name shares it).
+    return object.Attach(type.factory(), type.callbacks, GameObject::FindRegisteredType(type.type));
 }
 
 void Engine::IndexTag(GameObject& object)

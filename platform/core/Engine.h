@@ -243,22 +243,45 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemOrder;
+    std::vector<EngineSystem*> m_systemBySlot; ///< index: SystemSlot<S>(); filled as systems are asked for
+    template <class S> static size_t SystemSlot();
+    inline static size_t s_systemSlots = 0;
 };
+
+template <class S> size_t Engine::SystemSlot()
+{
+    static const size_t slot = s_systemSlots++;
+    return slot;
+}
 
 template <class S> S& Engine::GetSystem()
 {
+    // Hot paths ask for their system many times a step: a slot per class, not a hashed lookup.
+    const size_t slot = SystemSlot<S>();
+    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
+        return static_cast<S&>(*m_systemBySlot[slot]);
     auto it = m_systems.find(typeid(S));
+    S* found = nullptr;
     if (it != m_systems.end())
-        return static_cast<S&>(*it->second);
-    auto system = std::make_unique<S>();
-    S& ref = *system;
-    m_systems.emplace(typeid(S), std::move(system));
-    SortSystems();
-    return ref;
+        found = static_cast<S*>(it->second.get());
+    else
+    {
+        auto system = std::make_unique<S>();
+        found = system.get();
+        m_systems.emplace(typeid(S), std::move(system));
+        SortSystems();
+    }
+    if (m_systemBySlot.size() <= slot)
+        m_systemBySlot.resize(slot + 1, nullptr);
+    m_systemBySlot[slot] = found;
+    return *found;
 }
 
 template <class S> S* Engine::FindSystem() const
 {
+    const size_t slot = SystemSlot<S>();
+    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
+        return static_cast<S*>(m_systemBySlot[slot]);
     auto it = m_systems.find(typeid(S));
     return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());
 }

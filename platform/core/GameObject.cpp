@@ -43,12 +43,17 @@ void GameObject::SetLayer(int layer)
     m_transform->MarkChanged(); // physics mirrors the layer into its filters
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbacks, std::type_index type)
+const TypeInfo* GameObject::FindRegisteredType(std::type_index type)
+{
+    return ComponentRegistry::Instance().Find(type);
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type)
 {
     Component& c = *component;
     c.m_gameObject = this;
     c.m_callbacks = callbacks;
-    c.m_type = ComponentRegistry::Instance().Find(type);
+    c.m_type = type;
     m_components.push_back(std::move(component));
     Engine::Current().Register(c);
     return c;

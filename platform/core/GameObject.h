@@ -12,6 +12,7 @@ namespace Platform
 
 class Component;
 class Transform;
+class TypeInfo;
 
 /// A scene object: name, tag, layer (0..31), active flag, a transform and
 /// components. Created and owned by the engine; keep it through Handle<GameObject>.
@@ -72,7 +73,10 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
-    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, std::type_index type);
+    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type);
+    /// The registry's entry for a class, kept per class once found (a lookup hashes the type's name).
+    template <class T> static const TypeInfo* RegisteredType();
+    static const TypeInfo* FindRegisteredType(std::type_index type);
     void RefreshActiveInHierarchy(bool parentActive);
     static bool IsDetached(const Component& c);
 
@@ -102,7 +106,17 @@ namespace Platform
 template <class T> T& GameObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
-    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), std::type_index(typeid(T))));
+    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), RegisteredType<T>()));
+}
+
+template <class T> const TypeInfo* GameObject::RegisteredType()
+{
+    // Entries are never removed, so a found one stays valid; a class registered
+    // later (tests register as they go) is looked up until it is found.
+    static const TypeInfo* found = nullptr;
+    if (!found)
+        found = FindRegisteredType(std::type_index(typeid(T)));
+    return found;
 }
 
 template <class T> T* GameObject::GetComponent() const
