@@ -13,6 +13,7 @@ namespace Platform
 class GameObject;
 class Transform;
 class Collider;
+class Rigidbody;
 class TypeInfo;
 
 /// Engine callbacks that a component class can override. The engine calls a
@@ -90,6 +91,11 @@ public:
 
     uint32_t CallbackMask() const { return m_callbacks; }
     const TypeInfo* Type() const { return m_type; }
+
+    /// This component as a collider, or nullptr (physics asks every step, a cast would cost more).
+    virtual Collider* AsCollider() { return nullptr; }
+    /// This component as a rigid body, or nullptr.
+    virtual Rigidbody* AsRigidbody() { return nullptr; }
 
 protected:
     Component() = default;

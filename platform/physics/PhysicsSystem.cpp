@@ -5,7 +5,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -29,50 +28,12 @@ void PhysicsSystem::FixedStep(float step)
 // Registration
 // ---------------------------------------------------------------------------
 
-const PhysicsSystem::Members* PhysicsSystem::MembersOf(const GameObject& object) const
-{
-    auto it = m_members.find(&object);
-    return it == m_members.end() ? nullptr : &it->second;
-}
-
-template <class C> void PhysicsSystem::Join(std::vector<C*> Members::*list, C& component)
-{
-    // Component order, as a walk over the object's components would meet them.
-    const GameObject& o = component.GetGameObject();
-    auto indexOf = [&o](const Component* c)
-    {
-        const auto& all = o.Components();
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all[i].get() == c)
-                return i;
-        return all.size();
-    };
-    std::vector<C*>& v = m_members[&o].*list;
-    const size_t at = indexOf(&component);
-    auto it = v.begin();
-    while (it != v.end() && indexOf(*it) < at)
-        ++it;
-    v.insert(it, &component);
-}
-
-template <class C> void PhysicsSystem::Leave(std::vector<C*> Members::*list, C& component)
-{
-    auto it = m_members.find(&component.GetGameObject());
-    if (it == m_members.end())
-        return;
-    std::vector<C*>& v = it->second.*list;
-    v.erase(std::remove(v.begin(), v.end(), &component), v.end());
-    if (it->second.bodies.empty() && it->second.colliders.empty())
-        m_members.erase(it);
-}
-
 int PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except) const
 {
     for (const GameObject* o = &collider.GetGameObject(); o; o = o->ParentObject())
-        if (const Members* m = MembersOf(*o))
-            for (const Rigidbody* body : m->bodies)
-                if (body != except)
-                    return body->WorldId();
+        for (const auto& c : o->Components())
+            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->WorldId() >= 0)
+                return body->WorldId();
     return -1;
 }
 
@@ -94,7 +55,6 @@ void PhysicsSystem::AddCollider(Collider& collider)
     d.body = NearestBody(collider);
     d.user = &collider;
     collider.SetWorldId(m_world.AddCollider(d));
-    Join(&Members::colliders, collider);
 }
 
 void PhysicsSystem::RemoveCollider(Collider& collider)
@@ -103,7 +63,6 @@ void PhysicsSystem::RemoveCollider(Collider& collider)
         return;
     m_world.RemoveCollider(collider.WorldId());
     collider.SetWorldId(-1);
-    Leave(&Members::colliders, collider);
 }
 
 void PhysicsSystem::AddBody(Rigidbody& body)
@@ -125,7 +84,6 @@ void PhysicsSystem::AddBody(Rigidbody& body)
     d.user = &body;
     int id = m_world.AddBody(d);
     body.SetWorldId(id);
-    Join(&Members::bodies, body);
     // Colliders that woke before their body (further down, or earlier on the object) join it now.
     for (Collider* c : o.GetComponentsInChildren<Collider>(true))
         if (c->WorldId() >= 0 && m_world.ColliderBody(c->WorldId()) != id && NearestBody(*c) == id)
@@ -143,7 +101,6 @@ void PhysicsSystem::RemoveBody(Rigidbody& body)
         m_world.SetColliderBody(c, NearestBody(*ColliderOf(c), &body));
     m_world.RemoveBody(id);
     body.SetWorldId(-1);
-    Leave(&Members::bodies, body);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,12 +114,12 @@ void PhysicsSystem::SyncTransforms()
         return;
     // Bodies first: a collider's pose on its body is taken relative to the body's new pose.
     for (Transform* t : changed)
-        if (const Members* m = MembersOf(t->GetGameObject()))
-            for (Rigidbody* body : m->bodies)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
                 SyncBody(*body);
     for (Transform* t : changed)
-        if (const Members* m = MembersOf(t->GetGameObject()))
-            for (Collider* collider : m->colliders)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Collider* collider = c->AsCollider(); collider && collider->WorldId() >= 0)
                 SyncCollider(*collider);
 }
 

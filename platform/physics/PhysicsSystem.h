@@ -3,14 +3,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Platform
 {
 
 class Collider;
-class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -54,19 +52,7 @@ private:
     /// The world id of the nearest registered Rigidbody at or above `collider`, skipping `except`.
     int NearestBody(const Collider& collider, const Rigidbody* except = nullptr) const;
 
-    /// The registered bodies and colliders of one scene object, each in component order.
-    struct Members
-    {
-        std::vector<Rigidbody*> bodies;
-        std::vector<Collider*> colliders;
-    };
-    const Members* MembersOf(const GameObject& object) const;
-    template <class C> void Join(std::vector<C*> Members::*list, C& component);
-    template <class C> void Leave(std::vector<C*> Members::*list, C& component);
-
     PhysicsWorld m_world;
-    /// Looked up instead of casting every component of every moved object.
-    std::unordered_map<const GameObject*, Members> m_members;
     std::vector<TriggerPair> m_pairs;
     bool m_queriesHitTriggers = true;
 };
