@@ -162,6 +162,8 @@ public:
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     std::vector<const TypeInfo*> All() const;
+    /// Registered names; it only grows (a cache of lookups asks whether it did).
+    size_t Count() const { return m_byName.size(); }
 
 private:
     void Insert(std::unique_ptr<TypeInfo> info);

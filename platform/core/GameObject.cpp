@@ -48,6 +48,11 @@ const TypeInfo* GameObject::FindRegisteredType(std::type_index type)
     return ComponentRegistry::Instance().Find(type);
 }
 
+size_t GameObject::RegisteredTypeCount()
+{
+    return ComponentRegistry::Instance().Count();
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type)
 {
     Component& c = *component;

@@ -77,6 +77,7 @@ private:
     /// The registry's entry for a class, kept per class once found (a lookup hashes the type's name).
     template <class T> static const TypeInfo* RegisteredType();
     static const TypeInfo* FindRegisteredType(std::type_index type);
+    static size_t RegisteredTypeCount();
     void RefreshActiveInHierarchy(bool parentActive);
     static bool IsDetached(const Component& c);
 
@@ -111,11 +112,15 @@ template <class T> T& GameObject::AddComponent()
 
 template <class T> const TypeInfo* GameObject::RegisteredType()
 {
-    // Entries are never removed, so a found one stays valid; a class registered
-    // later (tests register as they go) is looked up until it is found.
+    // Entries are never removed, so a found one stays valid; a class that is not
+    // (yet) registered is looked up again only once the registry has grown.
     static const TypeInfo* found = nullptr;
-    if (!found)
+    static size_t missedAt = static_cast<size_t>(-1);
+    if (!found && RegisteredTypeCount() != missedAt)
+    {
         found = FindRegisteredType(std::type_index(typeid(T)));
+        missedAt = RegisteredTypeCount();
+    }
     return found;
 }
 
