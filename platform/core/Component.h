@@ -99,6 +99,9 @@ public:
 
 protected:
     Component() = default;
+    /// A copy of a template's component that was never attached: its settings,
+    /// none of the engine's bookkeeping (see CopiedFromTemplates).
+    Component(const Component& other);
     /// Runs inside SetEnabled when the flag changes (engine systems mirror it, e.g. colliders).
     virtual void OnEnabledChanged() {}
 
@@ -117,6 +120,23 @@ private:
     bool m_destroyed = false;
     uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
 };
+
+/// A component class opts in to template copies by declaring
+///     using CopiedFromTemplates = TheClassItself;
+/// A template made only of such components is instantiated by copying a
+/// prototype built once from its data, instead of reading the data again for
+/// every copy. The class's copy constructor must then make, from a component
+/// filled from scene data and never woken, one equal to a component filled
+/// from the same data: value fields only, nothing in its constructor that
+/// depends on its own address, and references to other objects only in the
+/// fields it describes (the copier points those at the copy's own objects).
+/// The alias names the class itself, so a subclass is not opted in by inheritance.
+template <class T>
+concept CopiedFromTemplates = requires
+{
+    typename T::CopiedFromTemplates;
+}
+&&std::is_same_v<typename T::CopiedFromTemplates, T>;
 
 /// Which callbacks class T overrides, worked out at compile time from the
 /// declaring class of each member.

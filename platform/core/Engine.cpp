@@ -121,6 +121,13 @@ Component& Engine::AttachFromRegistry(GameObject& object, const TypeInfo& type)
     return object.Attach(type.factory(), type.callbacks, GameObject::FindRegisteredType(type.type));
 }
 
+Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> copy)
+{
+    const uint32_t callbacks = copy->CallbackMask();
+    const TypeInfo* type = copy->Type();
+    return object.Attach(std::move(copy), callbacks, type);
+}
+
 void Engine::IndexTag(GameObject& object)
 {
     if (object.m_tag == UNTAGGED || object.m_tagSlot >= 0)

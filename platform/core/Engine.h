@@ -49,6 +49,8 @@ public:
     GameObject& CreateObject(std::string name);
     /// Adds a component made by the registry's factory (the scene loader's path).
     Component& AttachFromRegistry(GameObject& object, const TypeInfo& type);
+    /// Adds a component copied from a template's prototype (the template copier's path).
+    Component& AttachCopy(GameObject& object, std::unique_ptr<Component> copy);
     /// Requests destruction of the object (with its children) after `delay` seconds
     /// of game time; it happens at the next clean-up point after that.
     void Destroy(GameObject& object, float delay = 0.0f);

@@ -22,6 +22,7 @@ public:
     /// Creates an empty active object in the active scene, at the root.
     static GameObject& Create(std::string name);
     ~GameObject() override;
+    GameObject(const GameObject&) = delete;
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }

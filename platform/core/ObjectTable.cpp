@@ -83,6 +83,10 @@ Object::Object() : m_id(ObjectTable::Register(this))
 {
 }
 
+Object::Object(const Object&) : m_id(ObjectTable::Register(this))
+{
+}
+
 Object::~Object()
 {
     ObjectTable::Unregister(m_id);

@@ -17,6 +17,10 @@ namespace Platform
 class Transform : public Component
 {
 public:
+    Transform() = default;
+    /// The hierarchy links are the engine's: a transform is never copied.
+    Transform(const Transform&) = delete;
+
     Vec3 LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(Vec3 p);
     Quat LocalRotation() const { return m_localRotation; }
@@ -24,6 +28,8 @@ public:
     Vec3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vec3 s);
     Vec3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    /// Takes another transform's local position, rotation and scale bit for bit (template copies).
+    void CopyLocalPose(const Transform& from);
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
 
     /// World position.

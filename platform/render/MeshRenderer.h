@@ -17,6 +17,9 @@ namespace Platform
 class MeshRenderer : public Component
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = MeshRenderer;
+
     ~MeshRenderer() override;
     void Awake() override;
 

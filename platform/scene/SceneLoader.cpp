@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TemplateAsset.h"
+#include "platform/scene/TemplateCopier.h"
 
 #include <algorithm>
 
@@ -292,6 +293,16 @@ GameObject* SceneLoader::InstantiateTemplate(const TemplateAsset& asset, Transfo
     return h.Get();
 }
 
+GameObject* SceneLoader::BuildTemplateUnwoken(const TemplateAsset& asset, Transform* parent,
+                                              std::vector<std::string>& errors)
+{
+    Engine& engine = Engine::Current();
+    engine.BeginDeferredAwake();
+    GameObject* root = BuildTemplate(asset, parent, errors);
+    engine.EndDeferredAwake();
+    return root;
+}
+
 GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent)
 {
     if (!templateRef)
@@ -299,6 +310,8 @@ GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent)
         Log::Error("Instantiate: the template reference is empty; set it in the scene data");
         return nullptr;
     }
+    if (std::optional<GameObject*> copy = TemplateCopier::Instantiate(templateRef, parent, nullptr, nullptr))
+        return *copy;
     return SceneLoader::InstantiateTemplate(*templateRef, parent, nullptr, nullptr);
 }
 
@@ -310,6 +323,9 @@ GameObject* Instantiate(const TemplateRef& templateRef, const Vec3& position, co
         Log::Error("Instantiate: the template reference is empty; set it in the scene data");
         return nullptr;
     }
+    if (std::optional<GameObject*> copy =
+            TemplateCopier::Instantiate(templateRef, parent, &position, &rotation))
+        return *copy;
     return SceneLoader::InstantiateTemplate(*templateRef, parent, &position, &rotation);
 }
 

@@ -28,6 +28,10 @@ public:
     /// Builds one copy of a template under `parent`.
     static GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent,
                                            const struct Vec3* position, const struct Quat* rotation);
+    /// Builds one copy of a template under `parent` without waking it; its
+    /// problems go to `errors` instead of the log (the template copier's prototypes).
+    static GameObject* BuildTemplateUnwoken(const TemplateAsset& asset, Transform* parent,
+                                            std::vector<std::string>& errors);
 
     /// Checks a scene or template file without keeping anything: builds it
     /// in a scratch engine and reports every problem. Used by --check-data.
