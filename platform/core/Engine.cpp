@@ -91,10 +91,11 @@ bool Engine::Exists()
     return s_current != nullptr;
 }
 
-GameObject& Engine::CreateObject(std::string name)
+GameObject& Engine::CreateObject(std::string name, size_t components)
 {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& o = *object;
+    o.m_components.reserve(components);
     if (!m_freeObjectSlots.empty())
     {
         o.m_engineIndex = m_freeObjectSlots.back();
@@ -203,18 +204,17 @@ void Engine::AwakeHierarchy(GameObject& root)
 {
     if (!root.ActiveInHierarchy())
         return;
-    // Collect first: Awake may add objects or components.
-    std::vector<Handle<Component>> toWake;
-    ForEachInSubtree(root, true,
-                     [&](GameObject& o)
-                     {
-                         for (auto& c : o.m_components)
-                             if (!c->m_awoken && !c->m_destroyed)
-                                 toWake.emplace_back(c.get());
-                     });
-    for (Handle<Component>& h : toWake)
+    // Collect first: Awake may add objects or components. An Awake that
+    // instantiates wakes its copy one level down, so each level keeps its list
+    // (reached by index: a deeper level may move the lists).
+    const size_t depth = m_wakeDepth++;
+    if (m_wakeLists.size() <= depth)
+        m_wakeLists.resize(depth + 1);
+    m_wakeLists[depth].clear();
+    CollectToWake(root, m_wakeLists[depth]);
+    for (size_t i = 0; i < m_wakeLists[depth].size(); ++i)
     {
-        Component* c = h.Get();
+        Component* c = m_wakeLists[depth][i].Get();
         if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
             continue;
         c->m_awoken = true;
@@ -222,6 +222,20 @@ void Engine::AwakeHierarchy(GameObject& root)
         if (!c->m_destroying && !c->m_destroyed)
             AfterAwake(*c);
     }
+    m_wakeLists[depth].clear();
+    --m_wakeDepth;
+}
+
+void Engine::CollectToWake(GameObject& object, std::vector<Handle<Component>>& out)
+{
+    // Pre-order in child order, active objects only.
+    if (!object.m_activeInHierarchy)
+        return;
+    for (auto& c : object.m_components)
+        if (!c->m_awoken && !c->m_destroyed)
+            out.emplace_back(c.get());
+    for (Transform* child : object.m_transform->Children())
+        CollectToWake(child->GetGameObject(), out);
 }
 
 void Engine::AddToPendingStart(Component& c)

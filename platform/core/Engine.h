@@ -45,8 +45,9 @@ public:
     /// Runs `count` frames of `delta` seconds each (tests and headless runs).
     void RunFrames(int count, float delta = 1.0f / 60.0f);
 
-    /// Creates a scene object in the active scene at the root.
-    GameObject& CreateObject(std::string name);
+    /// Creates a scene object in the active scene at the root, with room for
+    /// `components` components (its transform included) before it grows.
+    GameObject& CreateObject(std::string name, size_t components = 1);
     /// Adds a component made by the registry's factory (the scene loader's path).
     Component& AttachFromRegistry(GameObject& object, const TypeInfo& type);
     /// Adds a component copied from a template's prototype (the template copier's path).
@@ -209,6 +210,7 @@ private:
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
     void WakeSubtree(GameObject& object);
+    void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     void SortSystems();
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
@@ -232,6 +234,9 @@ private:
     std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
     uint64_t m_invokeCounter = 0;
 
+    /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
+    std::vector<std::vector<Handle<Component>>> m_wakeLists;
+    size_t m_wakeDepth = 0;
     std::vector<PendingDestroy> m_pendingDestroy;
     std::vector<Transform*> m_changedTransforms;
     std::function<void()> m_sceneSwitch;

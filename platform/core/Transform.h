@@ -63,6 +63,8 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     Transform* GetChild(int index) const { return m_children[static_cast<size_t>(index)]; }
     const std::vector<Transform*>& Children() const { return m_children; }
+    /// Room for `count` children before the list grows (a hierarchy built at once).
+    void ReserveChildren(size_t count) { m_children.reserve(count); }
     int SiblingIndex() const;
     /// The child with that name, or a path of names separated by "/"; nullptr if none.
     Transform* Find(std::string_view path) const;

@@ -160,8 +160,9 @@ GameObject* Copy(const Prototype& p, Transform* parent, const Vec3* position, co
     for (const Node& n : p.nodes)
     {
         const GameObject& proto = *n.object;
-        GameObject& o = engine.CreateObject(proto.Name());
+        GameObject& o = engine.CreateObject(proto.Name(), proto.Components().size());
         Transform& t = o.GetTransform();
+        t.ReserveChildren(proto.ChildCount());
         if (n.parent >= 0)
             t.SetParent(&s.copies[static_cast<size_t>(n.parent)]->GetTransform(), false);
         else if (parent)
