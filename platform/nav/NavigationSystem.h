@@ -68,6 +68,7 @@ private:
     std::vector<NavMeshAgent*> m_agents; ///< registered from Awake to OnDestroy
     NavMeshSettings m_settings;
     NavMeshCache m_cache;
+    uint64_t m_meshBuild = 0; ///< counts the meshes made, so a lookup on an older one is not reused
     bool m_buildTried = false;
 };
 
