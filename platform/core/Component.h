@@ -111,14 +111,16 @@ private:
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;
-    int m_listIndex[FRAME_LIST_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    /// Where the engine keeps its places in the per-frame lists, or -1 while it is in none
+    /// (most components never are: a grass tile's five take no room for them).
+    int32_t m_listPlaces = -1;
     int m_pendingStartIndex = -1;
+    uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroying = false;
     bool m_destroyed = false;
-    uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
 };
 
 /// A component class opts in to template copies by declaring

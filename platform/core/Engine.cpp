@@ -192,11 +192,7 @@ void Engine::AfterAwake(Component& c)
 {
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
     for (int list : {LIST_FOCUS, LIST_QUIT})
-        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
-        {
-            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
-            m_lists[list].push_back(&c);
-        }
+        AddToList(c, list);
     AddToPendingStart(c);
 }
 
@@ -259,30 +255,69 @@ void Engine::RemoveFromPendingStart(Component& c)
     c.m_pendingStartIndex = -1;
 }
 
+int32_t Engine::ListPlace(const Component& c, int list) const
+{
+    return c.m_listPlaces < 0 ? -1
+                              : m_listPlaces[static_cast<size_t>(c.m_listPlaces)][static_cast<size_t>(list)];
+}
+
+void Engine::SetListPlace(Component& c, int list, int32_t place)
+{
+    if (c.m_listPlaces < 0)
+    {
+        if (place < 0)
+            return;
+        if (!m_freeListPlaces.empty())
+        {
+            c.m_listPlaces = m_freeListPlaces.back();
+            m_freeListPlaces.pop_back();
+        }
+        else
+        {
+            c.m_listPlaces = static_cast<int32_t>(m_listPlaces.size());
+            m_listPlaces.emplace_back();
+        }
+        m_listPlaces[static_cast<size_t>(c.m_listPlaces)].fill(-1);
+    }
+    auto& places = m_listPlaces[static_cast<size_t>(c.m_listPlaces)];
+    places[static_cast<size_t>(list)] = place;
+    if (place < 0 && std::all_of(places.begin(), places.end(), [](int32_t p) { return p < 0; }))
+    {
+        m_freeListPlaces.push_back(c.m_listPlaces);
+        c.m_listPlaces = -1;
+    }
+}
+
+void Engine::AddToList(Component& c, int list)
+{
+    if (!(c.m_callbacks & (1u << list)) || ListPlace(c, list) >= 0)
+        return;
+    SetListPlace(c, list, static_cast<int32_t>(m_lists[list].size()));
+    m_lists[list].push_back(&c);
+}
+
 void Engine::AddToLists(Component& c)
 {
     for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
-        {
-            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
-            m_lists[list].push_back(&c);
-        }
+        AddToList(c, list);
 }
 
 void Engine::RemoveFromLists(Component& c)
 {
+    if (c.m_listPlaces < 0)
+        return;
     for (int list = 0; list < FRAME_LIST_COUNT; ++list)
     {
-        int index = c.m_listIndex[list];
+        const int32_t index = ListPlace(c, list);
         if (index < 0)
             continue;
         // Swap-remove keeps removal O(1); removal happens only at clean-up, never mid-iteration.
         auto& v = m_lists[list];
         Component* last = v.back();
         v[static_cast<size_t>(index)] = last;
-        last->m_listIndex[list] = index;
+        SetListPlace(*last, list, index);
         v.pop_back();
-        c.m_listIndex[list] = -1;
+        SetListPlace(c, list, -1);
     }
 }
 

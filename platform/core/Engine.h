@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Task.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -209,6 +210,9 @@ private:
     void RemoveFromPendingStart(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
+    void AddToList(Component& c, int list);
+    int32_t ListPlace(const Component& c, int list) const;
+    void SetListPlace(Component& c, int list, int32_t place);
     void WakeSubtree(GameObject& object);
     void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     void SortSystems();
@@ -223,6 +227,9 @@ private:
     int m_activeSceneId = 0;
 
     std::vector<Component*> m_lists[FRAME_LIST_COUNT];
+    /// Each listed component's place in every list (-1: not in it), by Component::m_listPlaces.
+    std::vector<std::array<int32_t, FRAME_LIST_COUNT>> m_listPlaces;
+    std::vector<int32_t> m_freeListPlaces;
     std::vector<Component*> m_pendingStart;
 
     std::vector<RunningTask> m_tasks;
