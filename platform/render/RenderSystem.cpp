@@ -250,6 +250,34 @@ RenderLighting RenderSystem::SceneLighting() const
     return lighting;
 }
 
+namespace
+{
+/// An instance's placement and world bounding sphere, from its model matrix.
+void Place(const Mat4& m, const MeshData& data, InstanceData& instance, Vec3& boundsCenter,
+           float& boundsRadius)
+{
+    for (int c = 0; c < 4; ++c)
+    {
+        instance.row0[c] = m.At(0, c);
+        instance.row1[c] = m.At(1, c);
+        instance.row2[c] = m.At(2, c);
+    }
+    boundsCenter = m.MultiplyPoint(data.boundsCenter);
+    float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
+    float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
+    float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
+    boundsRadius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz}));
+}
+
+void Paint(InstanceData& instance, Rgba c)
+{
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+}
+} // namespace
+
 void RenderSystem::GatherMeshes(RenderQueue& queue)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
@@ -279,28 +307,23 @@ void RenderSystem::GatherMeshes(RenderQueue& queue)
         if (changed || !r->m_cacheValid)
         {
             Mat4 m = t.LocalToWorldMatrix();
-            const MeshData& data = library.Get(mesh);
-            for (int c = 0; c < 4; ++c)
-            {
-                r->m_instance.row0[c] = m.At(0, c);
-                r->m_instance.row1[c] = m.At(1, c);
-                r->m_instance.row2[c] = m.At(2, c);
-            }
-            r->m_boundsCenter = m.MultiplyPoint(data.boundsCenter);
-            float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
-            float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
-            float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
-            r->m_boundsRadius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz}));
+            Place(m, library.Get(mesh), r->m_instance, r->m_boundsCenter, r->m_boundsRadius);
+            for (MeshRenderer::Part& p : r->m_parts)
+                if (int partMesh = r->PartMeshId(p); partMesh >= 0)
+                    Place(m * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
+                          p.instance, p.boundsCenter, p.boundsRadius);
             r->m_cacheValid = true;
             if (changed)
                 m_readTransforms.push_back(&t);
         }
-        Rgba c = r->m_color;
-        r->m_instance.color[0] = c.r;
-        r->m_instance.color[1] = c.g;
-        r->m_instance.color[2] = c.b;
-        r->m_instance.color[3] = c.a;
+        Paint(r->m_instance, r->m_color);
         queue.Add(mesh, r->m_material, r->m_instance, r->m_boundsCenter, r->m_boundsRadius);
+        for (MeshRenderer::Part& p : r->m_parts)
+            if (p.meshId >= 0)
+            {
+                Paint(p.instance, p.color);
+                queue.Add(p.meshId, p.material, p.instance, p.boundsCenter, p.boundsRadius);
+            }
     }
     // Cleared only after the whole pass, so two renderers on one object both see the change.
     for (Transform* t : m_readTransforms)

@@ -29,7 +29,7 @@ Rgb ToRgb(const nlohmann::json& c)
     return {c.at(0).get<double>(), c.at(1).get<double>(), c.at(2).get<double>()};
 }
 
-/// The first `field` of the components of the object at `path` ("Broken/Patch") below `object`.
+/// The first `field` of the components of the object at `path` ("Broken") below `object`.
 Rgb ColourAt(const nlohmann::json& object, const std::vector<std::string>& path, const std::string& field)
 {
     const nlohmann::json* o = &object;
@@ -52,6 +52,20 @@ Rgb ColourAt(const nlohmann::json& object, const std::vector<std::string>& path,
             if (c.contains(field))
                 return ToRgb(c[field]);
     ADD_FAILURE() << "no " << field;
+    return {};
+}
+
+/// The colour of the pale patch drawn under a cut tile (a part of the cut view's renderer).
+Rgb PatchColour(const nlohmann::json& tile)
+{
+    if (auto children = tile.find("children"); children != tile.end())
+        for (const nlohmann::json& child : *children)
+            if (child.value("name", "") == "Broken")
+                for (const nlohmann::json& c : child.value("components", nlohmann::json::array()))
+                    for (const nlohmann::json& part : c.value("m_parts", nlohmann::json::array()))
+                        if (part.value("mesh", "") == "BlobShadow")
+                            return ToRgb(part.at("color"));
+    ADD_FAILURE() << "no patch under the cut view";
     return {};
 }
 
@@ -155,9 +169,9 @@ TEST(ReadableColours, CutGrassIsPlainlyBrighterThanStandingGrassAndFlowersStandO
     nlohmann::json grass = ReadAsset("Templates/GrassTile.json");
     nlohmann::json flower = ReadAsset("Templates/FlowerTile.json");
     const Rgb standing = ColourAt(grass, {"Normal"}, "m_color");
-    const Rgb cut = ColourAt(grass, {"Broken", "Patch"}, "m_color");
+    const Rgb cut = PatchColour(grass);
     const Rgb petals = ColourAt(flower, {"Normal"}, "m_color");
-    EXPECT_EQ(ColourAt(flower, {"Broken", "Patch"}, "m_color"), cut) << "a cut flower looks like cut grass";
+    EXPECT_EQ(PatchColour(flower), cut) << "a cut flower looks like cut grass";
     for (const Vision& v : VISIONS)
     {
         const Rgb s = Seen(standing, *v.matrix), c = Seen(cut, *v.matrix), p = Seen(petals, *v.matrix);
