@@ -131,9 +131,9 @@ Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> cop
 
 void Engine::IndexTag(GameObject& object)
 {
-    if (object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
+    if (*object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
         return;
-    TagList& list = m_tagged[object.m_tag];
+    TagList& list = m_tagged[*object.m_tag];
     object.m_tagSlot = static_cast<int>(list.objects.size());
     list.objects.push_back(&object);
 }
@@ -142,7 +142,7 @@ void Engine::Untag(GameObject& object)
 {
     if (object.m_tagSlot < 0)
         return;
-    auto it = m_tagged.find(object.m_tag);
+    auto it = m_tagged.find(*object.m_tag);
     if (it == m_tagged.end())
         return;
     TagList& list = it->second;

@@ -5,12 +5,19 @@
 #include "platform/core/Log.h"
 
 #include <typeindex>
+#include <unordered_set>
 
 namespace Platform
 {
 
-GameObject::GameObject(std::string name) : m_name(std::move(name))
+GameObject::GameObject(std::string name) : m_name(std::move(name)), m_tag(&InternTag(Engine::UNTAGGED))
 {
+}
+
+const std::string& GameObject::InternTag(std::string_view tag)
+{
+    static std::unordered_set<std::string> tags; // nodes never move: the references stay valid
+    return *tags.emplace(tag).first;
 }
 
 GameObject::~GameObject() = default;
@@ -22,11 +29,11 @@ GameObject& GameObject::Create(std::string name)
 
 void GameObject::SetTag(std::string tag)
 {
-    if (tag == m_tag)
+    if (tag == *m_tag)
         return;
     if (Engine::Exists())
         Engine::Current().Untag(*this);
-    m_tag = std::move(tag);
+    m_tag = &InternTag(tag);
     if (Engine::Exists())
         Engine::Current().IndexTag(*this);
 }

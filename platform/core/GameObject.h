@@ -26,9 +26,9 @@ public:
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& Tag() const { return m_tag; }
+    const std::string& Tag() const { return *m_tag; }
     void SetTag(std::string tag);
-    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    bool CompareTag(std::string_view tag) const { return *m_tag == tag; }
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
 
@@ -82,18 +82,21 @@ private:
     void RefreshActiveInHierarchy(bool parentActive);
     static bool IsDetached(const Component& c);
 
+    /// One copy of each tag for the whole run: a field has thousands of objects and a handful of tags.
+    static const std::string& InternTag(std::string_view tag);
+
     std::string m_name;
-    std::string m_tag = "Untagged";
-    int m_layer = 0;
-    bool m_activeSelf = true;
-    bool m_activeInHierarchy = true;
-    bool m_destroying = false;
-    int m_sceneId = 0;
+    const std::string* m_tag;
     size_t m_engineIndex = 0;
-    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
     uint64_t m_creationOrder = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    int m_layer = 0;
+    int m_sceneId = 0;
+    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroying = false;
 };
 
 } // namespace Platform
