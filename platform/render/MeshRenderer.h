@@ -23,6 +23,15 @@ public:
     /// `position` in the object's own space: a look made of two meshes (the pale
     /// patch under cut grass) needs no second object. Scene data: "mesh",
     /// "color", "material", "position", "scale".
+    /// Where an instance stands, kept until its transform changes: the first three
+    /// rows of its model matrix and its world bounding sphere.
+    struct Placement
+    {
+        float rows[3][4] = {};
+        Vec3 boundsCenter;
+        float boundsRadius = 0.0f;
+    };
+
     struct Part
     {
         std::string mesh;
@@ -38,9 +47,7 @@ public:
         friend class RenderSystem;
         int meshId = -1;
         bool resolved = false;
-        InstanceData instance{};
-        Vec3 boundsCenter;
-        float boundsRadius = 0.0f;
+        Placement placement;
     };
 
     /// Plain settings only: templates of it are copied (CopiedFromTemplates).
@@ -82,9 +89,7 @@ private:
     int m_renderIndex = -1;
     // The world placement, kept until the transform changes: idle tiles cost no matrix maths.
     bool m_cacheValid = false;
-    InstanceData m_instance{};
-    Vec3 m_boundsCenter;
-    float m_boundsRadius = 0.0f;
+    Placement m_placement;
 };
 
 } // namespace Platform
