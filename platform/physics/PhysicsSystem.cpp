@@ -152,11 +152,32 @@ void PhysicsSystem::SyncCollider(Collider& collider)
 
 void PhysicsSystem::WriteBack()
 {
-    for (int id : m_world.MovedBodies())
+    const std::vector<int>& moved = m_world.MovedBodies();
+    if (moved.empty())
+        return;
+    for (int id : moved)
     {
         auto* body = static_cast<Rigidbody*>(m_world.BodyUser(id));
         body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
     }
+    // Nothing ran since the step's sync, so every change waiting now is one just
+    // written: a moved body and the colliders on it stand where the world put them
+    // (syncing them would find nothing to do, every step, for every mower). Only
+    // what the world did not place itself is synced, here, as it would have been.
+    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
+    auto placedByWorld = [&moved](int body)
+    { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
+    for (Transform* t : changed)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Rigidbody* body = c->AsRigidbody();
+                body && body->WorldId() >= 0 && !placedByWorld(body->WorldId()))
+                SyncBody(*body);
+    for (Transform* t : changed)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Collider* collider = c->AsCollider();
+                collider && collider->WorldId() >= 0 &&
+                !placedByWorld(m_world.ColliderBody(collider->WorldId())))
+                SyncCollider(*collider);
 }
 
 // ---------------------------------------------------------------------------
