@@ -161,16 +161,17 @@ void PhysicsSystem::WriteBack()
         body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
     }
     // Nothing ran since the step's sync, so every change waiting now is one just
-    // written: a moved body and the colliders on it stand where the world put them
-    // (syncing them would find nothing to do, every step, for every mower). Only
-    // what the world did not place itself is synced, here, as it would have been.
+    // written: the colliders on a moved body stand where the world put them
+    // (syncing them would find nothing to do, every step, for every mower). The
+    // bodies are synced as they would have been (a written pose can come back a
+    // rounding away from the world's, which teleports the body), and so is what
+    // the world did not place itself.
     std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
     auto placedByWorld = [&moved](int body)
     { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Rigidbody* body = c->AsRigidbody();
-                body && body->WorldId() >= 0 && !placedByWorld(body->WorldId()))
+            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
