@@ -245,6 +245,7 @@ void Engine::AddToPendingStart(Component& c)
     }
     c.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
     m_pendingStart.push_back(&c);
+    m_startsMayRun = true;
 }
 
 void Engine::RemoveFromPendingStart(Component& c)
@@ -323,6 +324,7 @@ void Engine::RemoveFromLists(Component& c)
 
 void Engine::OnComponentEnabledChanged(Component& c)
 {
+    m_startsMayRun = true;
     if (c.m_enabled && c.m_awoken && !c.m_started)
         AddToPendingStart(c);
 }
@@ -453,12 +455,20 @@ void Engine::RunFrame(float realDelta)
 
 void Engine::RunPendingStarts()
 {
+    // Components on inactive objects wait here for good (a closed panel): without
+    // an activation, an enabling or a new component since the last pass, this one
+    // would start nobody and keep the list as it is.
+    if (!m_startsMayRun)
+        return;
+    m_startsMayRun = false;
     // Start may create components that want starting too: loop until the list is settled.
     for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
     {
-        std::vector<Component*> batch;
+        std::vector<Component*>& batch = m_startBatch;
+        batch.clear();
         batch.swap(m_pendingStart);
-        std::vector<Component*> keep;
+        std::vector<Component*>& keep = m_startKeep;
+        keep.clear();
         for (Component* c : batch)
         {
             if (!c)

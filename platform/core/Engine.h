@@ -160,6 +160,8 @@ public:
     /// Called by Component::SetEnabled and activation changes.
     void OnComponentEnabledChanged(Component& c);
     void OnHierarchyActivated(GameObject& root);
+    /// Something may have become ready to start (an object became active in the hierarchy).
+    void NoteStartable() { m_startsMayRun = true; }
     void OnHierarchyDeactivated(GameObject& root);
     void QueueChangedTransform(Transform& t);
 
@@ -231,6 +233,10 @@ private:
     std::vector<std::array<int32_t, FRAME_LIST_COUNT>> m_listPlaces;
     std::vector<int32_t> m_freeListPlaces;
     std::vector<Component*> m_pendingStart;
+    std::vector<Component*> m_startBatch; ///< scratch of RunPendingStarts
+    std::vector<Component*> m_startKeep;
+    /// False while every pending component is known to wait for activation: the pass is skipped.
+    bool m_startsMayRun = true;
 
     std::vector<RunningTask> m_tasks;
     uint64_t m_nextTaskId = 1;

@@ -96,6 +96,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
     if (now == m_activeInHierarchy)
         return;
     m_activeInHierarchy = now;
+    if (now && Engine::Exists())
+        Engine::Current().NoteStartable();
     for (Transform* child : m_transform->Children())
         child->GetGameObject().RefreshActiveInHierarchy(now);
 }
