@@ -34,10 +34,15 @@ struct Table
     Slot& At(uint32_t index) { return pages[index >> PAGE_BITS][index & (PAGE_SIZE - 1)]; }
 };
 
+// Made on the first registration and never freed (objects may outlive every
+// other static); a plain pointer, so the lookup of every handle pays no guard.
+Table* g_table = nullptr;
+
 Table& TheTable()
 {
-    static Table table;
-    return table;
+    if (!g_table)
+        g_table = new Table();
+    return *g_table;
 }
 } // namespace
 
@@ -79,9 +84,9 @@ void ObjectTable::Unregister(ObjectId id)
 
 Object* ObjectTable::Find(ObjectId id)
 {
-    Table& t = TheTable();
-    if (id.index >= t.size)
+    if (!g_table || id.index >= g_table->size)
         return nullptr;
+    Table& t = *g_table;
     const Slot& slot = t.At(id.index);
     return slot.generation == id.generation ? slot.object : nullptr;
 }
