@@ -23,6 +23,9 @@ class BreakObjectManager;
 class GrassObj : public Platform::Component
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = GrassObj;
+
     enum class GrassType : int32_t
     {
         Normal = 0,

@@ -2,8 +2,8 @@
 // one frame of 1/50 s (one physics step) with 10,000 tile objects, each a trigger
 // BoxCollider and an empty OnTriggerStay handler, and four kinematic mowers
 // driven by MovePosition, each with a blade and a search sphere on child objects.
-#include "MemoryCounter.h"
 #include "TriggerScene.h"
+#include "bench/support/MemoryCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,9 +1,9 @@
 // One physics step with 10,000 static trigger tiles and four mowers, each with
 // a blade and a search sphere, every trigger report handed to an empty handler:
 // the engine layer's world against a plain Bullet world, in the same run.
-#include "MemoryCounter.h"
 #include "PlainBulletWorld.h"
 #include "TriggerScene.h"
+#include "bench/support/MemoryCounter.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <benchmark/benchmark.h>

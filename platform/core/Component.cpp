@@ -9,6 +9,11 @@ namespace Platform
 
 Component::~Component() = default;
 
+Component::Component(const Component& other)
+    : Object(other), m_type(other.m_type), m_callbacks(other.m_callbacks), m_enabled(other.m_enabled)
+{
+}
+
 Transform& Component::GetTransform() const
 {
     return m_gameObject->GetTransform();

@@ -13,6 +13,7 @@ namespace Platform
 class GameObject;
 class Transform;
 class Collider;
+class Rigidbody;
 class TypeInfo;
 
 /// Engine callbacks that a component class can override. The engine calls a
@@ -91,8 +92,16 @@ public:
     uint32_t CallbackMask() const { return m_callbacks; }
     const TypeInfo* Type() const { return m_type; }
 
+    /// This component as a collider, or nullptr (physics asks every step, a cast would cost more).
+    virtual Collider* AsCollider() { return nullptr; }
+    /// This component as a rigid body, or nullptr.
+    virtual Rigidbody* AsRigidbody() { return nullptr; }
+
 protected:
     Component() = default;
+    /// A copy of a template's component that was never attached: its settings,
+    /// none of the engine's bookkeeping (see CopiedFromTemplates).
+    Component(const Component& other);
     /// Runs inside SetEnabled when the flag changes (engine systems mirror it, e.g. colliders).
     virtual void OnEnabledChanged() {}
 
@@ -102,15 +111,34 @@ private:
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;
-    int m_listIndex[FRAME_LIST_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    /// Where the engine keeps its places in the per-frame lists, or -1 while it is in none
+    /// (most components never are: a grass tile's five take no room for them).
+    int32_t m_listPlaces = -1;
     int m_pendingStartIndex = -1;
+    uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_destroying = false;
     bool m_destroyed = false;
-    uint32_t m_taskCount = 0; ///< running tasks owned by this component (skips the scan at destruction)
 };
+
+/// A component class opts in to template copies by declaring
+///     using CopiedFromTemplates = TheClassItself;
+/// A template made only of such components is instantiated by copying a
+/// prototype built once from its data, instead of reading the data again for
+/// every copy. The class's copy constructor must then make, from a component
+/// filled from scene data and never woken, one equal to a component filled
+/// from the same data: value fields only, nothing in its constructor that
+/// depends on its own address, and references to other objects only in the
+/// fields it describes (the copier points those at the copy's own objects).
+/// The alias names the class itself, so a subclass is not opted in by inheritance.
+template <class T>
+concept CopiedFromTemplates = requires
+{
+    typename T::CopiedFromTemplates;
+}
+&&std::is_same_v<typename T::CopiedFromTemplates, T>;
 
 /// Which callbacks class T overrides, worked out at compile time from the
 /// declaring class of each member.

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/DataNode.h"
 #include "platform/core/LoadContext.h"
+#include "platform/core/ReferenceMap.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ struct FieldInfo
     std::function<void(void* object, const DataNode& value, LoadContext& ctx)> read;
     /// For kinds that note a field the data leaves out (empty template references); else empty.
     std::function<void(void* object, LoadContext& ctx)> absent;
+    /// Set for fields that hold references: points them through the map (template copies).
+    std::function<void(void* object, const ReferenceMap& map)> rebind;
 };
 
 /// Everything the engine knows of a component class.
@@ -35,6 +38,8 @@ class TypeInfo
 public:
     std::string name; ///< namespace-qualified with dots: "Pellora.GameManager"
     std::function<std::unique_ptr<Component>()> factory;
+    /// Set for classes that opt in to template copies (CopiedFromTemplates).
+    std::unique_ptr<Component> (*copy)(const Component& prototype) = nullptr;
     uint32_t callbacks = 0;
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, std::function<void(Component&)>> invokables;
@@ -105,6 +110,9 @@ public:
                 T* self = static_cast<T*>(object);
                 FieldCodec<V>::Absent(static_cast<Owner*>(self)->*member, ctx);
             };
+        if constexpr (ReferenceRebind<V>::HOLDS_REFERENCES)
+            info.rebind = [member](void* object, const ReferenceMap& map)
+            { ReferenceRebind<V>::Rebind(static_cast<Owner*>(static_cast<T*>(object))->*member, map); };
         return FieldBuilder(info);
     }
 
@@ -122,6 +130,9 @@ public:
             if (f.absent)
                 f.absent = [innerAbsent = std::move(f.absent)](void* object, LoadContext& ctx)
                 { innerAbsent(static_cast<B*>(static_cast<T*>(object)), ctx); };
+            if (auto innerRebind = std::move(f.rebind))
+                f.rebind = [innerRebind](void* object, const ReferenceMap& map)
+                { innerRebind(static_cast<B*>(static_cast<T*>(object)), map); };
             m_fields.push_back(std::move(f));
         }
         if (m_invokables)
@@ -162,6 +173,13 @@ public:
         info->factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         info->callbacks = CallbackMaskOf<T>();
         info->type = typeid(T);
+        if constexpr (CopiedFromTemplates<T>)
+        {
+            static_assert(std::is_copy_constructible_v<T>,
+                          "a class copied from templates needs a copy constructor");
+            info->copy = [](const Component& prototype)
+            { return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(prototype))); };
+        }
         if constexpr (Describable<T>)
         {
             TypeBuilder<T> builder(info->fields, &info->invokables);
@@ -176,6 +194,8 @@ public:
     /// two letters apart), for "did you mean" hints; "" when none is that close.
     std::string NearestName(std::string_view name) const;
     std::vector<const TypeInfo*> All() const;
+    /// Registered names; it only grows (a cache of lookups asks whether it did).
+    size_t Count() const { return m_byName.size(); }
 
 private:
     void Insert(std::unique_ptr<TypeInfo> info);
@@ -195,6 +215,18 @@ template <class R> const std::vector<FieldInfo>& RecordFields()
     }();
     return fields;
 }
+
+/// A scene-data record points the references among its fields through the map.
+template <Describable R> struct ReferenceRebind<R>
+{
+    static constexpr bool HOLDS_REFERENCES = true;
+    static void Rebind(R& record, const ReferenceMap& map)
+    {
+        for (const FieldInfo& f : RecordFields<R>())
+            if (f.rebind)
+                f.rebind(&record, map);
+    }
+};
 
 /// Fills `object`'s fields from a JSON object node; unknown keys are errors.
 void ReadFields(void* object, const std::vector<FieldInfo>& fields, const DataNode& node, LoadContext& ctx,

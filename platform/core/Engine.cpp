@@ -61,6 +61,7 @@ Engine::~Engine()
             t.coroutine.destroy();
     m_tasks.clear();
     m_systemOrder.clear();
+    m_systemBySlot.clear();
     m_systems.clear();
     s_current = nullptr;
 }
@@ -76,10 +77,11 @@ bool Engine::Exists()
     return s_current != nullptr;
 }
 
-GameObject& Engine::CreateObject(std::string name)
+GameObject& Engine::CreateObject(std::string name, size_t components)
 {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& o = *object;
+    o.m_components.reserve(components);
     if (!m_freeObjectSlots.empty())
     {
         o.m_engineIndex = m_freeObjectSlots.back();
@@ -96,20 +98,28 @@ GameObject& Engine::CreateObject(std::string name)
     ++m_liveObjects;
     o.m_sceneId = m_activeSceneId;
     o.m_transform = static_cast<Transform*>(&o.Attach(
-        std::make_unique<Transform>(), CallbackMaskOf<Transform>(), std::type_index(typeid(Transform))));
+        std::make_unique<Transform>(), CallbackMaskOf<Transform>(), GameObject::RegisteredType<Transform>()));
     return o;
 }
 
 Component& Engine::AttachFromRegistry(GameObject& object, const TypeInfo& type)
 {
-    return object.Attach(type.factory(), type.callbacks, type.type);
+    // The class's own entry, as AddComponent finds it (an alias name shares it).
+    return object.Attach(type.factory(), type.callbacks, GameObject::FindRegisteredType(type.type));
+}
+
+Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> copy)
+{
+    const uint32_t callbacks = copy->CallbackMask();
+    const TypeInfo* type = copy->Type();
+    return object.Attach(std::move(copy), callbacks, type);
 }
 
 void Engine::IndexTag(GameObject& object)
 {
-    if (object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
+    if (*object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
         return;
-    TagList& list = m_tagged[object.m_tag];
+    TagList& list = m_tagged[*object.m_tag];
     object.m_tagSlot = static_cast<int>(list.objects.size());
     list.objects.push_back(&object);
 }
@@ -118,7 +128,7 @@ void Engine::Untag(GameObject& object)
 {
     if (object.m_tagSlot < 0)
         return;
-    auto it = m_tagged.find(object.m_tag);
+    auto it = m_tagged.find(*object.m_tag);
     if (it == m_tagged.end())
         return;
     TagList& list = it->second;
@@ -168,11 +178,7 @@ void Engine::AfterAwake(Component& c)
 {
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
     for (int list : {LIST_FOCUS, LIST_QUIT})
-        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
-        {
-            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
-            m_lists[list].push_back(&c);
-        }
+        AddToList(c, list);
     AddToPendingStart(c);
 }
 
@@ -180,18 +186,17 @@ void Engine::AwakeHierarchy(GameObject& root)
 {
     if (!root.ActiveInHierarchy())
         return;
-    // Collect first: Awake may add objects or components.
-    std::vector<Handle<Component>> toWake;
-    ForEachInSubtree(root, true,
-                     [&](GameObject& o)
-                     {
-                         for (auto& c : o.m_components)
-                             if (!c->m_awoken && !c->m_destroyed)
-                                 toWake.emplace_back(c.get());
-                     });
-    for (Handle<Component>& h : toWake)
+    // Collect first: Awake may add objects or components. An Awake that
+    // instantiates wakes its copy one level down, so each level keeps its list
+    // (reached by index: a deeper level may move the lists).
+    const size_t depth = m_wakeDepth++;
+    if (m_wakeLists.size() <= depth)
+        m_wakeLists.resize(depth + 1);
+    m_wakeLists[depth].clear();
+    CollectToWake(root, m_wakeLists[depth]);
+    for (size_t i = 0; i < m_wakeLists[depth].size(); ++i)
     {
-        Component* c = h.Get();
+        Component* c = m_wakeLists[depth][i].Get();
         if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
             continue;
         c->m_awoken = true;
@@ -199,6 +204,20 @@ void Engine::AwakeHierarchy(GameObject& root)
         if (!c->m_destroying && !c->m_destroyed)
             AfterAwake(*c);
     }
+    m_wakeLists[depth].clear();
+    --m_wakeDepth;
+}
+
+void Engine::CollectToWake(GameObject& object, std::vector<Handle<Component>>& out)
+{
+    // Pre-order in child order, active objects only.
+    if (!object.m_activeInHierarchy)
+        return;
+    for (auto& c : object.m_components)
+        if (!c->m_awoken && !c->m_destroyed)
+            out.emplace_back(c.get());
+    for (Transform* child : object.m_transform->Children())
+        CollectToWake(child->GetGameObject(), out);
 }
 
 void Engine::AddToPendingStart(Component& c)
@@ -212,6 +231,7 @@ void Engine::AddToPendingStart(Component& c)
     }
     c.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
     m_pendingStart.push_back(&c);
+    m_startsMayRun = true;
 }
 
 void Engine::RemoveFromPendingStart(Component& c)
@@ -222,35 +242,75 @@ void Engine::RemoveFromPendingStart(Component& c)
     c.m_pendingStartIndex = -1;
 }
 
+int32_t Engine::ListPlace(const Component& c, int list) const
+{
+    return c.m_listPlaces < 0 ? -1
+                              : m_listPlaces[static_cast<size_t>(c.m_listPlaces)][static_cast<size_t>(list)];
+}
+
+void Engine::SetListPlace(Component& c, int list, int32_t place)
+{
+    if (c.m_listPlaces < 0)
+    {
+        if (place < 0)
+            return;
+        if (!m_freeListPlaces.empty())
+        {
+            c.m_listPlaces = m_freeListPlaces.back();
+            m_freeListPlaces.pop_back();
+        }
+        else
+        {
+            c.m_listPlaces = static_cast<int32_t>(m_listPlaces.size());
+            m_listPlaces.emplace_back();
+        }
+        m_listPlaces[static_cast<size_t>(c.m_listPlaces)].fill(-1);
+    }
+    auto& places = m_listPlaces[static_cast<size_t>(c.m_listPlaces)];
+    places[static_cast<size_t>(list)] = place;
+    if (place < 0 && std::all_of(places.begin(), places.end(), [](int32_t p) { return p < 0; }))
+    {
+        m_freeListPlaces.push_back(c.m_listPlaces);
+        c.m_listPlaces = -1;
+    }
+}
+
+void Engine::AddToList(Component& c, int list)
+{
+    if (!(c.m_callbacks & (1u << list)) || ListPlace(c, list) >= 0)
+        return;
+    SetListPlace(c, list, static_cast<int32_t>(m_lists[list].size()));
+    m_lists[list].push_back(&c);
+}
+
 void Engine::AddToLists(Component& c)
 {
     for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-        if ((c.m_callbacks & (1u << list)) && c.m_listIndex[list] < 0)
-        {
-            c.m_listIndex[list] = static_cast<int>(m_lists[list].size());
-            m_lists[list].push_back(&c);
-        }
+        AddToList(c, list);
 }
 
 void Engine::RemoveFromLists(Component& c)
 {
+    if (c.m_listPlaces < 0)
+        return;
     for (int list = 0; list < FRAME_LIST_COUNT; ++list)
     {
-        int index = c.m_listIndex[list];
+        const int32_t index = ListPlace(c, list);
         if (index < 0)
             continue;
         // Swap-remove keeps removal O(1); removal happens only at clean-up, never mid-iteration.
         auto& v = m_lists[list];
         Component* last = v.back();
         v[static_cast<size_t>(index)] = last;
-        last->m_listIndex[list] = index;
+        SetListPlace(*last, list, index);
         v.pop_back();
-        c.m_listIndex[list] = -1;
+        SetListPlace(c, list, -1);
     }
 }
 
 void Engine::OnComponentEnabledChanged(Component& c)
 {
+    m_startsMayRun = true;
     if (c.m_enabled && c.m_awoken && !c.m_started)
         AddToPendingStart(c);
 }
@@ -381,12 +441,20 @@ void Engine::RunFrame(float realDelta)
 
 void Engine::RunPendingStarts()
 {
+    // Components on inactive objects wait here for good (a closed panel): without
+    // an activation, an enabling or a new component since the last pass, this one
+    // would start nobody and keep the list as it is.
+    if (!m_startsMayRun)
+        return;
+    m_startsMayRun = false;
     // Start may create components that want starting too: loop until the list is settled.
     for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
     {
-        std::vector<Component*> batch;
+        std::vector<Component*>& batch = m_startBatch;
+        batch.clear();
         batch.swap(m_pendingStart);
-        std::vector<Component*> keep;
+        std::vector<Component*>& keep = m_startKeep;
+        keep.clear();
         for (Component* c : batch)
         {
             if (!c)

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Task.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -45,10 +46,13 @@ public:
     /// Runs `count` frames of `delta` seconds each (tests and headless runs).
     void RunFrames(int count, float delta = 1.0f / 60.0f);
 
-    /// Creates a scene object in the active scene at the root.
-    GameObject& CreateObject(std::string name);
+    /// Creates a scene object in the active scene at the root, with room for
+    /// `components` components (its transform included) before it grows.
+    GameObject& CreateObject(std::string name, size_t components = 1);
     /// Adds a component made by the registry's factory (the scene loader's path).
     Component& AttachFromRegistry(GameObject& object, const TypeInfo& type);
+    /// Adds a component copied from a template's prototype (the template copier's path).
+    Component& AttachCopy(GameObject& object, std::unique_ptr<Component> copy);
     /// Requests destruction of the object (with its children) after `delay` seconds
     /// of game time; it happens at the next clean-up point after that.
     void Destroy(GameObject& object, float delay = 0.0f);
@@ -156,6 +160,8 @@ public:
     /// Called by Component::SetEnabled and activation changes.
     void OnComponentEnabledChanged(Component& c);
     void OnHierarchyActivated(GameObject& root);
+    /// Something may have become ready to start (an object became active in the hierarchy).
+    void NoteStartable() { m_startsMayRun = true; }
     void OnHierarchyDeactivated(GameObject& root);
     void QueueChangedTransform(Transform& t);
 
@@ -206,7 +212,11 @@ private:
     void RemoveFromPendingStart(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
+    void AddToList(Component& c, int list);
+    int32_t ListPlace(const Component& c, int list) const;
+    void SetListPlace(Component& c, int list, int32_t place);
     void WakeSubtree(GameObject& object);
+    void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     void SortSystems();
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
@@ -219,7 +229,14 @@ private:
     int m_activeSceneId = 0;
 
     std::vector<Component*> m_lists[FRAME_LIST_COUNT];
+    /// Each listed component's place in every list (-1: not in it), by Component::m_listPlaces.
+    std::vector<std::array<int32_t, FRAME_LIST_COUNT>> m_listPlaces;
+    std::vector<int32_t> m_freeListPlaces;
     std::vector<Component*> m_pendingStart;
+    std::vector<Component*> m_startBatch; ///< scratch of RunPendingStarts
+    std::vector<Component*> m_startKeep;
+    /// False while every pending component is known to wait for activation: the pass is skipped.
+    bool m_startsMayRun = true;
 
     std::vector<RunningTask> m_tasks;
     uint64_t m_nextTaskId = 1;
@@ -230,6 +247,9 @@ private:
     std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
     uint64_t m_invokeCounter = 0;
 
+    /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
+    std::vector<std::vector<Handle<Component>>> m_wakeLists;
+    size_t m_wakeDepth = 0;
     std::vector<PendingDestroy> m_pendingDestroy;
     std::vector<Transform*> m_changedTransforms;
     std::function<void()> m_sceneSwitch;
@@ -243,22 +263,45 @@ private:
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
     std::vector<EngineSystem*> m_systemOrder;
+    std::vector<EngineSystem*> m_systemBySlot; ///< index: SystemSlot<S>(); filled as systems are asked for
+    template <class S> static size_t SystemSlot();
+    inline static size_t s_systemSlots = 0;
 };
+
+template <class S> size_t Engine::SystemSlot()
+{
+    static const size_t slot = s_systemSlots++;
+    return slot;
+}
 
 template <class S> S& Engine::GetSystem()
 {
+    // Hot paths ask for their system many times a step: a slot per class, not a hashed lookup.
+    const size_t slot = SystemSlot<S>();
+    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
+        return static_cast<S&>(*m_systemBySlot[slot]);
     auto it = m_systems.find(typeid(S));
+    S* found = nullptr;
     if (it != m_systems.end())
-        return static_cast<S&>(*it->second);
-    auto system = std::make_unique<S>();
-    S& ref = *system;
-    m_systems.emplace(typeid(S), std::move(system));
-    SortSystems();
-    return ref;
+        found = static_cast<S*>(it->second.get());
+    else
+    {
+        auto system = std::make_unique<S>();
+        found = system.get();
+        m_systems.emplace(typeid(S), std::move(system));
+        SortSystems();
+    }
+    if (m_systemBySlot.size() <= slot)
+        m_systemBySlot.resize(slot + 1, nullptr);
+    m_systemBySlot[slot] = found;
+    return *found;
 }
 
 template <class S> S* Engine::FindSystem() const
 {
+    const size_t slot = SystemSlot<S>();
+    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
+        return static_cast<S*>(m_systemBySlot[slot]);
     auto it = m_systems.find(typeid(S));
     return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());
 }

@@ -5,12 +5,19 @@
 #include "platform/core/Log.h"
 
 #include <typeindex>
+#include <unordered_set>
 
 namespace Platform
 {
 
-GameObject::GameObject(std::string name) : m_name(std::move(name))
+GameObject::GameObject(std::string name) : m_name(std::move(name)), m_tag(&InternTag(Engine::UNTAGGED))
 {
+}
+
+const std::string& GameObject::InternTag(std::string_view tag)
+{
+    static std::unordered_set<std::string> tags; // nodes never move: the references stay valid
+    return *tags.emplace(tag).first;
 }
 
 GameObject::~GameObject() = default;
@@ -22,11 +29,11 @@ GameObject& GameObject::Create(std::string name)
 
 void GameObject::SetTag(std::string tag)
 {
-    if (tag == m_tag)
+    if (tag == *m_tag)
         return;
     if (Engine::Exists())
         Engine::Current().Untag(*this);
-    m_tag = std::move(tag);
+    m_tag = &InternTag(tag);
     if (Engine::Exists())
         Engine::Current().IndexTag(*this);
 }
@@ -43,12 +50,22 @@ void GameObject::SetLayer(int layer)
     m_transform->MarkChanged(); // physics mirrors the layer into its filters
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbacks, std::type_index type)
+const TypeInfo* GameObject::FindRegisteredType(std::type_index type)
+{
+    return ComponentRegistry::Instance().Find(type);
+}
+
+size_t GameObject::RegisteredTypeCount()
+{
+    return ComponentRegistry::Instance().Count();
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type)
 {
     Component& c = *component;
     c.m_gameObject = this;
     c.m_callbacks = callbacks;
-    c.m_type = ComponentRegistry::Instance().Find(type);
+    c.m_type = type;
     m_components.push_back(std::move(component));
     Engine::Current().Register(c);
     return c;
@@ -79,6 +96,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive)
     if (now == m_activeInHierarchy)
         return;
     m_activeInHierarchy = now;
+    if (now && Engine::Exists())
+        Engine::Current().NoteStartable();
     for (Transform* child : m_transform->Children())
         child->GetGameObject().RefreshActiveInHierarchy(now);
 }

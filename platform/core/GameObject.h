@@ -12,6 +12,7 @@ namespace Platform
 
 class Component;
 class Transform;
+class TypeInfo;
 
 /// A scene object: name, tag, layer (0..31), active flag, a transform and
 /// components. Created and owned by the engine; keep it through Handle<GameObject>.
@@ -21,12 +22,13 @@ public:
     /// Creates an empty active object in the active scene, at the root.
     static GameObject& Create(std::string name);
     ~GameObject() override;
+    GameObject(const GameObject&) = delete;
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    const std::string& Tag() const { return m_tag; }
+    const std::string& Tag() const { return *m_tag; }
     void SetTag(std::string tag);
-    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    bool CompareTag(std::string_view tag) const { return *m_tag == tag; }
     int Layer() const { return m_layer; }
     void SetLayer(int layer);
 
@@ -72,22 +74,29 @@ private:
     friend class Engine;
     friend class Transform;
     explicit GameObject(std::string name);
-    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, std::type_index type);
+    Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type);
+    /// The registry's entry for a class, kept per class once found (a lookup hashes the type's name).
+    template <class T> static const TypeInfo* RegisteredType();
+    static const TypeInfo* FindRegisteredType(std::type_index type);
+    static size_t RegisteredTypeCount();
     void RefreshActiveInHierarchy(bool parentActive);
     static bool IsDetached(const Component& c);
 
+    /// One copy of each tag for the whole run: a field has thousands of objects and a handful of tags.
+    static const std::string& InternTag(std::string_view tag);
+
     std::string m_name;
-    std::string m_tag = "Untagged";
-    int m_layer = 0;
-    bool m_activeSelf = true;
-    bool m_activeInHierarchy = true;
-    bool m_destroying = false;
-    int m_sceneId = 0;
+    const std::string* m_tag;
     size_t m_engineIndex = 0;
-    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
     uint64_t m_creationOrder = 0;
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    int m_layer = 0;
+    int m_sceneId = 0;
+    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroying = false;
 };
 
 } // namespace Platform
@@ -102,7 +111,21 @@ namespace Platform
 template <class T> T& GameObject::AddComponent()
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
-    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), std::type_index(typeid(T))));
+    return static_cast<T&>(Attach(std::make_unique<T>(), CallbackMaskOf<T>(), RegisteredType<T>()));
+}
+
+template <class T> const TypeInfo* GameObject::RegisteredType()
+{
+    // Entries are never removed, so a found one stays valid; a class that is not
+    // (yet) registered is looked up again only once the registry has grown.
+    static const TypeInfo* found = nullptr;
+    static size_t missedAt = static_cast<size_t>(-1);
+    if (!found && RegisteredTypeCount() != missedAt)
+    {
+        found = FindRegisteredType(std::type_index(typeid(T)));
+        missedAt = RegisteredTypeCount();
+    }
+    return found;
 }
 
 template <class T> T* GameObject::GetComponent() const

@@ -10,7 +10,6 @@ class Object
 {
 public:
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     /// The id that handles keep.
@@ -18,6 +17,8 @@ public:
 
 protected:
     Object();
+    /// A copy is a new object with an id of its own (template copies).
+    Object(const Object&);
 
 private:
     ObjectId m_id;

@@ -2,6 +2,7 @@
 #include "platform/core/ObjectId.h"
 
 #include <cassert>
+#include <memory>
 #include <vector>
 
 namespace Platform
@@ -16,17 +17,32 @@ struct Slot
     uint32_t nextFree = 0;
 };
 
+/// Slots in fixed pages rather than one growing array: a field of tiles adds
+/// tens of thousands of objects, and a doubling array would hold up to as many
+/// unused slots again; a page never moves, so growing copies nothing.
+constexpr uint32_t PAGE_BITS = 10;
+constexpr uint32_t PAGE_SIZE = 1u << PAGE_BITS;
+
 struct Table
 {
-    std::vector<Slot> slots = std::vector<Slot>(1); // slot 0 stays empty: the null id
+    std::vector<std::unique_ptr<Slot[]>> pages;
+    uint32_t size = 1; // slot 0 stays empty: the null id
     uint32_t freeHead = 0;
     uint32_t live = 0;
+
+    Table() { pages.push_back(std::make_unique<Slot[]>(PAGE_SIZE)); }
+    Slot& At(uint32_t index) { return pages[index >> PAGE_BITS][index & (PAGE_SIZE - 1)]; }
 };
+
+// Made on the first registration and never freed (objects may outlive every
+// other static); a plain pointer, so the lookup of every handle pays no guard.
+Table* g_table = nullptr;
 
 Table& TheTable()
 {
-    static Table table;
-    return table;
+    if (!g_table)
+        g_table = new Table();
+    return *g_table;
 }
 } // namespace
 
@@ -37,14 +53,15 @@ ObjectId ObjectTable::Register(Object* object)
     if (t.freeHead != 0)
     {
         index = t.freeHead;
-        t.freeHead = t.slots[index].nextFree;
+        t.freeHead = t.At(index).nextFree;
     }
     else
     {
-        index = static_cast<uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        index = t.size++;
+        if ((index >> PAGE_BITS) >= t.pages.size())
+            t.pages.push_back(std::make_unique<Slot[]>(PAGE_SIZE));
     }
-    Slot& slot = t.slots[index];
+    Slot& slot = t.At(index);
     slot.object = object;
     ++t.live;
     return {index, slot.generation};
@@ -53,9 +70,9 @@ ObjectId ObjectTable::Register(Object* object)
 void ObjectTable::Unregister(ObjectId id)
 {
     Table& t = TheTable();
-    if (id.index == 0 || id.index >= t.slots.size())
+    if (id.index == 0 || id.index >= t.size)
         return;
-    Slot& slot = t.slots[id.index];
+    Slot& slot = t.At(id.index);
     if (slot.generation != id.generation || !slot.object)
         return;
     slot.object = nullptr;
@@ -67,10 +84,10 @@ void ObjectTable::Unregister(ObjectId id)
 
 Object* ObjectTable::Find(ObjectId id)
 {
-    Table& t = TheTable();
-    if (id.index >= t.slots.size())
+    if (!g_table || id.index >= g_table->size)
         return nullptr;
-    const Slot& slot = t.slots[id.index];
+    Table& t = *g_table;
+    const Slot& slot = t.At(id.index);
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
@@ -80,6 +97,10 @@ uint32_t ObjectTable::LiveCount()
 }
 
 Object::Object() : m_id(ObjectTable::Register(this))
+{
+}
+
+Object::Object(const Object&) : m_id(ObjectTable::Register(this))
 {
 }
 

@@ -26,6 +26,8 @@ public:
     const TemplateAsset& operator*() const { return *m_asset; }
     const TemplateAsset* operator->() const { return m_asset.get(); }
     const TemplateAsset* Get() const { return m_asset.get(); }
+    /// The shared asset, for holders that must notice when it is gone (a weak pointer to it).
+    const std::shared_ptr<const TemplateAsset>& Asset() const { return m_asset; }
     bool operator==(const TemplateRef& other) const { return m_asset == other.m_asset; }
     /// Where the data left this reference empty; "" when it holds a template or was never read from data.
     const std::string& Origin() const;

@@ -19,6 +19,14 @@ void Transform::MarkChanged()
         child->MarkChanged();
 }
 
+void Transform::CopyLocalPose(const Transform& from)
+{
+    m_localPosition = from.m_localPosition;
+    m_localRotation = from.m_localRotation;
+    m_localScale = from.m_localScale;
+    MarkChanged();
+}
+
 void Transform::SetLocalPosition(Vec3 p)
 {
     m_localPosition = p;
@@ -116,9 +124,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     for (Transform* p = parent; p; p = p->m_parent)
         if (p == this)
             return; // would make a cycle
-    Vec3 worldPos = Position();
-    Quat worldRot = Rotation();
-    Vec3 worldScale = LossyScale();
+    // Only a move that keeps the world placement needs it (a fresh object under its parent does not).
+    Vec3 worldPos;
+    Quat worldRot;
+    Vec3 worldScale;
+    if (worldPositionStays)
+    {
+        worldPos = Position();
+        worldRot = Rotation();
+        worldScale = LossyScale();
+    }
     if (m_parent)
     {
         auto& siblings = m_parent->m_children;

@@ -17,6 +17,10 @@ namespace Platform
 class Transform : public Component
 {
 public:
+    Transform() = default;
+    /// The hierarchy links are the engine's: a transform is never copied.
+    Transform(const Transform&) = delete;
+
     Vec3 LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(Vec3 p);
     Quat LocalRotation() const { return m_localRotation; }
@@ -24,6 +28,8 @@ public:
     Vec3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vec3 s);
     Vec3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    /// Takes another transform's local position, rotation and scale bit for bit (template copies).
+    void CopyLocalPose(const Transform& from);
     void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
 
     /// World position.
@@ -57,6 +63,8 @@ public:
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     Transform* GetChild(int index) const { return m_children[static_cast<size_t>(index)]; }
     const std::vector<Transform*>& Children() const { return m_children; }
+    /// Room for `count` children before the list grows (a hierarchy built at once).
+    void ReserveChildren(size_t count) { m_children.reserve(count); }
     int SiblingIndex() const;
     /// The child with that name, or a path of names separated by "/"; nullptr if none.
     Transform* Find(std::string_view path) const;

@@ -78,6 +78,16 @@ private:
     Vec3 m_nextPosition;
     Vec3 m_velocity;
     float m_remainingDistance = 0.0f;
+    /// The last destination looked up on the mesh and where it landed: a mower asks
+    /// for the same place every step, and the lookup is the dearest part of asking.
+    struct SnappedDestination
+    {
+        uint64_t mesh = 0; ///< the mesh's build number (0: none)
+        Vec3 asked;
+        Vec3 extents;
+        Vec3 snapped;
+        uint32_t polygon = 0;
+    } m_lastSnap;
 };
 
 } // namespace Platform

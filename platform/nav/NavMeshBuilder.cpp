@@ -1,8 +1,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 
-#include <DetourNavMesh.h>
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include <algorithm>
@@ -46,12 +45,44 @@ void NavMeshBuilder::AddBox(Vec3 center, const Vec3 axes[3], Vec3 halfExtents, b
     }
 }
 
-std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std::string& error) const
+std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& settings, std::string& error) const
+{
+    std::vector<unsigned char> tile = BuildTileData(settings, error);
+    return tile.empty() ? nullptr : NavMeshData::FromTileData(tile, error);
+}
+
+uint64_t NavMeshBuilder::ContentHash(const NavMeshSettings& settings) const
+{
+    // FNV-1a over the bytes: the inputs are a few hundred boxes at most, hashed once per scene load.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(m_verts.data(), m_verts.size() * sizeof(float));
+    mix(m_tris.data(), m_tris.size() * sizeof(int));
+    mix(m_walkable.data(), m_walkable.size());
+    const float fields[] = {settings.agentRadius, settings.agentHeight, settings.maxClimb,
+                            settings.maxSlope,    settings.cellSize,    settings.cellHeight};
+    static_assert(sizeof(fields) == sizeof(NavMeshSettings),
+                  "a new build setting must join the cache key here and in NavMeshSettings::operator==");
+    mix(fields, sizeof(fields));
+    return h;
+}
+
+bool NavMeshBuilder::SameGeometry(const NavMeshBuilder& other) const
+{
+    return m_verts == other.m_verts && m_tris == other.m_tris && m_walkable == other.m_walkable;
+}
+
+std::vector<unsigned char> NavMeshBuilder::BuildTileData(const NavMeshSettings& s, std::string& error) const
 {
     if (m_tris.empty())
     {
         error = "no walkable ground: add static colliders under a NavMeshSurface";
-        return nullptr;
+        return {};
     }
     const int nv = static_cast<int>(m_verts.size() / 3);
     const int nt = static_cast<int>(m_tris.size() / 3);
@@ -102,7 +133,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std
     if (!r.hf || !rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     {
         error = "could not allocate the height field";
-        return nullptr;
+        return {};
     }
     // Ground triangles are walkable where they are flat enough; obstacles never.
     std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
@@ -115,7 +146,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std
                               cfg.walkableClimb))
     {
         error = "could not rasterise the ground";
-        return nullptr;
+        return {};
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
@@ -127,26 +158,26 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std
         !rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
     {
         error = "could not build the walkable regions";
-        return nullptr;
+        return {};
     }
     r.cset = rcAllocContourSet();
     if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset))
     {
         error = "could not trace the region contours";
-        return nullptr;
+        return {};
     }
     r.pmesh = rcAllocPolyMesh();
     if (!r.pmesh || !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh))
     {
         error = "could not build the polygons";
-        return nullptr;
+        return {};
     }
     r.dmesh = rcAllocPolyMeshDetail();
     if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist,
                                            cfg.detailSampleMaxError, *r.dmesh))
     {
         error = "could not build the height detail";
-        return nullptr;
+        return {};
     }
     // A walkable top lies inside the voxel below the span's top, so the polygons
     // come out one cell height above the ground, and the detail mesh one more.
@@ -156,7 +187,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std
     if (r.pmesh->npolys == 0)
     {
         error = "the ground has no walkable area for an agent of radius " + std::to_string(s.agentRadius);
-        return nullptr;
+        return {};
     }
     // Detour's default filter rejects polygons without flags: every walkable one gets flag 1.
     for (int i = 0; i < r.pmesh->npolys; ++i)
@@ -189,25 +220,11 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshSettings& s, std
     if (!dtCreateNavMeshData(&params, &data, &size))
     {
         error = "could not pack the navigation mesh (too many vertices?)";
-        return nullptr;
+        return {};
     }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA)))
-    {
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        error = "could not initialise the navigation mesh";
-        return nullptr;
-    }
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, 2048)))
-    {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        error = "could not initialise the navigation query";
-        return nullptr;
-    }
-    return std::make_unique<NavMeshData>(mesh, query);
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
 }
 
 } // namespace Platform

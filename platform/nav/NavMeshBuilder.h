@@ -3,6 +3,7 @@
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshSettings.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,13 @@ public:
 
     /// The mesh, or nullptr with `error` set when there is nothing to walk on.
     std::unique_ptr<NavMeshData> Build(const NavMeshSettings& settings, std::string& error) const;
+    /// The packed Detour tile that Build makes its mesh from; empty with `error` set on failure.
+    std::vector<unsigned char> BuildTileData(const NavMeshSettings& settings, std::string& error) const;
+
+    /// A hash of everything a build reads: the collected geometry and the settings.
+    uint64_t ContentHash(const NavMeshSettings& settings) const;
+    /// Whether `other` collected exactly the same geometry (bit for bit).
+    bool SameGeometry(const NavMeshBuilder& other) const;
 
 private:
     std::vector<float> m_verts;

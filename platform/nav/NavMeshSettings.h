@@ -12,6 +12,9 @@ struct NavMeshSettings
     float maxSlope = 45.0f;   ///< steepest walkable ground, degrees
     float cellSize = 0.3f;    ///< voxel width; coarsened for big fields so a build stays fast
     float cellHeight = 0.2f;  ///< voxel height
+
+    /// Every field takes part: the mesh cache reuses a mesh only for equal settings.
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 } // namespace Platform

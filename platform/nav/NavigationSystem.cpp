@@ -97,7 +97,10 @@ bool NavigationSystem::Build()
 
     DropMesh();
     std::string error;
-    m_mesh = builder.Build(m_settings, error);
+    const std::vector<unsigned char>& tile = m_cache.Tile(builder, m_settings, error);
+    if (!tile.empty())
+        m_mesh = NavMeshData::FromTileData(tile, error);
+    ++m_meshBuild;
     if (!m_mesh)
     {
         Log::Warning("navigation mesh not built: " + error);
@@ -293,8 +296,19 @@ bool NavigationSystem::RequestDestination(NavMeshAgent& agent, Vec3 target)
     agent.m_pendingDestination = false;
     Vec3 snapped;
     uint32_t ref = 0;
-    if (!m_mesh->Nearest(target, SearchExtents(agent), snapped, &ref))
-        return false;
+    const Vec3 extents = SearchExtents(agent);
+    NavMeshAgent::SnappedDestination& last = agent.m_lastSnap;
+    if (last.mesh == m_meshBuild && last.asked == target && last.extents == extents)
+    {
+        snapped = last.snapped;
+        ref = last.polygon;
+    }
+    else
+    {
+        if (!m_mesh->Nearest(target, extents, snapped, &ref))
+            return false;
+        last = {m_meshBuild, target, extents, snapped, ref};
+    }
     // Asked every step for the same place: keep the path instead of planning it again.
     if (agent.m_hasPath && (snapped - agent.m_destination).SqrLength() < 1e-4f)
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/EngineSystem.h"
 #include "platform/math/Vec3.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/NavMeshSettings.h"
 
@@ -31,10 +32,13 @@ public:
     void SceneLoaded(int sceneId) override;
     void SceneUnloading(int sceneId) override;
 
-    /// Builds the mesh now from the static solid colliders; false (and a warning) when nothing is walkable.
+    /// Builds the mesh now from the static solid colliders (or takes the one built from the same
+    /// geometry before); false (and a warning) when nothing is walkable.
     bool Build();
     const NavMeshData* Mesh() const { return m_mesh.get(); }
     const NavMeshSettings& Settings() const { return m_settings; }
+    /// The meshes built so far in this run, by the content of their input (scene reloads reuse them).
+    NavMeshCache& MeshCache() { return m_cache; }
     /// The mesh point nearest `source` within `maxDistance`.
     bool SamplePosition(Vec3 source, float maxDistance, Vec3& hit) const;
     /// Agents registered now (leak checks across scene loads).
@@ -63,6 +67,8 @@ private:
     std::unique_ptr<dtCrowd, CrowdDeleter> m_crowd;
     std::vector<NavMeshAgent*> m_agents; ///< registered from Awake to OnDestroy
     NavMeshSettings m_settings;
+    NavMeshCache m_cache;
+    uint64_t m_meshBuild = 0; ///< counts the meshes made, so a lookup on an older one is not reused
     bool m_buildTried = false;
 };
 

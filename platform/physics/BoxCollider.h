@@ -8,6 +8,9 @@ namespace Platform
 class BoxCollider : public Collider
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = BoxCollider;
+
     Vec3 Size() const { return m_size; }
     void SetSize(Vec3 size);
     ColliderShape Shape() const override { return ColliderShape::Box(m_size, m_center); }

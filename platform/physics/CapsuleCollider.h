@@ -9,6 +9,9 @@ namespace Platform
 class CapsuleCollider : public Collider
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = CapsuleCollider;
+
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
     float Height() const { return m_height; }

@@ -18,6 +18,7 @@ class Collider : public Component
 public:
     void Awake() override;
     void OnDestroy() override;
+    Collider* AsCollider() override { return this; }
 
     bool IsTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool isTrigger);

@@ -31,8 +31,7 @@ int PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except
 {
     for (const GameObject* o = &collider.GetGameObject(); o; o = o->ParentObject())
         for (const auto& c : o->Components())
-            if (auto* body = dynamic_cast<const Rigidbody*>(c.get());
-                body && body != except && body->WorldId() >= 0)
+            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->WorldId() >= 0)
                 return body->WorldId();
     return -1;
 }
@@ -115,11 +114,11 @@ void PhysicsSystem::SyncTransforms()
     // Bodies first: a collider's pose on its body is taken relative to the body's new pose.
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && body->WorldId() >= 0)
+            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->WorldId() >= 0)
+            if (Collider* collider = c->AsCollider(); collider && collider->WorldId() >= 0)
                 SyncCollider(*collider);
 }
 
@@ -152,11 +151,33 @@ void PhysicsSystem::SyncCollider(Collider& collider)
 
 void PhysicsSystem::WriteBack()
 {
-    for (int id : m_world.MovedBodies())
+    const std::vector<int>& moved = m_world.MovedBodies();
+    if (moved.empty())
+        return;
+    for (int id : moved)
     {
         auto* body = static_cast<Rigidbody*>(m_world.BodyUser(id));
         body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
     }
+    // Nothing ran since the step's sync, so every change waiting now is one just
+    // written: the colliders on a moved body stand where the world put them
+    // (syncing them would find nothing to do, every step, for every mower). The
+    // bodies are synced as they would have been (a written pose can come back a
+    // rounding away from the world's, which teleports the body), and so is what
+    // the world did not place itself.
+    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
+    auto placedByWorld = [&moved](int body)
+    { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
+    for (Transform* t : changed)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
+                SyncBody(*body);
+    for (Transform* t : changed)
+        for (const auto& c : t->GetGameObject().Components())
+            if (Collider* collider = c->AsCollider();
+                collider && collider->WorldId() >= 0 &&
+                !placedByWorld(m_world.ColliderBody(collider->WorldId())))
+                SyncCollider(*collider);
 }
 
 // ---------------------------------------------------------------------------

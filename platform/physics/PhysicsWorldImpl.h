@@ -182,6 +182,9 @@ void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3
     Vec3 d = to - from;
     float o[3] = {from.x, from.y, from.z};
     float dir[3] = {d.x, d.y, d.z};
+    // The same reciprocals for every node: worked out once, not three divisions a node.
+    float invDir[3] = {dir[0] != 0.0f ? 1.0f / dir[0] : 0.0f, dir[1] != 0.0f ? 1.0f / dir[1] : 0.0f,
+                       dir[2] != 0.0f ? 1.0f / dir[2] : 0.0f};
     auto crosses = [&](const btDbvtNode* n)
     {
         // Slab test of the segment against the node's box grown by the radius.
@@ -197,7 +200,7 @@ void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3
                     return false;
                 continue;
             }
-            float inv = 1.0f / dir[i];
+            float inv = invDir[i];
             float a = (lo - o[i]) * inv;
             float b = (hi - o[i]) * inv;
             if (a > b)

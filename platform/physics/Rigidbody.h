@@ -19,6 +19,7 @@ class Rigidbody : public Component
 public:
     void Awake() override;
     void OnDestroy() override;
+    Rigidbody* AsRigidbody() override { return this; }
 
     /// Linear velocity, world units per second. Setting it on a kinematic body does nothing.
     Vec3 Velocity() const;

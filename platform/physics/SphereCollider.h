@@ -9,6 +9,9 @@ namespace Platform
 class SphereCollider : public Collider
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = SphereCollider;
+
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
     ColliderShape Shape() const override { return ColliderShape::Sphere(m_radius, m_center); }

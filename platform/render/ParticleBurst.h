@@ -22,6 +22,9 @@ struct BurstSettings;
 class ParticleBurst : public Component
 {
 public:
+    /// Plain settings only: templates of it are copied (CopiedFromTemplates).
+    using CopiedFromTemplates = ParticleBurst;
+
     ~ParticleBurst() override;
     void Awake() override;
 

@@ -74,7 +74,6 @@ void ParticlePool::Update(float dt)
         p.velocity.y -= p.gravity * dt;
         p.velocity *= std::max(0.0f, 1.0f - p.drag * dt);
         p.position += p.velocity * dt;
-        p.rotation = (Quat::AngleAxis(p.spinSpeed * dt, p.spinAxis) * p.rotation).Normalized();
     }
     std::erase_if(m_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
@@ -88,7 +87,10 @@ void ParticlePool::AppendTo(RenderQueue& queue) const
         Rgba c = p.color;
         if (!p.shrink)
             c.a *= 1.0f - t;
-        queue.Add(p.mesh, p.material, Mat4::TRS(p.position, p.rotation, Vec3{size, size, size}), c);
+        // Turns about one axis add up, so the spin so far is one turn: nothing to do per frame
+        // when nobody draws (a headless round moves thousands of pieces).
+        const Quat spun = (Quat::AngleAxis(p.spinSpeed * p.age, p.spinAxis) * p.rotation).Normalized();
+        queue.Add(p.mesh, p.material, Mat4::TRS(p.position, spun, Vec3{size, size, size}), c);
     }
 }
 

@@ -59,7 +59,7 @@ private:
     {
         Vec3 position;
         Vec3 velocity;
-        Quat rotation;
+        Quat rotation; ///< at emission; the spin about one fixed axis is applied when drawn
         Vec3 spinAxis;
         float spinSpeed;
         float size;

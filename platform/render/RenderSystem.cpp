@@ -240,6 +240,36 @@ RenderLighting RenderSystem::SceneLighting() const
     return lighting;
 }
 
+namespace
+{
+/// An instance's placement and world bounding sphere, from its model matrix.
+void Place(const Mat4& m, const MeshData& data, MeshRenderer::Placement& p)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            p.rows[r][c] = m.At(r, c);
+    p.boundsCenter = m.MultiplyPoint(data.boundsCenter);
+    float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
+    float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
+    float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
+    p.boundsRadius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz}));
+}
+
+/// Queues one instance: its kept placement in a colour.
+void AddInstance(RenderQueue& queue, int mesh, MaterialKind kind, const MeshRenderer::Placement& p, Rgba c)
+{
+    InstanceData instance;
+    std::copy(std::begin(p.rows[0]), std::end(p.rows[0]), instance.row0);
+    std::copy(std::begin(p.rows[1]), std::end(p.rows[1]), instance.row1);
+    std::copy(std::begin(p.rows[2]), std::end(p.rows[2]), instance.row2);
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+    queue.Add(mesh, kind, instance, p.boundsCenter, p.boundsRadius);
+}
+} // namespace
+
 void RenderSystem::GatherMeshes(RenderQueue& queue)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
@@ -269,28 +299,19 @@ void RenderSystem::GatherMeshes(RenderQueue& queue)
         if (changed || !r->m_cacheValid)
         {
             Mat4 m = t.LocalToWorldMatrix();
-            const MeshData& data = library.Get(mesh);
-            for (int c = 0; c < 4; ++c)
-            {
-                r->m_instance.row0[c] = m.At(0, c);
-                r->m_instance.row1[c] = m.At(1, c);
-                r->m_instance.row2[c] = m.At(2, c);
-            }
-            r->m_boundsCenter = m.MultiplyPoint(data.boundsCenter);
-            float sx = m.m[0] * m.m[0] + m.m[1] * m.m[1] + m.m[2] * m.m[2];
-            float sy = m.m[4] * m.m[4] + m.m[5] * m.m[5] + m.m[6] * m.m[6];
-            float sz = m.m[8] * m.m[8] + m.m[9] * m.m[9] + m.m[10] * m.m[10];
-            r->m_boundsRadius = data.boundsRadius * std::sqrt(std::max({sx, sy, sz}));
+            Place(m, library.Get(mesh), r->m_placement);
+            for (MeshRenderer::Part& p : r->m_parts)
+                if (int partMesh = r->PartMeshId(p); partMesh >= 0)
+                    Place(m * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
+                          p.placement);
             r->m_cacheValid = true;
             if (changed)
                 m_readTransforms.push_back(&t);
         }
-        Rgba c = r->m_color;
-        r->m_instance.color[0] = c.r;
-        r->m_instance.color[1] = c.g;
-        r->m_instance.color[2] = c.b;
-        r->m_instance.color[3] = c.a;
-        queue.Add(mesh, r->m_material, r->m_instance, r->m_boundsCenter, r->m_boundsRadius);
+        AddInstance(queue, mesh, r->m_material, r->m_placement, r->m_color);
+        for (const MeshRenderer::Part& p : r->m_parts)
+            if (p.meshId >= 0)
+                AddInstance(queue, p.meshId, p.material, p.placement, p.color);
     }
     // Cleared only after the whole pass, so two renderers on one object both see the change.
     for (Transform* t : m_readTransforms)

@@ -11,6 +11,7 @@
 #include "platform/core/OnceLog.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TemplateAsset.h"
+#include "platform/scene/TemplateCopier.h"
 
 #include <algorithm>
 #include <array>
@@ -386,6 +387,16 @@ void ReportEmptyTemplate(const TemplateRef& templateRef)
 }
 } // namespace
 
+GameObject* SceneLoader::BuildTemplateUnwoken(const TemplateAsset& asset, Transform* parent,
+                                              std::vector<std::string>& errors)
+{
+    Engine& engine = Engine::Current();
+    engine.BeginDeferredAwake();
+    GameObject* root = BuildTemplate(asset, parent, errors);
+    engine.EndDeferredAwake();
+    return root;
+}
+
 GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent)
 {
     if (!templateRef)
@@ -393,6 +404,8 @@ GameObject* Instantiate(const TemplateRef& templateRef, Transform* parent)
         ReportEmptyTemplate(templateRef);
         return nullptr;
     }
+    if (std::optional<GameObject*> copy = TemplateCopier::Instantiate(templateRef, parent, nullptr, nullptr))
+        return *copy;
     return SceneLoader::InstantiateTemplate(*templateRef, parent, nullptr, nullptr);
 }
 
@@ -404,6 +417,9 @@ GameObject* Instantiate(const TemplateRef& templateRef, const Vec3& position, co
         ReportEmptyTemplate(templateRef);
         return nullptr;
     }
+    if (std::optional<GameObject*> copy =
+            TemplateCopier::Instantiate(templateRef, parent, &position, &rotation))
+        return *copy;
     return SceneLoader::InstantiateTemplate(*templateRef, parent, &position, &rotation);
 }
 

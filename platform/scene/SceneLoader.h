@@ -35,6 +35,10 @@ public:
     /// Builds one copy of a template under `parent`; its problems are logged once per scene.
     static GameObject* InstantiateTemplate(const TemplateAsset& asset, Transform* parent,
                                            const struct Vec3* position, const struct Quat* rotation);
+    /// Builds one copy of a template under `parent` without waking it; its
+    /// problems go to `errors` instead of the log (the template copier's prototypes).
+    static GameObject* BuildTemplateUnwoken(const TemplateAsset& asset, Transform* parent,
+                                            std::vector<std::string>& errors);
 
     /// What is wrong with the "name" of an object description, or "" when nothing is:
     /// it must be a non-empty string, and may be left out only by a template instance

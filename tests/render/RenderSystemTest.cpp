@@ -161,3 +161,66 @@ TEST_F(RenderSystemTest, NoCameraClearsTheFrameInsteadOfKeepingTheOldPicture)
 }
 
 } // namespace
+
+namespace
+{
+
+// A part of a renderer is drawn exactly where a child object placed the same way would be.
+TEST_F(RenderSystemTest, ARenderersPartIsDrawnAsAChildObjectPlacedTheSameWay)
+{
+    MakeCamera();
+    const Vec3 offset{0.4f, 0.3f, -0.2f};
+    const Vec3 scale{1.5f, 0.5f, 2.0f};
+    MeshRenderer& body = MakeMesh("Body", "Cube", {0.5f, 0, 0}, {0, 0, 1, 1}, MaterialKind::Lit, {1, 2, 1});
+    body.GetTransform().SetRotation(Quat::Euler(0, 35, 0));
+    GameObject& child = GameObject::Create("Child");
+    child.GetTransform().SetParent(&body.GetTransform(), false);
+    child.GetTransform().SetLocalPosition(offset);
+    child.GetTransform().SetLocalScale(scale);
+    MeshRenderer& childRenderer = child.AddComponent<MeshRenderer>();
+    childRenderer.SetMesh("Sphere");
+    childRenderer.SetColor({1, 0.5f, 0, 1});
+    const Image withChild = Frame();
+
+    Destroy(child);
+    MeshRenderer::Part part;
+    part.mesh = "Sphere";
+    part.color = {1, 0.5f, 0, 1};
+    part.position = offset;
+    part.scale = scale;
+    body.SetParts({part});
+    const Image withPart = Frame();
+    ASSERT_FALSE(withPart.Empty());
+    EXPECT_TRUE(withChild.pixels == withPart.pixels) << "the same picture, pixel for pixel";
+    int orange = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            orange += Near(withPart.At(x, y), 1, 0.5f, 0, 0.25f);
+    EXPECT_GT(orange, 50) << "the part is in view";
+    EXPECT_EQ(Render().LastQueue().InstanceCount(), 2u) << "the body and its part";
+
+    // It moves with its object, and hides with it.
+    body.GetTransform().SetPosition({20, 0, 0});
+    Frame();
+    EXPECT_EQ(Render().LastQueue().InstanceCount(), 0u) << "both left the view";
+    body.GetTransform().SetPosition({0.5f, 0, 0});
+    body.GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Render().LastQueue().InstanceCount(), 0u);
+}
+
+TEST_F(RenderSystemTest, APartNamingNoMeshIsLeftOutAndLoggedOnce)
+{
+    MakeCamera();
+    MeshRenderer& body = MakeMesh("Body", "Cube", {0, 0, 0}, {0, 0, 1, 1});
+    MeshRenderer::Part part;
+    part.mesh = "NoSuchMesh";
+    body.SetParts({part});
+    LogCapture log;
+    Frame();
+    Frame();
+    EXPECT_EQ(Render().LastQueue().InstanceCount(), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "NoSuchMesh"), 1);
+}
+
+} // namespace

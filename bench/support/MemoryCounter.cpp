@@ -1,4 +1,4 @@
-#include "MemoryCounter.h"
+#include "bench/support/MemoryCounter.h"
 
 #include "platform/core/Memory.h"
 
