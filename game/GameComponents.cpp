@@ -3,6 +3,7 @@
 #include "game/Autopilot.h"
 #include "game/BreakObjectManager.h"
 #include "game/CharaBase.h"
+#include "game/FieldBounds.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/ItemManager.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents()
     r.Add<BreakObjectManager>("Pellora.BreakObjectManager");
     r.Add<GrassObj>("Pellora.GrassObj");
     r.Add<StageManager>("Pellora.StageManager");
+    r.Add<FieldBounds>("Pellora.FieldBounds");
     r.Add<ItemManager>("Pellora.ItemManager");
     r.Add<ItemObj>("Pellora.ItemObj");
     r.Add<RankingManager>("Pellora.RankingManager");

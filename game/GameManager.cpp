@@ -70,6 +70,8 @@ void GameManager::Update()
     // would otherwise stop there and block every later vibration.
     if (m_vibTime >= 0.0f)
         m_vibTime -= Time::DeltaTime();
+    if (m_isGamePlay && !m_isGameEnd)
+        m_round.Sample(Time::DeltaTime());
 }
 
 void GameManager::GameStart()
@@ -85,6 +87,8 @@ void GameManager::GameStart()
         count = field->MaxCount();
     }
     m_gameStartTime = Time::GameTime();
+    if (!m_isGameEnd)
+        m_round.Start(m_gameStartTime);
     AnalyticsClient::GameStarted(count);
 }
 
@@ -131,8 +135,9 @@ void GameManager::GameFinish()
         rankingManager->PlayClearEffect();
     }
 
+    m_round.Finish(Time::GameTime());
     float gameTime = m_gameStartTime >= 0.0f ? Time::GameTime() - m_gameStartTime : 0.0f;
-    AnalyticsClient::GameFinished(level, ranking, m_tallies, static_cast<float>(PlayerScore()), gameTime);
+    AnalyticsClient::GameFinished(level, ranking, m_round, static_cast<float>(PlayerScore()), gameTime);
 
     if (GameObject* joystick = m_joyStick.Get())
         joystick->SetActive(false);
@@ -220,22 +225,25 @@ int GameManager::MowerNumber(const GameObject* user)
 
 void GameManager::CountCut(const GameObject* user, bool flower)
 {
-    int num = MowerNumber(user);
-    if (num >= 0)
-        ++(flower ? m_tallies[static_cast<size_t>(num)].flowers : m_tallies[static_cast<size_t>(num)].grass);
+    if (!m_isGameEnd)
+        m_round.Cut(MowerNumber(user), flower, Time::GameTime(), m_isGamePlay);
 }
 
 void GameManager::CountGem(const GameObject* user)
 {
-    int num = MowerNumber(user);
-    if (num >= 0)
-        ++m_tallies[static_cast<size_t>(num)].gems;
+    if (!m_isGameEnd)
+        m_round.GemTaken(MowerNumber(user));
+}
+
+void GameManager::CountGemPopped()
+{
+    if (!m_isGameEnd)
+        m_round.GemPopped();
 }
 
 const MowerTally& GameManager::Tally(int num) const
 {
-    static const MowerTally none;
-    return num >= 0 && num < 4 ? m_tallies[static_cast<size_t>(num)] : none;
+    return m_round.Mower(num);
 }
 
 } // namespace Pellora

@@ -1,10 +1,8 @@
 #pragma once
-#include "game/MowerTally.h"
+#include "game/RoundTally.h"
 
 #include "app/SingletonComponent.h"
 #include "platform/core/ComponentRegistry.h"
-#include <array>
-
 #include <cstdint>
 #include <vector>
 
@@ -43,12 +41,16 @@ public:
     int32_t GetScore(int num) const;
     /// Credits `point` to the mower `user` by its tag: type 0 to its grass score, others to its other score.
     void AddScore(Platform::GameObject* user, int point, int type);
-    /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it).
+    /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it); not after the finish.
     void CountCut(const Platform::GameObject* user, bool flower);
-    /// Counts a taken gem for the mower `user`.
+    /// Counts a taken gem for the mower `user`; not after the finish.
     void CountGem(const Platform::GameObject* user);
+    /// Counts a gem thrown out of a cut tile; not after the finish.
+    void CountGemPopped();
     /// The tally of mower number `num` (0 player, 1..3 computer mowers).
     const MowerTally& Tally(int num) const;
+    /// The round's figures: every mower's tally and the gems.
+    const RoundTally& Round() const { return m_round; }
 
     /// Vibrates for the player's cut unless the cool-down runs.
     void Vibration();
@@ -80,7 +82,7 @@ private:
     int32_t m_playerGrassScore = 0;
     std::vector<int32_t> m_npcScore = std::vector<int32_t>(3, 0);
     std::vector<int32_t> m_npcGrassScore = std::vector<int32_t>(3, 0);
-    std::array<MowerTally, 4> m_tallies{};
+    RoundTally m_round;
     bool m_isGamePlay = false;
     Platform::Handle<BreakObjectManager> m_breakObjectManager;
     bool m_isGameEnd = false;

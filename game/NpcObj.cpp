@@ -3,17 +3,20 @@
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/PlayerObj.h"
+#include "game/RivalDifficulty.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +26,12 @@ using namespace Platform;
 namespace Pellora
 {
 
+namespace
+{
+/// How far a detour point may lie from the navigation mesh and still count as on the field.
+constexpr float DETOUR_ON_MESH = 0.5f;
+} // namespace
+
 void NpcObj::Describe(TypeBuilder<NpcObj>& t)
 {
     t.Base<CharaBase>();
@@ -30,10 +39,23 @@ void NpcObj::Describe(TypeBuilder<NpcObj>& t)
     t.Field("m_searchRange", &NpcObj::m_searchRange);
     t.Field("m_sphereCollider", &NpcObj::m_sphereCollider);
     t.Field("m_layerMask", &NpcObj::m_layerMask);
+    t.Field("m_lookAhead", &NpcObj::m_lookAhead);
+    t.Field("m_gemChance", &NpcObj::m_gemChance);
+}
+
+void NpcObj::ApplyDifficulty(const RivalLevel& level)
+{
+    m_speedFactor = std::max(0.0f, level.speed);
+    if (level.searchRange > 0.0f)
+        m_searchRange = level.searchRange;
+    m_lookAhead = std::max(0.0f, level.lookAhead);
+    m_gemChance = std::clamp(level.gemChance, 0.0f, 1.0f);
 }
 
 void NpcObj::Start()
 {
+    if (const RivalDifficulty* curve = RivalDifficulty::Current(); curve && curve->HasSteps())
+        ApplyDifficulty(curve->ForLevel(RivalDifficulty::CurrentLevel()));
     GameManager* game = GameManager::Instance();
     if (PlayerObj* player = game ? game->Player() : nullptr)
         m_speed = player->Speed();
@@ -41,8 +63,10 @@ void NpcObj::Start()
         // The alternative player characters are no mowers; the scene data's speed stands.
         Log::Info("Pellora.NpcObj on '" + Name() + "': no player mower to copy the speed from; keeping " +
                   std::to_string(m_speed));
+    m_speed *= m_speedFactor;
     CharaBase::Start();
     m_searchRangeBase = m_searchRange;
+    SetSearchRadius(m_searchRange);
     m_agent = GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = m_agent.Get())
     {
@@ -63,10 +87,60 @@ void NpcObj::SetTargetGrass(GrassObj* grass)
     m_targetGrass = grass;
 }
 
+bool NpcObj::IsIgnored(const GameObject& goal) const
+{
+    for (const Ignored& i : m_ignored)
+        if (i.until > m_clock && i.goal.Get() == &goal)
+            return true;
+    return false;
+}
+
 void NpcObj::SetSearchRadius(float radius)
 {
     if (SphereCollider* sphere = m_sphereCollider.Get())
         sphere->SetRadius(radius);
+}
+
+void NpcObj::GiveUp()
+{
+    std::erase_if(m_ignored, [this](const Ignored& i) { return i.until <= m_clock || !i.goal; });
+    if (Transform* target = m_target.Get())
+        m_ignored.push_back({Handle<GameObject>(&target->GetGameObject()), m_clock + IGNORE_TIME});
+    m_target.Reset();
+    m_targetGrass.Reset();
+    m_offset = Vec3::Zero();
+    m_progressGoal.Reset();
+}
+
+bool NpcObj::MakesNoProgress(Vec3 position, Vec3 goal)
+{
+    const float distance = Vec3::Distance(position, goal);
+    if (m_progressGoal.Get() != m_target.Get())
+    {
+        m_progressGoal = m_target;
+        m_progressDistance = distance;
+        m_progressSince = m_clock;
+        return false;
+    }
+    if (distance + PROGRESS_DISTANCE <= m_progressDistance)
+    {
+        m_progressDistance = distance;
+        m_progressSince = m_clock;
+        return false;
+    }
+    return m_clock - m_progressSince > GIVE_UP_TIME;
+}
+
+void NpcObj::Stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    // No coasting: the ranking is fixed, so the mower halts where it stands.
+    if (NavMeshAgent* agent = m_agent.Get())
+        agent->ResetPath();
+    if (Animator* animator = m_animator.Get())
+        animator->SetFloat("Speed", 0.0f);
 }
 
 void NpcObj::FixedUpdate()
@@ -77,10 +151,16 @@ void NpcObj::FixedUpdate()
     if (!body || !agent)
         return;
     body->SetVelocity(Vec3::Zero());
+    GameManager* game = m_gameManager.Get();
+    if (game && game->IsGameEnd())
+    {
+        Stop();
+        return;
+    }
+    m_clock += step;
     Transform& self = GetTransform();
     const Vec3 position = self.Position();
 
-    GameManager* game = m_gameManager.Get();
     if (!game || !game->IsGamePlay())
     {
         agent->SetDestination(position);
@@ -113,8 +193,16 @@ void NpcObj::FixedUpdate()
             m_targetGrass.Reset();
             return;
         }
+        if (target && MakesNoProgress(position, target->Position()))
+        {
+            // Circling, parked at the fence, or blocked by the others: leave it to them for a while.
+            GiveUp();
+            return;
+        }
 
-        if (Vec3::Distance(position, m_offset) < REACH_DISTANCE)
+        if (Vec3::Distance(position, m_offset) < REACH_DISTANCE ||
+            (m_offset != Vec3::Zero() && Vec3::Distance(position, agent->Destination()) < REACH_DISTANCE &&
+             Vec3::Distance(agent->Destination(), m_offset) < DETOUR_ON_MESH + REACH_DISTANCE))
             m_offset = Vec3::Zero();
 
         if (!target)
@@ -124,7 +212,12 @@ void NpcObj::FixedUpdate()
         else
         {
             m_offset = Vec3::Zero();
-            agent->SetDestination(target->Position());
+            // A goal the mesh cannot reach (a gem off the field) would keep the old path forever.
+            if (!agent->SetDestination(target->Position()))
+            {
+                GiveUp();
+                return;
+            }
         }
     }
 
@@ -143,13 +236,47 @@ void NpcObj::FixedUpdate()
         animator->SetFloat("Speed", planarSpeed, 0.1f, step);
 }
 
+int NpcObj::FlowerTurns(const GrassObj& goal)
+{
+    std::erase_if(m_flowerTurns, [](const FlowerTurn& f) { return !f.goal || f.goal->IsBroken(); });
+    for (const FlowerTurn& f : m_flowerTurns)
+        if (f.goal.Get() == &goal)
+            return f.turns;
+    return 0;
+}
+
+void NpcObj::NoteFlowerTurn(GrassObj& goal)
+{
+    for (FlowerTurn& f : m_flowerTurns)
+        if (f.goal.Get() == &goal)
+        {
+            ++f.turns;
+            return;
+        }
+    m_flowerTurns.push_back({Handle<GrassObj>(&goal), 1});
+}
+
+Vec3 NpcObj::DetourFrom(Vec3 position) const
+{
+    const Vec3 right = GetTransform().Right() * DETOUR_DISTANCE;
+    Vec3 onMesh;
+    if (!NavMesh::Exists() || NavMesh::SamplePosition(position + right, onMesh, DETOUR_ON_MESH))
+        return position + right;
+    // Along a fence the right may lie off the field: a detour there is never reached.
+    if (NavMesh::SamplePosition(position - right, onMesh, DETOUR_ON_MESH))
+        return position - right;
+    return position + right;
+}
+
 void NpcObj::LookAheadForFlowers(Vec3 position)
 {
+    if (m_lookAhead <= 0.0f)
+        return;
     Transform& self = GetTransform();
     const Vec3 origin = position + Vec3::Up() * LOOK_HEIGHT;
     const Vec3 right = self.Right();
     const std::vector<RaycastHit> hits = Physics::SphereCastAll(
-        origin, LOOK_RADIUS, self.Forward(), LOOK_AHEAD, m_layerMask, QueryTriggerInteraction::Collide);
+        origin, LOOK_RADIUS, self.Forward(), m_lookAhead, m_layerMask, QueryTriggerInteraction::Collide);
     for (const RaycastHit& hit : hits)
     {
         GrassObj* ahead = hit.collider ? hit.collider->GetComponent<GrassObj>() : nullptr;
@@ -157,6 +284,11 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             continue;
         if (m_target && !m_targetGrass)
             m_target.Reset(); // a gem behind a flower is not worth the flower
+        // Grass that only a flower cut reaches (it can stand where the flower stands) would be
+        // circled for ever: after a few turns away it is taken, flower and all.
+        GrassObj* goal = m_targetGrass.Get();
+        if (goal && FlowerTurns(*goal) >= FLOWER_TURN_LIMIT)
+            return;
 
         RaycastHit side;
         bool found = Physics::SphereCast(origin, LOOK_RADIUS, right, side, LOOK_SIDEWAYS, m_layerMask,
@@ -170,13 +302,17 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             if (tile && tile->Type() == GrassObj::GrassType::Normal)
             {
                 // Whether it is cut is left to the goal test that follows.
+                if (goal)
+                    NoteFlowerTurn(*goal);
                 m_target = &tile->GetTransform();
                 m_targetGrass = tile;
                 return;
             }
             continue; // a flower to the side: no cast to the other side
         }
-        m_offset = position + right * DETOUR_DISTANCE;
+        if (goal && m_offset == Vec3::Zero())
+            NoteFlowerTurn(*goal);
+        m_offset = DetourFrom(position);
     }
 }
 

@@ -1,0 +1,90 @@
+#include "game/RivalDifficulty.h"
+
+#include "app/services/LocalSaveData.h"
+#include "game/BreakObjectManager.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+namespace
+{
+Handle<RivalDifficulty> s_current;
+
+float Blend(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+} // namespace
+
+void RivalLevel::Describe(TypeBuilder<RivalLevel>& t)
+{
+    t.Field("level", &RivalLevel::level);
+    t.Field("speed", &RivalLevel::speed);
+    t.Field("searchRange", &RivalLevel::searchRange);
+    t.Field("lookAhead", &RivalLevel::lookAhead);
+    t.Field("gemChance", &RivalLevel::gemChance);
+}
+
+void RivalDifficulty::Describe(TypeBuilder<RivalDifficulty>& t)
+{
+    t.Field("m_levels", &RivalDifficulty::m_levels);
+}
+
+void RivalDifficulty::Awake()
+{
+    if (!s_current)
+        s_current = this;
+    // The blend assumes rising levels; a step out of order is bad data, so sort and say so.
+    if (!std::is_sorted(m_levels.begin(), m_levels.end(),
+                        [](const RivalLevel& a, const RivalLevel& b) { return a.level < b.level; }))
+    {
+        Log::Warning("Pellora.RivalDifficulty on '" + Name() +
+                     "': m_levels is not in rising level order; it is sorted");
+        std::stable_sort(m_levels.begin(), m_levels.end(),
+                         [](const RivalLevel& a, const RivalLevel& b) { return a.level < b.level; });
+    }
+}
+
+RivalDifficulty* RivalDifficulty::Current()
+{
+    return s_current.Get();
+}
+
+int32_t RivalDifficulty::CurrentLevel()
+{
+    if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
+        return std::max(0, save->GetInt(std::string(BreakObjectManager::LEVEL_KEY), 0));
+    return 0;
+}
+
+RivalLevel RivalDifficulty::ForLevel(int32_t level) const
+{
+    if (m_levels.empty())
+        return RivalLevel{level};
+    if (level <= m_levels.front().level)
+        return m_levels.front();
+    if (level >= m_levels.back().level)
+        return m_levels.back();
+    size_t i = 1;
+    while (m_levels[i].level < level)
+        ++i;
+    const RivalLevel& a = m_levels[i - 1];
+    const RivalLevel& b = m_levels[i];
+    const float t = static_cast<float>(level - a.level) / static_cast<float>(b.level - a.level);
+    RivalLevel r;
+    r.level = level;
+    r.speed = Blend(a.speed, b.speed, t);
+    r.searchRange = Blend(a.searchRange, b.searchRange, t);
+    r.lookAhead = Blend(a.lookAhead, b.lookAhead, t);
+    r.gemChance = Blend(a.gemChance, b.gemChance, t);
+    return r;
+}
+
+} // namespace Pellora
