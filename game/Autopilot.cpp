@@ -7,6 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
@@ -44,13 +45,23 @@ void Autopilot::Start()
     if (!m_joystick)
         if (PlayerObj* player = m_player.Get())
             m_joystick = player->Joystick();
-    if (PlayerObj* player = m_player.Get())
-        for (Transform* child : player->GetTransform().Children())
-            if (child->GetGameObject().CompareTag("Cutter"))
-            {
-                m_blade = child;
-                break;
-            }
+    // A character without a joystick field of its own (the fencer) reads the scene's joystick.
+    if (!m_joystick)
+        if (GameManager* game = m_game.Get(); game && game->JoyStick())
+            m_joystick = game->JoyStick()->GetComponent<UI::Joystick>();
+    if (!m_joystick)
+        Log::Warning("Pellora.Autopilot on '" + Name() + "': no joystick to steer with; it stays idle");
+    for (Transform* child : Body().Children())
+        if (child->GetGameObject().CompareTag("Cutter"))
+        {
+            m_blade = child;
+            break;
+        }
+}
+
+Transform& Autopilot::Body()
+{
+    return m_player ? m_player->GetTransform() : GetTransform();
 }
 
 GrassObj* Autopilot::Target() const
@@ -100,8 +111,7 @@ void Autopilot::Steer(float h, float v)
 void Autopilot::Update()
 {
     const GameManager* game = m_game.Get();
-    PlayerObj* player = m_player.Get();
-    if (!game || !player || !game->IsGamePlay())
+    if (!game || !game->IsGamePlay())
     {
         if (m_steering)
             if (UI::Joystick* stick = m_joystick.Get())
@@ -112,7 +122,7 @@ void Autopilot::Update()
 
     const float now = Time::GameTime();
     const Vec3 blade = BladePosition();
-    const Vec3 ahead = blade + player->GetTransform().Forward() * LOOK_AHEAD;
+    const Vec3 ahead = blade + Body().Forward() * LOOK_AHEAD;
 
     GrassObj* target = m_target.Get();
     if (!target || target->IsBroken() || now >= m_nextPick)

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "game/Autopilot.h"
+#include "game/BladeAutopilot.h"
 #include "game/BreakObjectManager.h"
 #include "game/CharaBase.h"
 #include "game/FieldBounds.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents()
     r.Add<RankingManager>("Pellora.RankingManager");
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
+    r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
 }
 

@@ -165,6 +165,11 @@ PlayerObj* GameManager::Player() const
     return m_player.Get();
 }
 
+GameObject* GameManager::JoyStick() const
+{
+    return m_joyStick.Get();
+}
+
 void GameManager::SetPlayer(PlayerObj* player)
 {
     m_player = player;

@@ -67,6 +67,8 @@ public:
     bool IsGameEnd() const { return m_isGameEnd; }
     void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
 
+    /// The scene object of the on-screen joystick, or nullptr.
+    Platform::GameObject* JoyStick() const;
     /// Game time (seconds) at GameStart, or a negative value before it.
     float GameStartTime() const { return m_gameStartTime; }
 
