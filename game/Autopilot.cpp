@@ -51,6 +51,9 @@ void Autopilot::Start()
             m_joystick = game->JoyStick()->GetComponent<UI::Joystick>();
     if (!m_joystick)
         Log::Warning("Pellora.Autopilot on '" + Name() + "': no joystick to steer with; it stays idle");
+    for (GameObject* rival : GameObject::FindGameObjectsWithTag("NPC"))
+        if (rival->GetTransform().Parent() == nullptr)
+            m_rivals.emplace_back(&rival->GetTransform());
     for (Transform* child : Body().Children())
         if (child->GetGameObject().CompareTag("Cutter"))
         {
@@ -90,7 +93,22 @@ void Autopilot::PickTarget(Vec3 from, float now)
     if (!field)
         return;
     std::erase_if(m_ignored, [now](const Ignored& i) { return i.until <= now || !i.tile; });
-    GrassObj* tile = field->Grid().FindNearest(from, [&](const GrassObj& g) { return !IsIgnored(g, now); });
+    // As a player would: a tile a rival is clearly nearer to is the rival's; if every tile is, the nearest.
+    auto ours = [&](const GrassObj& g)
+    {
+        if (IsIgnored(g, now))
+            return false;
+        const Vec3 at = g.GetTransform().Position();
+        const float mine = Vec3::Distance(at, from);
+        for (const Handle<Transform>& rival : m_rivals)
+            if (const Transform* r = rival.Get();
+                r && Vec3::Distance(at, r->Position()) + RIVAL_MARGIN < mine)
+                return false;
+        return true;
+    };
+    GrassObj* tile = field->Grid().FindNearest(from, ours);
+    if (!tile)
+        tile = field->Grid().FindNearest(from, [&](const GrassObj& g) { return !IsIgnored(g, now); });
     if (tile != m_target.Get())
     {
         m_target = tile;

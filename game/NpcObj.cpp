@@ -1,5 +1,6 @@
 #include "game/NpcObj.h"
 
+#include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/PlayerObj.h"
@@ -7,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,116 @@ void NpcObj::ApplyDifficulty(const RivalLevel& level)
         m_searchRange = level.searchRange;
     m_lookAhead = std::max(0.0f, level.lookAhead);
     m_gemChance = std::clamp(level.gemChance, 0.0f, 1.0f);
+    m_nearestGoal = std::clamp(level.nearestGoal, 0.0f, 1.0f);
+    m_catchUp = std::max(0.0f, level.catchUp);
+    m_catchUpSpeed = std::max(0.0f, level.catchUpSpeed);
+}
+
+float NpcObj::Lead(Vec3 tile, Vec3 from) const
+{
+    if (m_speed <= 0.0f)
+        return -std::numeric_limits<float>::max();
+    // By time, not distance: a slower rival loses a race to the player it is a little nearer than.
+    const float mine = Vec3::Distance(tile, from) / m_speed;
+    const float playerSpeed = m_speedFactor > 0.0f ? m_speed / m_speedFactor : m_speed;
+    float first = std::numeric_limits<float>::max();
+    for (const Handle<Transform>& other : m_others)
+    {
+        const Transform* o = other.Get();
+        if (!o)
+            continue;
+        const NpcObj* npc = o->GetGameObject().GetComponent<NpcObj>();
+        const float speed = npc ? npc->Speed() : playerSpeed;
+        if (speed <= 0.0f)
+            continue;
+        float way = Vec3::Distance(tile, o->Position());
+        // A rival on its way passes its goal first (the player: the way it faces); trailing it there
+        // only finds cut grass.
+        if (const Transform* goal = npc ? npc->Target() : nullptr)
+            way = std::min(way, Vec3::Distance(o->Position(), goal->Position()) +
+                                    Vec3::Distance(goal->Position(), tile));
+        else if (!npc)
+            way = std::min(way, HEADING_REACH +
+                                    Vec3::Distance(o->Position() + o->Forward() * HEADING_REACH, tile));
+        // Its blade cuts a swath: grass beside its way is as good as gone.
+        first = std::min(first, std::max(0.0f, way - SWATH) / speed);
+    }
+    return first - mine;
+}
+
+bool NpcObj::IsContested(Vec3 tile, Vec3 from) const
+{
+    return m_speed > 0.0f && Lead(tile, from) < -CONTEST_MARGIN / m_speed;
+}
+
+GrassObj* NpcObj::NearestUncontested(Vec3 from) const
+{
+    const BreakObjectManager* field = BreakObjectManager::Instance();
+    return field ? field->Grid().FindNearest(from,
+                                             [&](const GrassObj& g) {
+                                                 return !IsIgnored(g.GetGameObject()) &&
+                                                        !IsContested(g.GetTransform().Position(), from);
+                                             })
+                 : nullptr;
+}
+
+GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
+{
+    const BreakObjectManager* field = BreakObjectManager::Instance();
+    if (!field)
+        return nullptr;
+    GrassObj* nearest = NearestUncontested(from);
+    if (nearest && Vec3::Distance(nearest->GetTransform().Position(), from) <= reach)
+        return nearest;
+    // Every tile in reach is somebody else's: the one this mower is least behind on, where the
+    // others are busiest elsewhere. Only late in a round, with little grass left to look through.
+    GrassObj* best = nullptr;
+    float bestLead = -std::numeric_limits<float>::max();
+    field->Grid().ForEachStanding(
+        [&](GrassObj& g)
+        {
+            const Vec3 at = g.GetTransform().Position();
+            if (Vec3::Distance(at, from) > reach || IsIgnored(g.GetGameObject()))
+                return;
+            if (const float lead = Lead(at, from); lead > bestLead)
+            {
+                bestLead = lead;
+                best = &g;
+            }
+        });
+    return best;
+}
+
+bool NpcObj::SearchesTheField()
+{
+    if (m_nearestGoal <= 0.0f)
+        return false;
+    // One draw per search: the mower either looks over the field or waits for its sphere.
+    if (!m_searchDrawn)
+    {
+        m_searchDrawn = true;
+        m_searchesField = Random::Value() < m_nearestGoal;
+    }
+    if (!m_searchesField)
+        return false;
+    GrassObj* nearest =
+        NearestGrass(GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD,
+                     std::numeric_limits<float>::max());
+    if (!nearest)
+        return false;
+    m_targetGrass = nearest;
+    m_target = &nearest->GetTransform();
+    return true;
+}
+
+GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
+{
+    // No draw at all without the share: the plain mower's random sequence stays as it was.
+    if (m_nearestGoal <= 0.0f || Random::Value() >= m_nearestGoal)
+        return reported;
+    GrassObj* nearest = NearestGrass(
+        GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD, m_searchRange);
+    return nearest ? *nearest : reported;
 }
 
 void NpcObj::Start()
@@ -63,8 +176,15 @@ void NpcObj::Start()
         // The alternative player characters are no mowers; the scene data's speed stands.
         Log::Info("Pellora.NpcObj on '" + Name() + "': no player mower to copy the speed from; keeping " +
                   std::to_string(m_speed));
+    m_playerSpeed = m_speed;
     m_speed *= m_speedFactor;
+    m_cruiseSpeed = m_speed;
     CharaBase::Start();
+    if (m_nearestGoal > 0.0f)
+        for (const char* tag : {"Player", "NPC"})
+            for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
+                if (o != &GetGameObject() && o->GetTransform().Parent() == nullptr)
+                    m_others.emplace_back(&o->GetTransform());
     m_searchRangeBase = m_searchRange;
     SetSearchRadius(m_searchRange);
     m_agent = GetComponent<NavMeshAgent>();
@@ -131,6 +251,21 @@ bool NpcObj::MakesNoProgress(Vec3 position, Vec3 goal)
     return m_clock - m_progressSince > GIVE_UP_TIME;
 }
 
+void NpcObj::CatchUp(NavMeshAgent& agent, const GameManager& game)
+{
+    const float fast = m_playerSpeed * m_catchUpSpeed;
+    if (m_catchUp <= 0.0f || m_cruiseSpeed >= fast)
+        return;
+    const float lastCut = game.Tally(m_id + 1).lastCutTime;
+    const bool behind = lastCut >= 0.0f && Time::GameTime() - lastCut > m_catchUp;
+    const float wanted = behind ? fast : m_cruiseSpeed;
+    if (wanted != m_speed)
+    {
+        m_speed = wanted;
+        agent.SetSpeed(m_speed);
+    }
+}
+
 void NpcObj::Stop()
 {
     if (m_stopped)
@@ -161,9 +296,16 @@ void NpcObj::FixedUpdate()
     Transform& self = GetTransform();
     const Vec3 position = self.Position();
 
+    if (game && game->IsGamePlay())
+        CatchUp(*agent, *game);
+
     if (!game || !game->IsGamePlay())
     {
         agent->SetDestination(position);
+    }
+    else if (!m_target && SearchesTheField())
+    {
+        // Found on the field's grid at once; the move below heads there from this step on.
     }
     else if (!m_target)
     {
@@ -174,6 +316,7 @@ void NpcObj::FixedUpdate()
     }
     else
     {
+        m_searchDrawn = false;
         if (m_srRange > SEARCH_SHRINK_THRESHOLD)
         {
             m_srRange = 1.0f;
@@ -192,6 +335,19 @@ void NpcObj::FixedUpdate()
             m_target.Reset();
             m_targetGrass.Reset();
             return;
+        }
+        if (grass && m_searchesField && m_clock >= m_nextReview)
+        {
+            // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
+            // when there is one that is not.
+            m_nextReview = m_clock + REVIEW_INTERVAL;
+            if (IsContested(target->Position(), position))
+                if (GrassObj* other = NearestUncontested(position); other && other != grass)
+                {
+                    m_targetGrass = other;
+                    m_target = &other->GetTransform();
+                    return;
+                }
         }
         if (target && MakesNoProgress(position, target->Position()))
         {

@@ -45,8 +45,9 @@ void NpcSensor::OnTriggerStay(Collider& other)
     GrassObj* grass = object.GetComponent<GrassObj>();
     if (!grass || grass->Type() == GrassObj::GrassType::Flower || grass->IsBroken())
         return;
-    npc->SetTargetGrass(grass);
-    npc->SetTarget(&other.GetTransform());
+    GrassObj& goal = npc->ChooseGrassGoal(*grass);
+    npc->SetTargetGrass(&goal);
+    npc->SetTarget(&goal.GetTransform());
 }
 
 } // namespace Pellora

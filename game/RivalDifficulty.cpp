@@ -30,6 +30,9 @@ void RivalLevel::Describe(TypeBuilder<RivalLevel>& t)
     t.Field("searchRange", &RivalLevel::searchRange);
     t.Field("lookAhead", &RivalLevel::lookAhead);
     t.Field("gemChance", &RivalLevel::gemChance);
+    t.Field("nearestGoal", &RivalLevel::nearestGoal);
+    t.Field("catchUp", &RivalLevel::catchUp);
+    t.Field("catchUpSpeed", &RivalLevel::catchUpSpeed);
 }
 
 void RivalDifficulty::Describe(TypeBuilder<RivalDifficulty>& t)
@@ -84,6 +87,9 @@ RivalLevel RivalDifficulty::ForLevel(int32_t level) const
     r.searchRange = Blend(a.searchRange, b.searchRange, t);
     r.lookAhead = Blend(a.lookAhead, b.lookAhead, t);
     r.gemChance = Blend(a.gemChance, b.gemChance, t);
+    r.nearestGoal = Blend(a.nearestGoal, b.nearestGoal, t);
+    r.catchUp = Blend(a.catchUp, b.catchUp, t);
+    r.catchUpSpeed = Blend(a.catchUpSpeed, b.catchUpSpeed, t);
     return r;
 }
 

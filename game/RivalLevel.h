@@ -22,6 +22,13 @@ struct RivalLevel
     float lookAhead = 3.0f;
     /// Chance per physics step that a gem in reach replaces the current goal.
     float gemChance = 0.4f;
+    /// Chance that a new grass goal is the nearest standing tile in reach (ahead counts a little
+    /// nearer) rather than the first one the search sphere reports.
+    float nearestGoal = 0.0f;
+    /// Seconds without a cut after which the mower drives at `catchUpSpeed` times the player's
+    /// speed until its next cut (a rival that falls behind catches up); 0 never.
+    float catchUp = 0.0f;
+    float catchUpSpeed = 1.0f;
 
     static void Describe(Platform::TypeBuilder<RivalLevel>& t);
 };
