@@ -3,6 +3,7 @@
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
+#include "game/PlayerFencerObj.h"
 #include "game/PlayerObj.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Platform;
 
@@ -51,9 +53,13 @@ void Autopilot::Start()
             m_joystick = game->JoyStick()->GetComponent<UI::Joystick>();
     if (!m_joystick)
         Log::Warning("Pellora.Autopilot on '" + Name() + "': no joystick to steer with; it stays idle");
-    for (GameObject* rival : GameObject::FindGameObjectsWithTag("NPC"))
-        if (rival->GetTransform().Parent() == nullptr)
-            m_rivals.emplace_back(&rival->GetTransform());
+    m_race.Track(Body().GetGameObject());
+    float speed = DEFAULT_SPEED;
+    if (const PlayerObj* mower = m_player.Get())
+        speed = mower->Speed();
+    else if (const PlayerFencerObj* fencer = GetComponent<PlayerFencerObj>())
+        speed = fencer->Speed();
+    m_race.SetSpeeds(speed, speed);
     for (Transform* child : Body().Children())
         if (child->GetGameObject().CompareTag("Cutter"))
         {
@@ -93,22 +99,12 @@ void Autopilot::PickTarget(Vec3 from, float now)
     if (!field)
         return;
     std::erase_if(m_ignored, [now](const Ignored& i) { return i.until <= now || !i.tile; });
-    // As a player would: a tile a rival is clearly nearer to is the rival's; if every tile is, the nearest.
-    auto ours = [&](const GrassObj& g)
-    {
-        if (IsIgnored(g, now))
-            return false;
-        const Vec3 at = g.GetTransform().Position();
-        const float mine = Vec3::Distance(at, from);
-        for (const Handle<Transform>& rival : m_rivals)
-            if (const Transform* r = rival.Get();
-                r && Vec3::Distance(at, r->Position()) + RIVAL_MARGIN < mine)
-                return false;
-        return true;
-    };
-    GrassObj* tile = field->Grid().FindNearest(from, ours);
+    // As a player would: a tile a computer mower gets to first is left to it; when every tile is,
+    // the one this mower is least behind on.
+    const RivalRace::Usable usable = [&](const GrassObj& g) { return !IsIgnored(g, now); };
+    GrassObj* tile = m_race.NearestOurs(field->Grid(), from, usable);
     if (!tile)
-        tile = field->Grid().FindNearest(from, [&](const GrassObj& g) { return !IsIgnored(g, now); });
+        tile = m_race.LeastBehind(field->Grid(), from, std::numeric_limits<float>::max(), usable);
     if (tile != m_target.Get())
     {
         m_target = tile;

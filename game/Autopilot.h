@@ -1,4 +1,5 @@
 #pragma once
+#include "game/RivalRace.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/math/Vec3.h"
 
@@ -20,8 +21,8 @@ class PlayerObj;
 /// Drives the player's character by itself through the joystick's axes only
 /// (the character is never moved directly): it steers the blade (the child
 /// tagged "Cutter") toward the nearest standing grass tile, taken from the
-/// field's grid of standing grass that no computer mower is clearly nearer
-/// to, and gives up on a tile it makes no progress toward. Serves every character that walks by the stick:
+/// field's grid of standing grass that no computer mower gets to first, and
+/// gives up on a tile it makes no progress toward. Serves every character that walks by the stick:
 /// the mower and the fencer. On in headless runs and with --autopilot; sits on the character.
 class Autopilot : public Platform::Component
 {
@@ -34,8 +35,8 @@ public:
     static constexpr float IGNORE_TIME = 5.0f;
     /// How far ahead of the blade the search starts, so the mower prefers tiles in front of it.
     static constexpr float LOOK_AHEAD = 0.75f;
-    /// A tile a computer mower is this much nearer to is left to it while there is another.
-    static constexpr float RIVAL_MARGIN = 2.0f;
+    /// Speed assumed for a character whose own is unknown, in world units per second.
+    static constexpr float DEFAULT_SPEED = 5.0f;
 
     /// Before the first frame: finds the blade and the joystick; switches itself off when not wanted.
     void Start() override;
@@ -75,7 +76,7 @@ private:
     float m_bestDistance = 0.0f;
     float m_progressSince = 0.0f;
     std::vector<Ignored> m_ignored;
-    std::vector<Platform::Handle<Platform::Transform>> m_rivals;
+    RivalRace m_race;
     bool m_steering = false;
 };
 

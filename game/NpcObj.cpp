@@ -1,3 +1,7 @@
+// [SECTION] Set-up: the player's speed, the difficulty, the agent
+// [SECTION] Goals: searching the field, giving up
+// [SECTION] The physics step: catch-up, stop, drive
+// [SECTION] The flower look-ahead
 #include "game/NpcObj.h"
 
 #include "game/BreakObjectManager.h"
@@ -35,6 +39,10 @@ namespace
 constexpr float DETOUR_ON_MESH = 0.5f;
 } // namespace
 
+// ---------------------------------------------------------------------------
+// [SECTION] Set-up: the player's speed, the difficulty, the agent
+// ---------------------------------------------------------------------------
+
 void NpcObj::Describe(TypeBuilder<NpcObj>& t)
 {
     t.Base<CharaBase>();
@@ -58,79 +66,61 @@ void NpcObj::ApplyDifficulty(const RivalLevel& level)
     m_catchUpSpeed = std::max(0.0f, level.catchUpSpeed);
 }
 
-float NpcObj::Lead(Vec3 tile, Vec3 from) const
+void NpcObj::Start()
 {
-    if (m_speed <= 0.0f)
-        return -std::numeric_limits<float>::max();
-    // By time, not distance: a slower rival loses a race to the player it is a little nearer than.
-    const float mine = Vec3::Distance(tile, from) / m_speed;
-    const float playerSpeed = m_speedFactor > 0.0f ? m_speed / m_speedFactor : m_speed;
-    float first = std::numeric_limits<float>::max();
-    for (const Handle<Transform>& other : m_others)
+    if (const RivalDifficulty* curve = RivalDifficulty::Current(); curve && curve->HasSteps())
+        ApplyDifficulty(curve->ForLevel(RivalDifficulty::CurrentLevel()));
+    GameManager* game = GameManager::Instance();
+    if (PlayerObj* player = game ? game->Player() : nullptr)
+        m_speed = player->Speed();
+    else
+        // The alternative player characters are no mowers; the scene data's speed stands.
+        Log::Info("Pellora.NpcObj on '" + Name() + "': no player mower to copy the speed from; keeping " +
+                  std::to_string(m_speed));
+    m_playerSpeed = m_speed;
+    m_speed *= m_speedFactor;
+    m_cruiseSpeed = m_speed;
+    m_race.SetSpeeds(m_speed, m_playerSpeed);
+    CharaBase::Start();
+    if (m_nearestGoal > 0.0f)
+        m_race.Track(GetGameObject());
+    m_searchRangeBase = m_searchRange;
+    SetSearchRadius(m_searchRange);
+    m_agent = GetComponent<NavMeshAgent>();
+    if (NavMeshAgent* agent = m_agent.Get())
     {
-        const Transform* o = other.Get();
-        if (!o)
-            continue;
-        const NpcObj* npc = o->GetGameObject().GetComponent<NpcObj>();
-        const float speed = npc ? npc->Speed() : playerSpeed;
-        if (speed <= 0.0f)
-            continue;
-        float way = Vec3::Distance(tile, o->Position());
-        // A rival on its way passes its goal first (the player: the way it faces); trailing it there
-        // only finds cut grass.
-        if (const Transform* goal = npc ? npc->Target() : nullptr)
-            way = std::min(way, Vec3::Distance(o->Position(), goal->Position()) +
-                                    Vec3::Distance(goal->Position(), tile));
-        else if (!npc)
-            way = std::min(way, HEADING_REACH +
-                                    Vec3::Distance(o->Position() + o->Forward() * HEADING_REACH, tile));
-        // Its blade cuts a swath: grass beside its way is as good as gone.
-        first = std::min(first, std::max(0.0f, way - SWATH) / speed);
+        agent->SetUpdatePosition(false);
+        agent->SetSpeed(m_speed);
     }
-    return first - mine;
+    else
+        Log::Error("Pellora.NpcObj on '" + Name() + "': no NavMeshAgent on the object; it will not drive");
 }
 
-bool NpcObj::IsContested(Vec3 tile, Vec3 from) const
+GrassObj* NpcObj::TargetGrass() const
 {
-    return m_speed > 0.0f && Lead(tile, from) < -CONTEST_MARGIN / m_speed;
+    return m_targetGrass.Get();
 }
 
-GrassObj* NpcObj::NearestUncontested(Vec3 from) const
+void NpcObj::SetTargetGrass(GrassObj* grass)
 {
-    const BreakObjectManager* field = BreakObjectManager::Instance();
-    return field ? field->Grid().FindNearest(from,
-                                             [&](const GrassObj& g) {
-                                                 return !IsIgnored(g.GetGameObject()) &&
-                                                        !IsContested(g.GetTransform().Position(), from);
-                                             })
-                 : nullptr;
+    m_targetGrass = grass;
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Goals: searching the field, giving up
+// ---------------------------------------------------------------------------
 
 GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
 {
     const BreakObjectManager* field = BreakObjectManager::Instance();
     if (!field)
         return nullptr;
-    GrassObj* nearest = NearestUncontested(from);
+    const RivalRace::Usable usable = [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); };
+    GrassObj* nearest = m_race.NearestOurs(field->Grid(), from, usable);
     if (nearest && Vec3::Distance(nearest->GetTransform().Position(), from) <= reach)
         return nearest;
-    // Every tile in reach is somebody else's: the one this mower is least behind on, where the
-    // others are busiest elsewhere. Only late in a round, with little grass left to look through.
-    GrassObj* best = nullptr;
-    float bestLead = -std::numeric_limits<float>::max();
-    field->Grid().ForEachStanding(
-        [&](GrassObj& g)
-        {
-            const Vec3 at = g.GetTransform().Position();
-            if (Vec3::Distance(at, from) > reach || IsIgnored(g.GetGameObject()))
-                return;
-            if (const float lead = Lead(at, from); lead > bestLead)
-            {
-                bestLead = lead;
-                best = &g;
-            }
-        });
-    return best;
+    // Every tile in reach is somebody else's: the one this mower is least behind on.
+    return m_race.LeastBehind(field->Grid(), from, reach, usable);
 }
 
 bool NpcObj::SearchesTheField()
@@ -165,60 +155,12 @@ GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
     return nearest ? *nearest : reported;
 }
 
-void NpcObj::Start()
-{
-    if (const RivalDifficulty* curve = RivalDifficulty::Current(); curve && curve->HasSteps())
-        ApplyDifficulty(curve->ForLevel(RivalDifficulty::CurrentLevel()));
-    GameManager* game = GameManager::Instance();
-    if (PlayerObj* player = game ? game->Player() : nullptr)
-        m_speed = player->Speed();
-    else
-        // The alternative player characters are no mowers; the scene data's speed stands.
-        Log::Info("Pellora.NpcObj on '" + Name() + "': no player mower to copy the speed from; keeping " +
-                  std::to_string(m_speed));
-    m_playerSpeed = m_speed;
-    m_speed *= m_speedFactor;
-    m_cruiseSpeed = m_speed;
-    CharaBase::Start();
-    if (m_nearestGoal > 0.0f)
-        for (const char* tag : {"Player", "NPC"})
-            for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
-                if (o != &GetGameObject() && o->GetTransform().Parent() == nullptr)
-                    m_others.emplace_back(&o->GetTransform());
-    m_searchRangeBase = m_searchRange;
-    SetSearchRadius(m_searchRange);
-    m_agent = GetComponent<NavMeshAgent>();
-    if (NavMeshAgent* agent = m_agent.Get())
-    {
-        agent->SetUpdatePosition(false);
-        agent->SetSpeed(m_speed);
-    }
-    else
-        Log::Error("Pellora.NpcObj on '" + Name() + "': no NavMeshAgent on the object; it will not drive");
-}
-
-GrassObj* NpcObj::TargetGrass() const
-{
-    return m_targetGrass.Get();
-}
-
-void NpcObj::SetTargetGrass(GrassObj* grass)
-{
-    m_targetGrass = grass;
-}
-
 bool NpcObj::IsIgnored(const GameObject& goal) const
 {
     for (const Ignored& i : m_ignored)
         if (i.until > m_clock && i.goal.Get() == &goal)
             return true;
     return false;
-}
-
-void NpcObj::SetSearchRadius(float radius)
-{
-    if (SphereCollider* sphere = m_sphereCollider.Get())
-        sphere->SetRadius(radius);
 }
 
 void NpcObj::GiveUp()
@@ -251,6 +193,16 @@ bool NpcObj::MakesNoProgress(Vec3 position, Vec3 goal)
     return m_clock - m_progressSince > GIVE_UP_TIME;
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] The physics step: catch-up, stop, drive
+// ---------------------------------------------------------------------------
+
+void NpcObj::SetSearchRadius(float radius)
+{
+    if (SphereCollider* sphere = m_sphereCollider.Get())
+        sphere->SetRadius(radius);
+}
+
 void NpcObj::CatchUp(NavMeshAgent& agent, const GameManager& game)
 {
     const float fast = m_playerSpeed * m_catchUpSpeed;
@@ -263,6 +215,7 @@ void NpcObj::CatchUp(NavMeshAgent& agent, const GameManager& game)
     {
         m_speed = wanted;
         agent.SetSpeed(m_speed);
+        m_race.SetSpeeds(m_speed, m_playerSpeed);
     }
 }
 
@@ -297,7 +250,11 @@ void NpcObj::FixedUpdate()
     const Vec3 position = self.Position();
 
     if (game && game->IsGamePlay())
+    {
         CatchUp(*agent, *game);
+        if (m_nearestGoal > 0.0f)
+            m_race.Observe(step);
+    }
 
     if (!game || !game->IsGamePlay())
     {
@@ -341,8 +298,12 @@ void NpcObj::FixedUpdate()
             // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
             // when there is one that is not.
             m_nextReview = m_clock + REVIEW_INTERVAL;
-            if (IsContested(target->Position(), position))
-                if (GrassObj* other = NearestUncontested(position); other && other != grass)
+            const BreakObjectManager* field = BreakObjectManager::Instance();
+            if (field && m_race.IsContested(target->Position(), position))
+                if (GrassObj* other = m_race.NearestOurs(field->Grid(), position,
+                                                         [this](const GrassObj& g)
+                                                         { return !IsIgnored(g.GetGameObject()); });
+                    other && other != grass)
                 {
                     m_targetGrass = other;
                     m_target = &other->GetTransform();
@@ -391,6 +352,10 @@ void NpcObj::FixedUpdate()
     if (Animator* animator = m_animator.Get())
         animator->SetFloat("Speed", planarSpeed, 0.1f, step);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] The flower look-ahead
+// ---------------------------------------------------------------------------
 
 int NpcObj::FlowerTurns(const GrassObj& goal)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/CharaBase.h"
+#include "game/RivalRace.h"
 #include "platform/math/Vec3.h"
 
 #include <cstdint>
@@ -80,13 +81,6 @@ public:
     void SetDetourPoint(Platform::Vec3 point) { m_offset = point; }
     /// How far ahead of the mower the nearest-goal search measures from.
     static constexpr float NEAREST_FROM_AHEAD = 1.0f;
-    /// The nearest-goal search leaves a tile to another mower that gets there first by the time this
-    /// mower takes for this distance.
-    static constexpr float CONTEST_MARGIN = 1.0f;
-    /// How far along the way it faces the player counts as heading, and how far beside its way a
-    /// mower's blade takes the grass, when a race is judged.
-    static constexpr float HEADING_REACH = 4.0f;
-    static constexpr float SWATH = 3.0f;
     /// Seconds between two looks whether a goal found on the field has become somebody else's.
     static constexpr float REVIEW_INTERVAL = 0.5f;
 
@@ -127,16 +121,10 @@ private:
     void GiveUp();
     /// Notes the distance to the goal; true when it has not come nearer for GIVE_UP_TIME.
     bool MakesNoProgress(Platform::Vec3 position, Platform::Vec3 goal);
-    /// The nearest standing grass that no other mower gets to first, or nullptr.
-    GrassObj* NearestUncontested(Platform::Vec3 from) const;
     /// The nearest standing grass within `reach` of `from`, preferring tiles no other mower gets to first.
     GrassObj* NearestGrass(Platform::Vec3 from, float reach) const;
     /// A search by the difficulty's nearest-goal share: sets the nearest grass as the goal at once.
     bool SearchesTheField();
-    /// Seconds by which this mower, from `from`, gets to `tile` before any other mower (negative: after).
-    float Lead(Platform::Vec3 tile, Platform::Vec3 from) const;
-    /// Whether another mower clearly gets to `tile` before this one does from `from`.
-    bool IsContested(Platform::Vec3 tile, Platform::Vec3 from) const;
     /// Drives at the catch-up speed while the last cut is more than the catch-up time ago.
     void CatchUp(Platform::NavMeshAgent& agent, const GameManager& game);
     /// Stands still for good once the game has finished.
@@ -169,8 +157,7 @@ private:
     float m_progressDistance = 0.0f;
     float m_progressSince = 0.0f;
     std::vector<Ignored> m_ignored;
-    std::vector<Platform::Handle<Platform::Transform>>
-        m_others; ///< the other mowers, for the nearest-goal search
+    RivalRace m_race;
     std::vector<FlowerTurn> m_flowerTurns;
     bool m_stopped = false;
 };
