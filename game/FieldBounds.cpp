@@ -30,7 +30,14 @@ void FieldBounds::Awake()
 
 FieldBounds* FieldBounds::Current()
 {
-    return s_current.Get();
+    FieldBounds* current = s_current.Get();
+    return current && current->IsActiveAndEnabled() ? current : nullptr;
+}
+
+Vec3 FieldBounds::KeepInside(Vec3 point)
+{
+    const FieldBounds* bounds = Current();
+    return bounds ? bounds->Clamp(point, BODY_MARGIN) : point;
 }
 
 bool FieldBounds::Contains(Vec3 point) const

@@ -13,6 +13,9 @@ namespace Pellora
 class FieldBounds : public Platform::Component
 {
 public:
+    /// How far inside the fence a walking character's centre stays, in world units.
+    static constexpr float BODY_MARGIN = 0.7f;
+
     /// Creation step: becomes the scene's bounds unless another one already is.
     void Awake() override;
 
@@ -23,6 +26,9 @@ public:
     bool Contains(Platform::Vec3 point) const;
     /// `point` moved into the rectangle shrunk by `margin` on every side (y untouched).
     Platform::Vec3 Clamp(Platform::Vec3 point, float margin) const;
+    /// `point` kept inside the scene's bounds by BODY_MARGIN (unchanged in a scene without bounds):
+    /// the fence stops a walking character, whose body the physics does not push.
+    static Platform::Vec3 KeepInside(Platform::Vec3 point);
     /// Size along x and z in world units.
     Platform::Vec2 Size() const { return m_size; }
     void SetSize(Platform::Vec2 size) { m_size = size; }

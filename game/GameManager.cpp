@@ -111,6 +111,7 @@ void GameManager::GameFinish()
 
     m_isGamePlay = false;
     m_isGameEnd = true;
+    m_isRankingFixed = m_gameStartTime >= 0.0f;
 
     std::vector<RankingManager::RankData> ranking;
     ranking.emplace_back(0, m_playerScore + m_playerGrassScore);

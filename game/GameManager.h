@@ -66,6 +66,9 @@ public:
     void SetIsGamePlay(bool isGamePlay) { m_isGamePlay = isGamePlay; }
     bool IsGameEnd() const { return m_isGameEnd; }
     void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
+    /// A game was played and has finished: its ranking stands, so nothing more is cut or taken.
+    /// (A field that finishes before its game has started keeps cutting, as before.)
+    bool IsRankingFixed() const { return m_isRankingFixed; }
 
     /// The scene object of the on-screen joystick, or nullptr.
     Platform::GameObject* JoyStick() const;
@@ -92,6 +95,7 @@ private:
     Platform::Handle<Platform::GameObject> m_joyStick;
     float m_vibTime = -1.0f;
     float m_gameStartTime = -1.0f;
+    bool m_isRankingFixed = false;
 };
 
 } // namespace Pellora

@@ -58,7 +58,7 @@ void ItemObj::OnTriggerStay(Collider& other)
     if (m_isTaken || m_coolTime > 0.0f)
         return;
     // Once the ranking is fixed a gem only shrinks away: a pick-up would score behind it.
-    if (const GameManager* game = m_gameManager.Get(); game && game->IsGameEnd())
+    if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
         return;
     GameObject* user = &other.GetGameObject();
     if (other.CompareTag("Cutter"))

@@ -405,8 +405,8 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             continue;
         if (m_target && !m_targetGrass)
             m_target.Reset(); // a gem behind a flower is not worth the flower
-        // Grass that only a flower cut reaches (it can stand where the flower stands) would be
-        // circled for ever: after a few turns away it is taken, flower and all.
+        // A mower that keeps turning away from the flowers before one goal circles them for ever (grass
+        // can even stand where a flower stands): after a few turns the goal is taken, flowers and all.
         GrassObj* goal = m_targetGrass.Get();
         if (goal && FlowerTurns(*goal) >= FLOWER_TURN_LIMIT)
             return;

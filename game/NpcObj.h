@@ -27,7 +27,7 @@ struct RivalLevel;
 /// Beyond the plain chase it gives up what it cannot get: a goal it brings no
 /// nearer for GIVE_UP_TIME, or that the navigation mesh cannot reach, is left
 /// and ignored for IGNORE_TIME; a grass tile it has turned away from twice for
-/// a flower is then taken flower and all (grass can stand where a flower
+/// flowers is then taken flowers and all (grass can even stand where a flower
 /// stands). Once the game has finished it stands still. A difficulty curve in
 /// the scene (RivalDifficulty) may set its speed, search and look-ahead by level.
 class NpcObj : public CharaBase
@@ -52,7 +52,7 @@ public:
     static constexpr float PROGRESS_DISTANCE = 0.5f;
     static constexpr float GIVE_UP_TIME = 3.0f;
     static constexpr float IGNORE_TIME = 5.0f;
-    /// Turns away from one grass goal for flowers after which the flower is cut with it.
+    /// Turns away from flowers before one grass goal after which the mower drives through them to it.
     static constexpr int FLOWER_TURN_LIMIT = 2;
 
     /// Before the first frame: the player's speed, the level's difficulty, the base set-up, the agent.

@@ -57,7 +57,8 @@ void RivalDifficulty::Awake()
 
 RivalDifficulty* RivalDifficulty::Current()
 {
-    return s_current.Get();
+    RivalDifficulty* current = s_current.Get();
+    return current && current->IsActiveAndEnabled() ? current : nullptr;
 }
 
 int32_t RivalDifficulty::CurrentLevel()
