@@ -8,7 +8,7 @@ SANITIZE_DIR ?= build-asan
 FUZZ_SHORT_SECONDS ?= 60
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench test-sanitize fuzz check-data clean
+.PHONY: all deps configure build run test bench playtest test-sanitize fuzz check-data clean
 
 all: build
 
@@ -41,6 +41,10 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/pellora_*_bench; do echo "== $$b"; $$b; done
+
+# Headless rounds over seeds, levels and the game scenes, judged as a player would; see bench/README.md.
+playtest: build
+	@$(BUILD_DIR)/pellora_playtest --jobs $(JOBS) --markdown docs/playtest.md
 
 check-data: build
 	@$(BUILD_DIR)/pellora --check-data

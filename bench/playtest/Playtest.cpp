@@ -202,8 +202,9 @@ int main(int argc, char** argv)
 
     const std::string table = report.Table();
     const std::string goals = report.GoalLines();
-    std::printf("%s\n%s%s\n", table.c_str(), goals.c_str(), report.JsonLine().c_str());
     std::fprintf(stderr, "%.0f s of wall time\n", wall);
+    std::printf("%s\n%s%s\n", table.c_str(), goals.c_str(), report.JsonLine().c_str());
+    std::fflush(stdout);
     if (!o.markdown.empty())
     {
         std::ofstream doc(o.markdown);
