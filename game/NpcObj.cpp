@@ -58,7 +58,10 @@ void NpcObj::ApplyDifficulty(const RivalLevel& level)
 {
     m_speedFactor = std::max(0.0f, level.speed);
     if (level.searchRange > 0.0f)
+    {
         m_searchRange = level.searchRange;
+        m_searchRangeSet = true;
+    }
     m_lookAhead = std::max(0.0f, level.lookAhead);
     m_gemChance = std::clamp(level.gemChance, 0.0f, 1.0f);
     m_nearestGoal = std::clamp(level.nearestGoal, 0.0f, 1.0f);
@@ -85,7 +88,9 @@ void NpcObj::Start()
     if (m_nearestGoal > 0.0f)
         m_race.Track(GetGameObject());
     m_searchRangeBase = m_searchRange;
-    SetSearchRadius(m_searchRange);
+    // Otherwise the sphere keeps its scene-data radius until the first search.
+    if (m_searchRangeSet)
+        SetSearchRadius(m_searchRange);
     m_agent = GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = m_agent.Get())
     {
@@ -240,7 +245,7 @@ void NpcObj::FixedUpdate()
         return;
     body->SetVelocity(Vec3::Zero());
     GameManager* game = m_gameManager.Get();
-    if (game && game->IsGameEnd())
+    if (game && game->IsRankingFixed())
     {
         Stop();
         return;

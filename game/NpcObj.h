@@ -143,6 +143,7 @@ private:
     float m_lookAhead = LOOK_AHEAD;
     float m_gemChance = GEM_SWITCH_CHANCE;
     float m_speedFactor = 1.0f;
+    bool m_searchRangeSet = false; ///< the difficulty set the search radius
     float m_nearestGoal = 0.0f;
     float m_catchUp = 0.0f;
     float m_catchUpSpeed = 1.0f;

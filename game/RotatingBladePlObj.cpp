@@ -51,7 +51,7 @@ void RotatingBladePlObj::FixedUpdate()
         m_speed = 0.0f;
 
     // Once the ranking is fixed the blade halts like every mower: a slide would cut and score behind it.
-    if (const GameManager* game = m_gameManager.Get(); game && game->IsGameEnd())
+    if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
     {
         if (Rigidbody* body = m_rigidbody.Get())
             body->SetVelocity(Vec3::Zero());
