@@ -23,7 +23,7 @@ void RivalRace::Track(const GameObject& self)
             {
                 Other other;
                 other.body = &o->GetTransform();
-                other.isRival = o->GetComponent<NpcObj>() != nullptr;
+                other.rival = o->GetComponent<NpcObj>();
                 other.lastPosition = o->GetTransform().Position();
                 m_others.push_back(other);
             }
@@ -37,7 +37,7 @@ void RivalRace::Observe(float step)
     // steered mower goes, without the jitter of one step.
     const float blend = std::min(1.0f, step / VELOCITY_SMOOTHING);
     for (Other& o : m_others)
-        if (const Transform* body = o.body.Get(); body && !o.isRival)
+        if (const Transform* body = o.body.Get(); body && !o.rival)
         {
             const Vec3 now = body->Position();
             o.velocity = o.velocity + ((now - o.lastPosition) / step - o.velocity) * blend;
@@ -63,7 +63,7 @@ float RivalRace::Lead(Vec3 tile, Vec3 from) const
         const Transform* o = other.body.Get();
         if (!o)
             continue;
-        const NpcObj* npc = other.isRival ? o->GetGameObject().GetComponent<NpcObj>() : nullptr;
+        const NpcObj* npc = other.rival.Get();
         Vec3 velocity = other.velocity;
         velocity.y = 0.0f;
         const float moving = velocity.Length();

@@ -16,6 +16,7 @@ namespace Pellora
 
 class GrassGrid;
 class GrassObj;
+class NpcObj;
 
 /// How a computer mower judges the race for grass: which tiles another mower
 /// gets to first, by time, by where the others are heading and by the swath
@@ -59,7 +60,7 @@ private:
     struct Other
     {
         Platform::Handle<Platform::Transform> body;
-        bool isRival = false; ///< a computer mower, whose goal and speed can be read
+        Platform::Handle<NpcObj> rival; ///< set for a computer mower, whose goal and speed can be read
         Platform::Vec3 lastPosition;
         Platform::Vec3 velocity; ///< smoothed, world units per second
     };
