@@ -44,6 +44,8 @@ void RivalDifficulty::Awake()
 {
     if (!s_current)
         s_current = this;
+    for (size_t i = 0; i < m_levels.size(); ++i)
+        CheckStep(m_levels[i], i);
     // The blend assumes rising levels; a step out of order is bad data, so sort and say so.
     if (!std::is_sorted(m_levels.begin(), m_levels.end(),
                         [](const RivalLevel& a, const RivalLevel& b) { return a.level < b.level; }))
@@ -53,6 +55,28 @@ void RivalDifficulty::Awake()
         std::stable_sort(m_levels.begin(), m_levels.end(),
                          [](const RivalLevel& a, const RivalLevel& b) { return a.level < b.level; });
     }
+}
+
+void RivalDifficulty::CheckStep(RivalLevel& step, size_t index) const
+{
+    // Out of range is bad data: say where, then use the nearest value that makes sense.
+    auto keep = [&](float& value, float low, float high, const char* field)
+    {
+        const float kept = std::clamp(value, low, high);
+        if (kept != value)
+            Log::Warning("Pellora.RivalDifficulty on '" + Name() + "': m_levels[" + std::to_string(index) +
+                         "]." + field + " = " + std::to_string(value) + " is out of range; " +
+                         std::to_string(kept) + " is used");
+        value = kept;
+    };
+    constexpr float LARGE = 1e6f;
+    keep(step.speed, 0.0f, LARGE, "speed");
+    keep(step.searchRange, 0.0f, LARGE, "searchRange");
+    keep(step.lookAhead, 0.0f, LARGE, "lookAhead");
+    keep(step.gemChance, 0.0f, 1.0f, "gemChance");
+    keep(step.nearestGoal, 0.0f, 1.0f, "nearestGoal");
+    keep(step.catchUp, 0.0f, LARGE, "catchUp");
+    keep(step.catchUpSpeed, 0.0f, LARGE, "catchUpSpeed");
 }
 
 RivalDifficulty* RivalDifficulty::Current()

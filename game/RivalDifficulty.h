@@ -2,6 +2,7 @@
 #include "game/RivalLevel.h"
 #include "platform/core/ComponentRegistry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace Pellora
 class RivalDifficulty : public Platform::Component
 {
 public:
-    /// Creation step: becomes the scene's curve unless another one already is; checks the order.
+    /// Creation step: becomes the scene's curve unless another one already is; checks the steps
+    /// (values out of range and steps out of order are logged and mended).
     void Awake() override;
 
     /// The scene's curve, or nullptr when the scene has none.
@@ -32,6 +34,8 @@ public:
     static void Describe(Platform::TypeBuilder<RivalDifficulty>& t);
 
 private:
+    void CheckStep(RivalLevel& step, size_t index) const;
+
     std::vector<RivalLevel> m_levels;
 };
 

@@ -22,6 +22,7 @@ namespace Pellora
 class RoundTally
 {
 public:
+    /// Mowers in a round: the player and three computer mowers.
     static constexpr int MOWERS = 4;
 
     /// The game starts at game time `now`: finds the mowers by their tags and starts every idle stretch.

@@ -77,6 +77,19 @@ TEST_F(Curve, StepsOutOfOrderAreSortedWithAWarning)
     EXPECT_NE(warnings[0].find("rising level order"), std::string::npos) << warnings[0];
 }
 
+TEST_F(Curve, ValuesOutOfRangeAreLoggedWithTheirStepAndClamped)
+{
+    LogCapture log;
+    RivalDifficulty& curve =
+        LoadCurve(R"({ "level": 0, "speed": -1, "gemChance": 1.5 }, { "level": 5, "nearestGoal": -0.2 })");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].speed"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].gemChance"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[1].nearestGoal"), 1);
+    EXPECT_EQ(curve.ForLevel(0).speed, 0.0f);
+    EXPECT_EQ(curve.ForLevel(0).gemChance, 1.0f);
+    EXPECT_EQ(curve.ForLevel(5).nearestGoal, 0.0f);
+}
+
 TEST_F(Curve, AnEmptyCurveIsThePlainComputerMower)
 {
     RivalDifficulty& curve = LoadCurve("");
