@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 WEB_DIR ?= build-web
 WEB_OBJ_DIR ?= build-web-obj
 
-.PHONY: all deps configure build build-game run test test-fast bench test-sanitize fuzz check-data clean web test-web web-budget serve-web
+.PHONY: all deps configure build build-game run test test-fast bench playtest test-sanitize fuzz check-data clean web test-web web-budget serve-web
 
 all: build
 
@@ -71,6 +71,10 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/pellora_*_bench; do echo "== $$b"; $$b; done
+
+# Headless rounds over seeds, levels and the game scenes, judged as a player would; see bench/README.md.
+playtest: build
+	@$(BUILD_DIR)/pellora_playtest --jobs $(JOBS) --markdown docs/playtest.md
 
 check-data: build
 	@$(BUILD_DIR)/pellora --check-data

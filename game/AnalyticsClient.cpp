@@ -1,5 +1,6 @@
 #include "game/AnalyticsClient.h"
 
+#include "game/RoundTally.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/JsonWriter.h"
 #include "platform/services/Analytics.h"
@@ -44,27 +45,44 @@ void AnalyticsClient::GameStarted(int32_t count)
     Analytics::Send(w);
 }
 
+namespace
+{
+// Seconds to the millisecond: enough to judge a round, and the text stays the same run to run.
+double Millis(float seconds)
+{
+    return std::round(static_cast<double>(seconds) * 1000.0) / 1000.0;
+}
+} // namespace
+
 void AnalyticsClient::GameFinished(int32_t level, const std::vector<RankingManager::RankData>& ranking,
-                                   const std::array<MowerTally, 4>& tallies, float playerScore,
-                                   float gameTime)
+                                   const RoundTally& round, float playerScore, float gameTime)
 {
     JsonWriter w;
     w.BeginObject().Field("event", "game_finished").Field("level", level).Key("ranking").BeginArray();
     for (const RankingManager::RankData& e : ranking)
     {
         w.BeginObject().Field("id", e.id).Field("name", MowerName(e.id)).Field("score", e.score);
-        if (e.id >= 0 && e.id < 4)
+        if (e.id >= 0 && e.id < RoundTally::MOWERS)
         {
-            const MowerTally& t = tallies[static_cast<size_t>(e.id)];
-            w.Field("grass", t.grass).Field("flowers", t.flowers).Field("gems", t.gems);
+            const MowerTally& t = round.Mower(e.id);
+            w.Field("grass", t.grass)
+                .Field("flowers", t.flowers)
+                .Field("gems", t.gems)
+                .Field("outside_s", Millis(t.outsideSeconds))
+                .Field("idle_s", Millis(t.longestIdle));
         }
         w.EndObject();
     }
-    // Game time to the millisecond: enough to judge a round, and the text stays the same run to run.
-    const double seconds = std::round(static_cast<double>(gameTime) * 1000.0) / 1000.0;
+    const GemTally& gems = round.Gems();
     w.EndArray()
+        .Key("stats")
+        .BeginObject()
+        .Field("gems_popped", gems.popped)
+        .Field("gems_taken", gems.taken)
+        .Field("gems_lost", gems.lost)
+        .EndObject()
         .Field("player_score", static_cast<int64_t>(playerScore))
-        .Field("game_time", seconds)
+        .Field("game_time", Millis(gameTime))
         .Field("progression", "complete")
         .EndObject();
     Analytics::Send(w);

@@ -3,15 +3,18 @@
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
+#include "game/PlayerFencerObj.h"
 #include "game/PlayerObj.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LaunchOptions.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Platform;
 
@@ -44,13 +47,30 @@ void Autopilot::Start()
     if (!m_joystick)
         if (PlayerObj* player = m_player.Get())
             m_joystick = player->Joystick();
-    if (PlayerObj* player = m_player.Get())
-        for (Transform* child : player->GetTransform().Children())
-            if (child->GetGameObject().CompareTag("Cutter"))
-            {
-                m_blade = child;
-                break;
-            }
+    // A character without a joystick field of its own (the fencer) reads the scene's joystick.
+    if (!m_joystick)
+        if (GameManager* game = m_game.Get(); game && game->JoyStick())
+            m_joystick = game->JoyStick()->GetComponent<UI::Joystick>();
+    if (!m_joystick)
+        Log::Warning("Pellora.Autopilot on '" + Name() + "': no joystick to steer with; it stays idle");
+    m_race.Track(Body().GetGameObject());
+    float speed = DEFAULT_SPEED;
+    if (const PlayerObj* mower = m_player.Get())
+        speed = mower->Speed();
+    else if (const PlayerFencerObj* fencer = GetComponent<PlayerFencerObj>())
+        speed = fencer->Speed();
+    m_race.SetSpeeds(speed, speed);
+    for (Transform* child : Body().Children())
+        if (child->GetGameObject().CompareTag("Cutter"))
+        {
+            m_blade = child;
+            break;
+        }
+}
+
+Transform& Autopilot::Body()
+{
+    return m_player ? m_player->GetTransform() : GetTransform();
 }
 
 GrassObj* Autopilot::Target() const
@@ -79,7 +99,12 @@ void Autopilot::PickTarget(Vec3 from, float now)
     if (!field)
         return;
     std::erase_if(m_ignored, [now](const Ignored& i) { return i.until <= now || !i.tile; });
-    GrassObj* tile = field->Grid().FindNearest(from, [&](const GrassObj& g) { return !IsIgnored(g, now); });
+    // As a player would: a tile a computer mower gets to first is left to it; when every tile is,
+    // the one this mower is least behind on.
+    const RivalRace::Usable usable = [&](const GrassObj& g) { return !IsIgnored(g, now); };
+    GrassObj* tile = m_race.NearestOurs(field->Grid(), from, usable);
+    if (!tile)
+        tile = m_race.LeastBehind(field->Grid(), from, std::numeric_limits<float>::max(), usable);
     if (tile != m_target.Get())
     {
         m_target = tile;
@@ -100,8 +125,7 @@ void Autopilot::Steer(float h, float v)
 void Autopilot::Update()
 {
     const GameManager* game = m_game.Get();
-    PlayerObj* player = m_player.Get();
-    if (!game || !player || !game->IsGamePlay())
+    if (!game || !game->IsGamePlay())
     {
         if (m_steering)
             if (UI::Joystick* stick = m_joystick.Get())
@@ -112,7 +136,7 @@ void Autopilot::Update()
 
     const float now = Time::GameTime();
     const Vec3 blade = BladePosition();
-    const Vec3 ahead = blade + player->GetTransform().Forward() * LOOK_AHEAD;
+    const Vec3 ahead = blade + Body().Forward() * LOOK_AHEAD;
 
     GrassObj* target = m_target.Get();
     if (!target || target->IsBroken() || now >= m_nextPick)

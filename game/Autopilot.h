@@ -1,4 +1,5 @@
 #pragma once
+#include "game/RivalRace.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/math/Vec3.h"
 
@@ -17,11 +18,12 @@ class GameManager;
 class GrassObj;
 class PlayerObj;
 
-/// Drives the player's mower by itself, through the joystick's axes only (the
-/// mower is never moved directly): it steers the blade toward the nearest
-/// standing grass tile, taken from the field's grid of standing grass, and
-/// gives up on a tile it makes no progress toward. On in headless runs and
-/// with --autopilot; sits on the player's mower.
+/// Drives the player's character by itself through the joystick's axes only
+/// (the character is never moved directly): it steers the blade (the child
+/// tagged "Cutter") toward the nearest standing grass tile, taken from the
+/// field's grid of standing grass that no computer mower gets to first, and
+/// gives up on a tile it makes no progress toward. Serves every character that walks by the stick:
+/// the mower and the fencer. On in headless runs and with --autopilot; sits on the character.
 class Autopilot : public Platform::Component
 {
 public:
@@ -33,8 +35,10 @@ public:
     static constexpr float IGNORE_TIME = 5.0f;
     /// How far ahead of the blade the search starts, so the mower prefers tiles in front of it.
     static constexpr float LOOK_AHEAD = 0.75f;
+    /// Speed assumed for a character whose own is unknown, in world units per second.
+    static constexpr float DEFAULT_SPEED = 5.0f;
 
-    /// Before the first frame: finds the mower, its blade and joystick; switches itself off when not wanted.
+    /// Before the first frame: finds the blade and the joystick; switches itself off when not wanted.
     void Start() override;
     /// Every frame: picks a target and sets the joystick's axes toward it.
     void Update() override;
@@ -53,6 +57,8 @@ private:
         float until = 0.0f;
     };
 
+    /// The character steered: the player's mower when one is set, else the object this sits on.
+    Platform::Transform& Body();
     Platform::Vec3 BladePosition() const;
     void PickTarget(Platform::Vec3 from, float now);
     bool IsIgnored(const GrassObj& tile, float now) const;
@@ -70,6 +76,7 @@ private:
     float m_bestDistance = 0.0f;
     float m_progressSince = 0.0f;
     std::vector<Ignored> m_ignored;
+    RivalRace m_race;
     bool m_steering = false;
 };
 

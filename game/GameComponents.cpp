@@ -1,9 +1,11 @@
 #include "game/GameComponents.h"
 
 #include "game/Autopilot.h"
+#include "game/BladeAutopilot.h"
 #include "game/BreakObjectManager.h"
 #include "game/CharaBase.h"
 #include "game/FieldDataCheck.h"
+#include "game/FieldBounds.h"
 #include "game/GameManager.h"
 #include "game/GameSounds.h"
 #include "game/GrassObj.h"
@@ -27,12 +29,14 @@ void RegisterGameComponents()
     r.Add<BreakObjectManager>("Pellora.BreakObjectManager");
     r.Add<GrassObj>("Pellora.GrassObj");
     r.Add<StageManager>("Pellora.StageManager");
+    r.Add<FieldBounds>("Pellora.FieldBounds");
     r.Add<ItemManager>("Pellora.ItemManager");
     r.Add<ItemObj>("Pellora.ItemObj");
     r.Add<RankingManager>("Pellora.RankingManager");
     r.Add<ReviewManager>("Pellora.ReviewManager");
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
+    r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
     Platform::AddDataCheck("field", &FieldDataCheck::Run);

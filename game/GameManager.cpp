@@ -78,6 +78,8 @@ void GameManager::Update()
     // would otherwise stop there and block every later vibration.
     if (m_vibTime >= 0.0f)
         m_vibTime -= Time::DeltaTime();
+    if (m_isGamePlay && !m_isGameEnd)
+        m_round.Sample(Time::DeltaTime());
 }
 
 void GameManager::GameStart()
@@ -93,6 +95,8 @@ void GameManager::GameStart()
         count = field->MaxCount();
     }
     m_gameStartTime = Time::GameTime();
+    if (!m_isGameEnd)
+        m_round.Start(m_gameStartTime);
     AnalyticsClient::GameStarted(count);
 }
 
@@ -115,6 +119,7 @@ void GameManager::GameFinish()
 
     m_isGamePlay = false;
     m_isGameEnd = true;
+    m_isRankingFixed = m_gameStartTime >= 0.0f;
 
     std::vector<RankingManager::RankData> ranking;
     ranking.emplace_back(0, m_playerScore + m_playerGrassScore);
@@ -139,8 +144,9 @@ void GameManager::GameFinish()
         rankingManager->PlayClearEffect();
     }
 
+    m_round.Finish(Time::GameTime());
     float gameTime = m_gameStartTime >= 0.0f ? Time::GameTime() - m_gameStartTime : 0.0f;
-    AnalyticsClient::GameFinished(level, ranking, m_tallies, static_cast<float>(PlayerScore()), gameTime);
+    AnalyticsClient::GameFinished(level, ranking, m_round, static_cast<float>(PlayerScore()), gameTime);
 
     if (GameObject* joystick = m_joyStick.Get())
         joystick->SetActive(false);
@@ -166,6 +172,11 @@ Task GameManager::Co_Reload()
 PlayerObj* GameManager::Player() const
 {
     return m_player.Get();
+}
+
+GameObject* GameManager::JoyStick() const
+{
+    return m_joyStick.Get();
 }
 
 void GameManager::SetPlayer(PlayerObj* player)
@@ -228,22 +239,25 @@ int GameManager::MowerNumber(const GameObject* user)
 
 void GameManager::CountCut(const GameObject* user, bool flower)
 {
-    int num = MowerNumber(user);
-    if (num >= 0)
-        ++(flower ? m_tallies[static_cast<size_t>(num)].flowers : m_tallies[static_cast<size_t>(num)].grass);
+    if (!m_isGameEnd)
+        m_round.Cut(MowerNumber(user), flower, Time::GameTime(), m_isGamePlay);
 }
 
 void GameManager::CountGem(const GameObject* user)
 {
-    int num = MowerNumber(user);
-    if (num >= 0)
-        ++m_tallies[static_cast<size_t>(num)].gems;
+    if (!m_isGameEnd)
+        m_round.GemTaken(MowerNumber(user));
+}
+
+void GameManager::CountGemPopped()
+{
+    if (!m_isGameEnd)
+        m_round.GemPopped();
 }
 
 const MowerTally& GameManager::Tally(int num) const
 {
-    static const MowerTally none;
-    return num >= 0 && num < 4 ? m_tallies[static_cast<size_t>(num)] : none;
+    return m_round.Mower(num);
 }
 
 } // namespace Pellora

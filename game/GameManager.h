@@ -1,10 +1,8 @@
 #pragma once
-#include "game/MowerTally.h"
+#include "game/RoundTally.h"
 
 #include "app/SingletonComponent.h"
 #include "platform/core/ComponentRegistry.h"
-#include <array>
-
 #include <cstdint>
 #include <vector>
 
@@ -43,12 +41,16 @@ public:
     int32_t GetScore(int num) const;
     /// Credits `point` to the mower `user` by its tag: type 0 to its grass score, others to its other score.
     void AddScore(Platform::GameObject* user, int point, int type);
-    /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it).
+    /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it); not after the finish.
     void CountCut(const Platform::GameObject* user, bool flower);
-    /// Counts a taken gem for the mower `user`.
+    /// Counts a taken gem for the mower `user`; not after the finish.
     void CountGem(const Platform::GameObject* user);
+    /// Counts a gem thrown out of a cut tile; not after the finish.
+    void CountGemPopped();
     /// The tally of mower number `num` (0 player, 1..3 computer mowers).
     const MowerTally& Tally(int num) const;
+    /// The round's figures: every mower's tally and the gems.
+    const RoundTally& Round() const { return m_round; }
 
     /// Vibrates for the player's cut unless the cool-down runs.
     void Vibration();
@@ -66,10 +68,15 @@ public:
     /// Whether the scene's field builder is still building the field (the countdown waits for it).
     bool IsFieldBuilding() const;
     void SetIsGameEnd(bool isGameEnd) { m_isGameEnd = isGameEnd; }
+    /// A game was played and has finished: its ranking stands, so nothing more is cut or taken.
+    /// (A field that finishes before its game has started keeps cutting, as before.)
+    bool IsRankingFixed() const { return m_isRankingFixed; }
 
     /// Whether the field is built and the cover has begun to fade in (the countdown may start).
     bool IsFieldShown() const { return m_fieldShown; }
 
+    /// The scene object of the on-screen joystick, or nullptr.
+    Platform::GameObject* JoyStick() const;
     /// Game time (seconds) at GameStart, or a negative value before it.
     float GameStartTime() const { return m_gameStartTime; }
 
@@ -85,7 +92,7 @@ private:
     int32_t m_playerGrassScore = 0;
     std::vector<int32_t> m_npcScore = std::vector<int32_t>(3, 0);
     std::vector<int32_t> m_npcGrassScore = std::vector<int32_t>(3, 0);
-    std::array<MowerTally, 4> m_tallies{};
+    RoundTally m_round;
     bool m_isGamePlay = false;
     Platform::Handle<BreakObjectManager> m_breakObjectManager;
     bool m_isGameEnd = false;
@@ -94,6 +101,7 @@ private:
     float m_vibTime = -1.0f;
     float m_gameStartTime = -1.0f;
     bool m_fieldShown = false;
+    bool m_isRankingFixed = false;
 };
 
 } // namespace Pellora

@@ -53,6 +53,8 @@ public:
     /// The standing tile nearest to `from` on the ground plane that `accept` agrees to, or nullptr.
     template <class Accept> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept) const;
     GrassObj* FindNearest(Platform::Vec3 from) const;
+    /// Calls `visit(tile)` for every standing tile, cell by cell.
+    template <class Visit> void ForEachStanding(Visit&& visit) const;
 
 private:
     struct Entry
@@ -128,6 +130,16 @@ template <class Accept> GrassObj* GrassGrid::FindNearest(Platform::Vec3 from, Ac
             break;
     }
     return best;
+}
+
+template <class Visit> void GrassGrid::ForEachStanding(Visit&& visit) const
+{
+    for (const Cell& cell : m_cells)
+        if (cell.standing > 0)
+            for (const Entry& e : cell.entries)
+                if (e.standing)
+                    if (GrassObj* tile = e.tile.Get())
+                        visit(*tile);
 }
 
 } // namespace Pellora

@@ -69,6 +69,9 @@ void GrassObj::OnTriggerStay(Collider& other)
 {
     if (m_isBroken || !other.CompareTag("Cutter"))
         return;
+    // A flower growing back under a mower parked at the finish would score behind the ranking.
+    if (const GameManager* game = GameManager::Instance(); game && game->IsRankingFixed())
+        return;
     Break();
     GameObject& root = other.GetTransform().Root()->GetGameObject();
     if (GameManager* game = GameManager::Instance())

@@ -18,7 +18,8 @@ class BreakObjectManager;
 /// "Cutter") cuts it: the standing view gives way to the cut view, the mower
 /// at the root of the blade scores, a grass tile sometimes throws out a gem,
 /// and unless told otherwise the tile grows back a few seconds later. Grass
-/// tiles keep the field builder's count; flowers never count.
+/// tiles keep the field builder's count; flowers never count. Once a played
+/// game has finished nothing more is cut.
 /// Costs nothing per frame while nobody touches it (no per-frame callback).
 class GrassObj : public Platform::Component
 {

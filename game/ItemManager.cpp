@@ -1,5 +1,6 @@
 #include "game/ItemManager.h"
 
+#include "game/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
@@ -34,6 +35,8 @@ void ItemManager::PopItem(ItemType type, Transform& parent, Vec3 popVec)
     GameObject* item = Instantiate(entry->templateObj, &GetTransform());
     if (!item)
         return;
+    if (GameManager* game = GameManager::Instance())
+        game->CountGemPopped();
     item->GetTransform().SetPosition(parent.Position());
     // Drawn one by one: the order x, y, z is part of the sequence.
     const int x = Random::Range(-180, 180);

@@ -58,6 +58,9 @@ void ItemObj::OnTriggerStay(Collider& other)
     // score it otherwise, since it only goes away at the next clean-up point.
     if (m_isTaken || m_coolTime > 0.0f)
         return;
+    // Once the ranking is fixed a gem only shrinks away: a pick-up would score behind it.
+    if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
+        return;
     GameObject* user = &other.GetGameObject();
     if (other.CompareTag("Cutter"))
         user = &other.GetTransform().Root()->GetGameObject();

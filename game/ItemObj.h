@@ -17,8 +17,8 @@ class GameManager;
 /// One gem on the field (on the child of the gem's root that carries its
 /// trigger volume; the parent is the whole gem). It cannot be taken in its
 /// first moments, lies for a few seconds, then shrinks away within 1 s; at
-/// the end of the game every gem shrinks away. The first mower to touch it
-/// takes it, with its blade or its body.
+/// the end of the game every gem shrinks away, and none can be taken any more.
+/// The first mower to touch it takes it, with its blade or its body.
 class ItemObj : public Platform::Component
 {
 public:

@@ -6,6 +6,7 @@
 #include "game/NpcSensor.h"
 #include "game/Player.h"
 #include "game/PlayerFencerObj.h"
+#include "game/RivalDifficulty.h"
 #include "game/RotatingBladePlObj.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -17,6 +18,7 @@ void RegisterMowerComponents()
     auto& registry = Platform::ComponentRegistry::Instance();
     registry.Add<NpcObj>("Pellora.NpcObj");
     registry.Add<NpcSensor>("Pellora.NpcSensor");
+    registry.Add<RivalDifficulty>("Pellora.RivalDifficulty");
     registry.Add<CameraManager>("Pellora.CameraManager");
     registry.Add<GrassController>("Pellora.GrassController");
     registry.Add<Player>("Pellora.Player");

@@ -1,20 +1,30 @@
+// [SECTION] Set-up: the player's speed, the difficulty, the agent
+// [SECTION] Goals: searching the field, giving up
+// [SECTION] The physics step: catch-up, stop, drive
+// [SECTION] The flower look-ahead
 #include "game/NpcObj.h"
 
+#include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/PlayerObj.h"
+#include "game/RivalDifficulty.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +33,16 @@ using namespace Platform;
 namespace Pellora
 {
 
+namespace
+{
+/// How far a detour point may lie from the navigation mesh and still count as on the field.
+constexpr float DETOUR_ON_MESH = 0.5f;
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Set-up: the player's speed, the difficulty, the agent
+// ---------------------------------------------------------------------------
+
 void NpcObj::Describe(TypeBuilder<NpcObj>& t)
 {
     t.Base<CharaBase>();
@@ -30,10 +50,29 @@ void NpcObj::Describe(TypeBuilder<NpcObj>& t)
     t.Field("m_searchRange", &NpcObj::m_searchRange);
     t.Field("m_sphereCollider", &NpcObj::m_sphereCollider);
     t.Field("m_layerMask", &NpcObj::m_layerMask);
+    t.Field("m_lookAhead", &NpcObj::m_lookAhead);
+    t.Field("m_gemChance", &NpcObj::m_gemChance);
+}
+
+void NpcObj::ApplyDifficulty(const RivalLevel& level)
+{
+    m_speedFactor = std::max(0.0f, level.speed);
+    if (level.searchRange > 0.0f)
+    {
+        m_searchRange = level.searchRange;
+        m_searchRangeSet = true;
+    }
+    m_lookAhead = std::max(0.0f, level.lookAhead);
+    m_gemChance = std::clamp(level.gemChance, 0.0f, 1.0f);
+    m_nearestGoal = std::clamp(level.nearestGoal, 0.0f, 1.0f);
+    m_catchUp = std::max(0.0f, level.catchUp);
+    m_catchUpSpeed = std::max(0.0f, level.catchUpSpeed);
 }
 
 void NpcObj::Start()
 {
+    if (const RivalDifficulty* curve = RivalDifficulty::Current(); curve && curve->HasSteps())
+        ApplyDifficulty(curve->ForLevel(RivalDifficulty::CurrentLevel()));
     GameManager* game = GameManager::Instance();
     if (PlayerObj* player = game ? game->Player() : nullptr)
         m_speed = player->Speed();
@@ -41,8 +80,17 @@ void NpcObj::Start()
         // The alternative player characters are no mowers; the scene data's speed stands.
         Log::Info("Pellora.NpcObj on '" + Name() + "': no player mower to copy the speed from; keeping " +
                   std::to_string(m_speed));
+    m_playerSpeed = m_speed;
+    m_speed *= m_speedFactor;
+    m_cruiseSpeed = m_speed;
+    m_race.SetSpeeds(m_speed, m_playerSpeed);
     CharaBase::Start();
+    if (m_nearestGoal > 0.0f)
+        m_race.Track(GetGameObject());
     m_searchRangeBase = m_searchRange;
+    // Otherwise the sphere keeps its scene-data radius until the first search.
+    if (m_searchRangeSet)
+        SetSearchRadius(m_searchRange);
     m_agent = GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = m_agent.Get())
     {
@@ -63,10 +111,129 @@ void NpcObj::SetTargetGrass(GrassObj* grass)
     m_targetGrass = grass;
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Goals: searching the field, giving up
+// ---------------------------------------------------------------------------
+
+GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
+{
+    const BreakObjectManager* field = BreakObjectManager::Instance();
+    if (!field)
+        return nullptr;
+    const RivalRace::Usable usable = [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); };
+    GrassObj* nearest = m_race.NearestOurs(field->Grid(), from, usable);
+    if (nearest && Vec3::Distance(nearest->GetTransform().Position(), from) <= reach)
+        return nearest;
+    // Every tile in reach is somebody else's: the one this mower is least behind on.
+    return m_race.LeastBehind(field->Grid(), from, reach, usable);
+}
+
+bool NpcObj::SearchesTheField()
+{
+    if (m_nearestGoal <= 0.0f)
+        return false;
+    // One draw per search: the mower either looks over the field or waits for its sphere.
+    if (!m_searchDrawn)
+    {
+        m_searchDrawn = true;
+        m_searchesField = Random::Value() < m_nearestGoal;
+    }
+    if (!m_searchesField)
+        return false;
+    GrassObj* nearest =
+        NearestGrass(GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD,
+                     std::numeric_limits<float>::max());
+    if (!nearest)
+        return false;
+    m_targetGrass = nearest;
+    m_target = &nearest->GetTransform();
+    return true;
+}
+
+GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
+{
+    // No draw at all without the share: the plain mower's random sequence stays as it was.
+    if (m_nearestGoal <= 0.0f || Random::Value() >= m_nearestGoal)
+        return reported;
+    GrassObj* nearest = NearestGrass(
+        GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD, m_searchRange);
+    return nearest ? *nearest : reported;
+}
+
+bool NpcObj::IsIgnored(const GameObject& goal) const
+{
+    for (const Ignored& i : m_ignored)
+        if (i.until > m_clock && i.goal.Get() == &goal)
+            return true;
+    return false;
+}
+
+void NpcObj::GiveUp()
+{
+    std::erase_if(m_ignored, [this](const Ignored& i) { return i.until <= m_clock || !i.goal; });
+    if (Transform* target = m_target.Get())
+        m_ignored.push_back({Handle<GameObject>(&target->GetGameObject()), m_clock + IGNORE_TIME});
+    m_target.Reset();
+    m_targetGrass.Reset();
+    m_offset = Vec3::Zero();
+    m_progressGoal.Reset();
+}
+
+bool NpcObj::MakesNoProgress(Vec3 position, Vec3 goal)
+{
+    const float distance = Vec3::Distance(position, goal);
+    if (m_progressGoal.Get() != m_target.Get())
+    {
+        m_progressGoal = m_target;
+        m_progressDistance = distance;
+        m_progressSince = m_clock;
+        return false;
+    }
+    if (distance + PROGRESS_DISTANCE <= m_progressDistance)
+    {
+        m_progressDistance = distance;
+        m_progressSince = m_clock;
+        return false;
+    }
+    return m_clock - m_progressSince > GIVE_UP_TIME;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] The physics step: catch-up, stop, drive
+// ---------------------------------------------------------------------------
+
 void NpcObj::SetSearchRadius(float radius)
 {
     if (SphereCollider* sphere = m_sphereCollider.Get())
         sphere->SetRadius(radius);
+}
+
+void NpcObj::CatchUp(NavMeshAgent& agent, const GameManager& game)
+{
+    const float fast = m_playerSpeed * m_catchUpSpeed;
+    if (m_catchUp <= 0.0f || m_cruiseSpeed >= fast)
+        return;
+    const float lastCut = game.Tally(m_id + 1).lastCutTime;
+    const bool behind = lastCut >= 0.0f && Time::GameTime() - lastCut > m_catchUp;
+    const float wanted = behind ? fast : m_cruiseSpeed;
+    if (wanted != m_speed)
+    {
+        m_speed = wanted;
+        agent.SetSpeed(m_speed);
+        m_race.SetSpeeds(m_speed, m_playerSpeed);
+    }
+}
+
+void NpcObj::Stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    // No coasting: the ranking is fixed, so the mower halts where it stands.
+    if (NavMeshAgent* agent = m_agent.Get())
+        agent->ResetPath();
+    if (Animator* animator = m_animator.Get())
+        animator->SetFloat("Speed", 0.0f);
 }
 
 void NpcObj::FixedUpdate()
@@ -77,13 +244,30 @@ void NpcObj::FixedUpdate()
     if (!body || !agent)
         return;
     body->SetVelocity(Vec3::Zero());
+    GameManager* game = m_gameManager.Get();
+    if (game && game->IsRankingFixed())
+    {
+        Stop();
+        return;
+    }
+    m_clock += step;
     Transform& self = GetTransform();
     const Vec3 position = self.Position();
 
-    GameManager* game = m_gameManager.Get();
+    if (game && game->IsGamePlay())
+    {
+        CatchUp(*agent, *game);
+        if (m_nearestGoal > 0.0f)
+            m_race.Observe(step);
+    }
+
     if (!game || !game->IsGamePlay())
     {
         agent->SetDestination(position);
+    }
+    else if (!m_target && SearchesTheField())
+    {
+        // Found on the field's grid at once; the move below heads there from this step on.
     }
     else if (!m_target)
     {
@@ -94,6 +278,7 @@ void NpcObj::FixedUpdate()
     }
     else
     {
+        m_searchDrawn = false;
         if (m_srRange > SEARCH_SHRINK_THRESHOLD)
         {
             m_srRange = 1.0f;
@@ -113,8 +298,33 @@ void NpcObj::FixedUpdate()
             m_targetGrass.Reset();
             return;
         }
+        if (grass && m_searchesField && m_clock >= m_nextReview)
+        {
+            // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
+            // when there is one that is not.
+            m_nextReview = m_clock + REVIEW_INTERVAL;
+            const BreakObjectManager* field = BreakObjectManager::Instance();
+            if (field && m_race.IsContested(target->Position(), position))
+                if (GrassObj* other = m_race.NearestOurs(field->Grid(), position,
+                                                         [this](const GrassObj& g)
+                                                         { return !IsIgnored(g.GetGameObject()); });
+                    other && other != grass)
+                {
+                    m_targetGrass = other;
+                    m_target = &other->GetTransform();
+                    return;
+                }
+        }
+        if (target && MakesNoProgress(position, target->Position()))
+        {
+            // Circling, parked at the fence, or blocked by the others: leave it to them for a while.
+            GiveUp();
+            return;
+        }
 
-        if (Vec3::Distance(position, m_offset) < REACH_DISTANCE)
+        if (Vec3::Distance(position, m_offset) < REACH_DISTANCE ||
+            (m_offset != Vec3::Zero() && Vec3::Distance(position, agent->Destination()) < REACH_DISTANCE &&
+             Vec3::Distance(agent->Destination(), m_offset) < DETOUR_ON_MESH + REACH_DISTANCE))
             m_offset = Vec3::Zero();
 
         if (!target)
@@ -124,7 +334,12 @@ void NpcObj::FixedUpdate()
         else
         {
             m_offset = Vec3::Zero();
-            agent->SetDestination(target->Position());
+            // A goal the mesh cannot reach (a gem off the field) would keep the old path forever.
+            if (!agent->SetDestination(target->Position()))
+            {
+                GiveUp();
+                return;
+            }
         }
     }
 
@@ -143,13 +358,51 @@ void NpcObj::FixedUpdate()
         animator->SetFloat("Speed", planarSpeed, 0.1f, step);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] The flower look-ahead
+// ---------------------------------------------------------------------------
+
+int NpcObj::FlowerTurns(const GrassObj& goal)
+{
+    std::erase_if(m_flowerTurns, [](const FlowerTurn& f) { return !f.goal || f.goal->IsBroken(); });
+    for (const FlowerTurn& f : m_flowerTurns)
+        if (f.goal.Get() == &goal)
+            return f.turns;
+    return 0;
+}
+
+void NpcObj::NoteFlowerTurn(GrassObj& goal)
+{
+    for (FlowerTurn& f : m_flowerTurns)
+        if (f.goal.Get() == &goal)
+        {
+            ++f.turns;
+            return;
+        }
+    m_flowerTurns.push_back({Handle<GrassObj>(&goal), 1});
+}
+
+Vec3 NpcObj::DetourFrom(Vec3 position) const
+{
+    const Vec3 right = GetTransform().Right() * DETOUR_DISTANCE;
+    Vec3 onMesh;
+    if (!NavMesh::Exists() || NavMesh::SamplePosition(position + right, onMesh, DETOUR_ON_MESH))
+        return position + right;
+    // Along a fence the right may lie off the field: a detour there is never reached.
+    if (NavMesh::SamplePosition(position - right, onMesh, DETOUR_ON_MESH))
+        return position - right;
+    return position + right;
+}
+
 void NpcObj::LookAheadForFlowers(Vec3 position)
 {
+    if (m_lookAhead <= 0.0f)
+        return;
     Transform& self = GetTransform();
     const Vec3 origin = position + Vec3::Up() * LOOK_HEIGHT;
     const Vec3 right = self.Right();
     const std::vector<RaycastHit> hits = Physics::SphereCastAll(
-        origin, LOOK_RADIUS, self.Forward(), LOOK_AHEAD, m_layerMask, QueryTriggerInteraction::Collide);
+        origin, LOOK_RADIUS, self.Forward(), m_lookAhead, m_layerMask, QueryTriggerInteraction::Collide);
     for (const RaycastHit& hit : hits)
     {
         GrassObj* ahead = hit.collider ? hit.collider->GetComponent<GrassObj>() : nullptr;
@@ -157,6 +410,11 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             continue;
         if (m_target && !m_targetGrass)
             m_target.Reset(); // a gem behind a flower is not worth the flower
+        // A mower that keeps turning away from the flowers before one goal circles them for ever (grass
+        // can even stand where a flower stands): after a few turns the goal is taken, flowers and all.
+        GrassObj* goal = m_targetGrass.Get();
+        if (goal && FlowerTurns(*goal) >= FLOWER_TURN_LIMIT)
+            return;
 
         RaycastHit side;
         bool found = Physics::SphereCast(origin, LOOK_RADIUS, right, side, LOOK_SIDEWAYS, m_layerMask,
@@ -170,13 +428,17 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             if (tile && tile->Type() == GrassObj::GrassType::Normal)
             {
                 // Whether it is cut is left to the goal test that follows.
+                if (goal)
+                    NoteFlowerTurn(*goal);
                 m_target = &tile->GetTransform();
                 m_targetGrass = tile;
                 return;
             }
             continue; // a flower to the side: no cast to the other side
         }
-        m_offset = position + right * DETOUR_DISTANCE;
+        if (goal && m_offset == Vec3::Zero())
+            NoteFlowerTurn(*goal);
+        m_offset = DetourFrom(position);
     }
 }
 

@@ -28,13 +28,15 @@ void NpcSensor::OnTriggerStay(Collider& other)
     if (npc->HasTarget())
     {
         // Most reports land here while the mower heads somewhere: grass costs nothing more.
-        if (isGem && Random::Value() < GEM_SWITCH_CHANCE)
+        if (isGem && Random::Value() < npc->GemChance() && !npc->IsIgnored(object))
         {
             npc->SetTargetGrass(nullptr);
             npc->SetTarget(&other.GetTransform());
         }
         return;
     }
+    if (npc->IsIgnored(object))
+        return;
     if (isGem)
     {
         npc->SetTarget(&other.GetTransform());
@@ -43,8 +45,9 @@ void NpcSensor::OnTriggerStay(Collider& other)
     GrassObj* grass = object.GetComponent<GrassObj>();
     if (!grass || grass->Type() == GrassObj::GrassType::Flower || grass->IsBroken())
         return;
-    npc->SetTargetGrass(grass);
-    npc->SetTarget(&other.GetTransform());
+    GrassObj& goal = npc->ChooseGrassGoal(*grass);
+    npc->SetTargetGrass(&goal);
+    npc->SetTarget(&goal.GetTransform());
 }
 
 } // namespace Pellora

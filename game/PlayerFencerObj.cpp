@@ -1,5 +1,6 @@
 #include "game/PlayerFencerObj.h"
 
+#include "game/FieldBounds.h"
 #include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -51,7 +52,7 @@ void PlayerFencerObj::FixedUpdate()
         m_moveDir = in * m_speed * step;
         self.SetRotation(Quat::Slerp(self.Rotation(), Quat::LookRotation(in, Vec3::Up()), m_rotSpeed * step));
         if (Rigidbody* body = m_rigidbody.Get())
-            body->MovePosition(self.Position() + m_moveDir);
+            body->MovePosition(FieldBounds::KeepInside(self.Position() + m_moveDir));
     }
     if (Animator* animator = m_animator.Get())
         animator->SetFloat("Speed", in.Length(), 0.1f, step);

@@ -1,5 +1,6 @@
 #include "game/PlayerObj.h"
 
+#include "game/FieldBounds.h"
 #include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
@@ -45,7 +46,7 @@ void PlayerObj::FixedUpdate()
         const Quat target = Quat::LookRotation(in, Vec3::Up());
         t.SetRotation(Quat::Slerp(t.Rotation(), target, m_rotSpeed * step));
         if (body)
-            body->MovePosition(t.Position() + m_moveDir);
+            body->MovePosition(FieldBounds::KeepInside(t.Position() + m_moveDir));
         if (Transform* wheel = m_wheel.Get())
             wheel->Rotate(Vec3::Right(), in.Length() * m_wheelRotSpeed * step);
     }

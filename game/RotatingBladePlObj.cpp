@@ -1,6 +1,7 @@
 #include "game/RotatingBladePlObj.h"
 
 #include "app/input/InputManager.h"
+#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -25,6 +26,7 @@ void RotatingBladePlObj::Describe(TypeBuilder<RotatingBladePlObj>& t)
 
 void RotatingBladePlObj::Start()
 {
+    m_gameManager = GameManager::Instance();
     m_input = BaseSystem::InputManager::instance();
     m_rigidbody = GetComponent<Rigidbody>();
     if (!m_rigidbody)
@@ -48,6 +50,14 @@ void RotatingBladePlObj::FixedUpdate()
     else
         m_speed = 0.0f;
 
+    // Once the ranking is fixed the blade halts like every mower: a slide would cut and score behind it.
+    if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
+    {
+        if (Rigidbody* body = m_rigidbody.Get())
+            body->SetVelocity(Vec3::Zero());
+        m_oldForward = in;
+        return;
+    }
     BaseSystem::InputManager* input = m_input.Get();
     if (input && input->IsFlick())
     {

@@ -1,5 +1,7 @@
 // The round's log carries each mower's cuts and gems, enough to judge a round:
-// grass cuts add up to the tiles that fell, and the computer mowers keep off flowers.
+// grass cuts add up to the tiles that fell, and the computer mowers keep off flowers;
+// the round's gems add up, and each mower's time outside the field and longest
+// stretch without a cut are there.
 #include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
 
@@ -47,6 +49,26 @@ TEST(RoundTally, GameFinishedEntriesAddUpToTheGrassThatFell)
         // Grass does not grow back in this scene, so the cuts are the tiles that fell: down to 9 or fewer.
         EXPECT_GE(grassCuts, started - 9) << line;
         EXPECT_LE(grassCuts, started) << line;
+
+        ASSERT_TRUE(e.contains("stats") && e["stats"].is_object()) << line;
+        const int popped = e["stats"]["gems_popped"].get<int>();
+        const int taken = e["stats"]["gems_taken"].get<int>();
+        const int lost = e["stats"]["gems_lost"].get<int>();
+        int takenByMowers = 0;
+        const double length = e["game_time"].get<double>();
+        for (const auto& entry : e["ranking"])
+        {
+            takenByMowers += entry["gems"].get<int>();
+            ASSERT_TRUE(entry.contains("outside_s") && entry.contains("idle_s")) << line;
+            EXPECT_GE(entry["outside_s"].get<double>(), 0.0) << line;
+            EXPECT_LE(entry["outside_s"].get<double>(), length) << line;
+            EXPECT_GT(entry["idle_s"].get<double>(), 0.0)
+                << "a stretch without a cut always has a length: " << line;
+            EXPECT_LE(entry["idle_s"].get<double>(), length + 1e-3) << line;
+        }
+        EXPECT_GT(popped, 0) << "one cut in twenty throws a gem: " << line;
+        EXPECT_EQ(taken, takenByMowers) << line;
+        EXPECT_EQ(popped, taken + lost) << line;
     }
     EXPECT_EQ(rounds, 2);
     EXPECT_LT(npcFlowers * 5, npcGrass) << "computer mowers cut far fewer flowers than grass";

@@ -1,22 +1,30 @@
 // Whole rounds with the three computer mowers: the headless binary over five
-// rounds of "Game" and one of each scene variant, and one round in this process
-// that watches every tile to see who cut what.
+// rounds of "Game" and one of each scene variant; and in this process a lone
+// computer mower whose way crosses a flower bed of the shipped levels, with
+// the look-ahead on and off.
 #include "app/InitializeSystem.h"
+#include "game/Autopilot.h"
+#include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
 #include "game/GrassObj.h"
 #include "game/NpcObj.h"
+#include "game/RivalDifficulty.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/main/AllComponents.h"
+#include "platform/math/Quat.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/game/ShippedRound.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -70,7 +78,7 @@ class NpcRound : public ::testing::TestWithParam<std::pair<const char*, int>>
 {
 };
 
-TEST_P(NpcRound, EveryComputerMowerScoresInEveryRoundAndTheRoundsEnd)
+TEST_P(NpcRound, EveryMowerScoresInEveryRoundAndTheRoundsEndAsARaceShould)
 {
     const auto [scene, games] = GetParam();
     std::string output;
@@ -78,15 +86,56 @@ TEST_P(NpcRound, EveryComputerMowerScoresInEveryRoundAndTheRoundsEnd)
     std::vector<nlohmann::json> rounds = FinishedRounds(scene, games, output, exitCode);
     EXPECT_EQ(exitCode, 0) << output;
     ASSERT_EQ(static_cast<int>(rounds.size()), games) << output;
+    int popped = 0, taken = 0;
     for (const nlohmann::json& round : rounds)
     {
+        EXPECT_LE(round["game_time"].get<double>(), 120.0) << round.dump();
         std::map<int, int> scores;
         for (const nlohmann::json& entry : round["ranking"])
+        {
             scores[entry["id"].get<int>()] = entry["score"].get<int>();
+            EXPECT_LE(entry["outside_s"].get<double>(), 1.0) << "outside the fence: " << entry.dump();
+            EXPECT_LE(entry["idle_s"].get<double>(), 15.0) << "no cut for long: " << entry.dump();
+        }
         ASSERT_EQ(scores.size(), 4u) << round.dump();
-        for (int id = 1; id <= 3; ++id)
-            EXPECT_GT(scores[id], 0) << "computer mower " << id << " in " << round.dump();
+        // The player too: the fencer and the blade play headless through their own controls.
+        for (int id = 0; id <= 3; ++id)
+            EXPECT_GT(scores[id], 0) << "mower " << id << " in " << round.dump();
+        popped += round["stats"]["gems_popped"].get<int>();
+        taken += round["stats"]["gems_taken"].get<int>();
     }
+    EXPECT_GE(2 * taken, popped) << "gems that cannot be caught: " << taken << " of " << popped << " taken";
+}
+
+TEST(RivalsRace, OverTwentyLevelsThePlayerWinsMostRoundsButNotAllAndCloseToTheBestRival)
+{
+    // Levels 0-19 with the default autopilot: the rivals race, the player comes first more often than not.
+    std::string output;
+    int exitCode = -1;
+    std::vector<nlohmann::json> rounds = FinishedRounds("Game", 20, output, exitCode);
+    EXPECT_EQ(exitCode, 0) << output;
+    ASSERT_EQ(rounds.size(), 20u) << output;
+    int wins = 0;
+    std::vector<double> ratios;
+    for (const nlohmann::json& round : rounds)
+    {
+        wins += round["ranking"][0]["id"].get<int>() == 0 ? 1 : 0;
+        int player = 0, best = 0;
+        for (const nlohmann::json& entry : round["ranking"])
+        {
+            const int score = entry["score"].get<int>();
+            if (entry["id"].get<int>() == 0)
+                player = score;
+            else
+                best = std::max(best, score);
+        }
+        ratios.push_back(static_cast<double>(player) / std::max(1, best));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double median = 0.5 * (ratios[9] + ratios[10]);
+    EXPECT_GE(wins, 10) << "the player wins too few rounds";
+    EXPECT_LT(wins, 20) << "the player wins every round: the rivals do not race";
+    EXPECT_LE(median, 1.3) << "the player is far ahead of the best rival";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, NpcRound,
@@ -95,71 +144,87 @@ INSTANTIATE_TEST_SUITE_P(Scenes, NpcRound,
                                            std::pair<const char*, int>{"GameBlade", 1}),
                          [](const auto& info) { return std::string(info.param.first); });
 
-TEST(NpcRoundInProcess, ComputerMowersCutFarFewerFlowersThanGrass)
+namespace
 {
-    auto dir = Scratch("in-process");
-    TestSupport::TestEngine engine;
-    Application::SetHeadless(true);
-    Application::SetPersistentDataPath(dir.string());
-    Pellora::RegisterAllComponents();
-    SceneManager::RunStartupHooks();
-    ASSERT_TRUE(SceneManager::LoadSceneImmediately("Game"));
 
-    // Every tile that goes from standing to cut in a frame is put down to the
-    // nearest blade: the blades of different mowers are metres apart.
-    struct Tally
-    {
-        int grass = 0;
-        int flowers = 0;
-    };
-    std::map<std::string, Tally> tally;
-    std::map<GrassObj*, bool> wasBroken;
-    GameManager* game = GameManager::Instance();
-    ASSERT_NE(game, nullptr);
-    int frames = 0;
-    while (!game->IsGameEnd() && ++frames < 60 * 150)
-    {
-        engine.Frame();
-        std::vector<GameObject*> cutters = GameObject::FindGameObjectsWithTag("Cutter");
-        engine->ForEachObject(
-            [&](GameObject& o)
-            {
-                GrassObj* tile = o.GetComponent<GrassObj>();
-                if (!tile)
-                    return;
-                bool broken = tile->IsBroken();
-                bool& before = wasBroken[tile];
-                if (broken && !before)
-                {
-                    GameObject* nearest = nullptr;
-                    float best = 1e9f;
-                    for (GameObject* c : cutters)
-                    {
-                        float d = Vec3::Distance(c->GetTransform().Position(), o.GetTransform().Position());
-                        if (d < best)
-                        {
-                            best = d;
-                            nearest = c;
-                        }
-                    }
-                    if (nearest)
-                    {
-                        Tally& t = tally[nearest->GetTransform().Root()->GetGameObject().Name()];
-                        ++(tile->Type() == GrassObj::GrassType::Flower ? t.flowers : t.grass);
-                    }
-                }
-                before = broken;
-            });
-    }
-    ASSERT_TRUE(game->IsGameEnd()) << "the round never ended";
-    int npcGrass = 0, npcFlowers = 0;
-    for (const char* npc : {"Npc0", "Npc1", "Npc2"})
-    {
-        EXPECT_GT(tally[npc].grass, 20) << npc;
-        npcGrass += tally[npc].grass;
-        npcFlowers += tally[npc].flowers;
-    }
-    EXPECT_LT(npcFlowers * 10, npcGrass) << npcFlowers << " flowers against " << npcGrass << " grass tiles";
-    engine->DestroyAllObjects();
-    std::filesystem::remove_all(dir);
+struct FlowerCrossing
+{
+    const char* name;
+    int level;
+    Vec3 from;  ///< where the lone computer mower is put, facing the goal
+    Vec3 goal;  ///< a grass tile of the level's pattern on the far side of a flower bed
+    bool curve; ///< the shipped difficulty curve, or the plain computer mower without one
+};
+
+void PrintTo(const FlowerCrossing& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+/// Flowers the lone computer mower cuts on its way to a goal behind a bed of the shipped level.
+int FlowersCrossing(const FlowerCrossing& c, bool lookAhead)
+{
+    ShippedTests::ShippedRound round;
+    if (!round.Load("Game", c.level))
+        return -1;
+    if (!c.curve)
+        GameObject::Find("Rivals")->SetActive(false);
+    GameObject::Find("Player")->GetComponent<Pellora::Autopilot>()->SetEnabled(false);
+    GameObject::Find("Npc1")->SetActive(false);
+    GameObject::Find("Npc2")->SetActive(false);
+    if (!round.RunUntilPlaying())
+        return -1;
+    GameObject* mower = GameObject::Find("Npc0");
+    NpcObj* npc = mower->GetComponent<NpcObj>();
+    {
+        // Gems would pull it off its way in either run: they are no part of what is measured.
+        const Pellora::RivalDifficulty* steps = Pellora::RivalDifficulty::Current();
+        Pellora::RivalLevel step = steps ? steps->ForLevel(c.level) : Pellora::RivalLevel{};
+        step.gemChance = 0.0f;
+        if (!lookAhead)
+            step.lookAhead = 0.0f;
+        npc->ApplyDifficulty(step);
+    }
+    Pellora::GrassObj* goal = nullptr;
+    for (Pellora::GrassObj* tile : Pellora::BreakObjectManager::Instance()
+                                       ->GetGameObject()
+                                       .GetComponentsInChildren<Pellora::GrassObj>())
+        if (Vec3::Distance(tile->GetTransform().Position(), c.goal) < 0.1f &&
+            tile->Type() == Pellora::GrassObj::GrassType::Normal)
+            goal = tile;
+    if (!goal)
+        return -1;
+    mower->GetComponent<Platform::NavMeshAgent>()->Warp(c.from);
+    mower->GetTransform().SetPosition(c.from);
+    mower->GetTransform().SetRotation(Quat::LookRotation(c.goal - c.from, Vec3::Up()));
+    npc->SetTargetGrass(goal);
+    npc->SetTarget(&goal->GetTransform());
+    const int before = GameManager::Instance()->Tally(1).flowers;
+    round.RunUntil([] { return false; }, 4.0f);
+    return GameManager::Instance()->Tally(1).flowers - before;
+}
+
+} // namespace
+
+class NpcFlowerBed : public ::testing::TestWithParam<FlowerCrossing>
+{
+};
+
+TEST_P(NpcFlowerBed, AComputerMowerSteersRoundTheFlowersBeforeItsGoal)
+{
+    // The same start, goal and random sequence with the look-ahead on and off: the straight way
+    // crosses the bed.
+    const int with = FlowersCrossing(GetParam(), true);
+    const int without = FlowersCrossing(GetParam(), false);
+    ASSERT_GE(with, 0) << "the scene or the goal tile is not there";
+    EXPECT_GE(without, 6) << "the straight way should cross the flowers";
+    EXPECT_LT(2 * with, without) << "with the look-ahead " << with << " flowers, without it " << without;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NpcFlowerBed,
+    ::testing::Values(FlowerCrossing{"Level2CentreBed", 2, {-8, 0, 0.5f}, {6.5f, 0, 0.5f}, true},
+                      FlowerCrossing{"Level2CentreBedPlainMower", 2, {-8, 0, 0.5f}, {6.5f, 0, 0.5f}, false},
+                      FlowerCrossing{"Level3CornerBed", 3, {-19.5f, 0, 12.5f}, {-19.5f, 0, 22.5f}, true},
+                      FlowerCrossing{"Level3FlowerRow", 3, {0.5f, 0, 12.5f}, {0.5f, 0, 21.5f}, true}),
+    [](const auto& info) { return std::string(info.param.name); });

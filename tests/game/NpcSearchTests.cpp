@@ -215,3 +215,59 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr,
                    false}),
     [](const ::testing::TestParamInfo<FlowerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NpcScene, GrassStandingWhereAFlowerStandsIsTakenFlowerAndAllAfterTwoTurnsAway)
+{
+    // The only grass on the field stands where a flower stands (a flower rectangle listed before
+    // the grass one): steering round the flower for ever would never cut it.
+    LoadAndStart({Mower("Npc", 0, {0, 0, -8}), Tile("Flower", {0, 0, 0}, true), Tile("Under", {0, 0, 0})},
+                 true);
+    GrassObj* under = TileAt("Under");
+    int guard = 0;
+    while (!under->IsBroken() && ++guard < static_cast<int>(40.0f / STEP))
+        OneStep();
+    EXPECT_TRUE(under->IsBroken()) << "the mower circled the flower for 40 s";
+    EXPECT_TRUE(TileAt("Flower")->IsBroken()) << "the flower went with it";
+}
+
+TEST_F(NpcScene, AGoalItBringsNoNearerForThreeSecondsIsLeftAndPassedOverForFive)
+{
+    // The goal stands on a block the navigation mesh goes round: the mower parks at its edge.
+    LoadAndStart({Mower("Npc", 0, {0, 0, -8}), Tile("OnTheBlock", {0, 1.0f, 0}),
+                  R"({ "name": "Block", "position": [0, 0.5, 0], "components": [
+                       { "type": "Platform.BoxCollider", "m_size": [4, 1, 4] },
+                       { "type": "Platform.NavMeshObstacle" } ] })"},
+                 true);
+    NpcObj* npc = Npc("Npc");
+    int guard = 0;
+    while (!npc->HasTarget() && ++guard < 100)
+        OneStep();
+    ASSERT_EQ(npc->TargetGrass(), TileAt("OnTheBlock"));
+    float held = 0.0f;
+    while (npc->TargetGrass() == TileAt("OnTheBlock") && held < 10.0f)
+    {
+        OneStep();
+        held += STEP;
+    }
+    EXPECT_LT(held, NpcObj::GIVE_UP_TIME + 4.0f) << "the mower kept a goal it could not get nearer to";
+    EXPECT_GT(held, NpcObj::GIVE_UP_TIME) << "given up before it had the time to get there";
+    EXPECT_TRUE(npc->IsIgnored(*GameObject::Find("OnTheBlock")));
+    for (int i = 0; i < static_cast<int>(4.0f / STEP); ++i)
+        OneStep();
+    EXPECT_NE(npc->TargetGrass(), TileAt("OnTheBlock")) << "taken again while it is passed over";
+}
+
+TEST_F(NpcScene, BesideTheFenceTheDetourPastAFlowerGoesLeftWhereTheRightIsOffTheField)
+{
+    // The ground ends 2 units to the mower's right: a detour point there would never be reached.
+    LoadAndStart({Mower("Npc", 0, {18, 0, 0}, 0.5f), Tile("Flower", {18, 0, 2}, true),
+                  R"({ "name": "Gem", "tag": "Gem", "position": [18, 0, 6] })"},
+                 true);
+    NpcObj* npc = Npc("Npc");
+    npc->SetTarget(&GameObject::Find("Gem")->GetTransform());
+    npc->SetTargetGrass(nullptr);
+    OneStep();
+    EXPECT_EQ(npc->Target(), nullptr) << "the gem goal is dropped";
+    EXPECT_NEAR(Vec3::Distance(npc->DetourPoint(), Vec3(15, 0, 0)), 0.0f, 1e-3f)
+        << "detour at " << npc->DetourPoint().x << ", " << npc->DetourPoint().z;
+}
