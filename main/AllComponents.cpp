@@ -1,4 +1,4 @@
-#include "game/GameRegistration.h"
+#include "main/AllComponents.h"
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"

@@ -1,4 +1,4 @@
-#include "platform/main/HeadlessRunner.h"
+#include "main/HeadlessRunner.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -7,8 +7,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/window/WindowApp.h"
 
-namespace Platform
+namespace Pellora
 {
+
+using namespace Platform;
 
 const char* DefaultFirstScene()
 {
@@ -63,4 +65,4 @@ int RunWindowedGame(const LaunchOptions& options)
     return RunWindowed(options, options.scene.empty() ? DefaultFirstScene() : options.scene);
 }
 
-} // namespace Platform
+} // namespace Pellora

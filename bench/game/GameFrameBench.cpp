@@ -5,7 +5,7 @@
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"

@@ -5,10 +5,10 @@
 // off. No game flow controller: the mowers wait (the sphere keeps its radius)
 // and nothing searches the scene for a missing singleton every frame. Also the
 // grass sway's publish step, which searches the scene by tag.
-#include "game/GameRegistration.h"
 #include "game/GrassController.h"
 #include "game/NpcObj.h"
 #include "game/NpcSensor.h"
+#include "main/AllComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

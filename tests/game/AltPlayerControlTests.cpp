@@ -2,9 +2,9 @@
 // and the spinning blade, steered through the joystick and the input manager.
 #include "app/input/InputManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
 #include "game/PlayerFencerObj.h"
 #include "game/RotatingBladePlObj.h"
+#include "main/AllComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"

@@ -1,7 +1,7 @@
 // The follow camera and the grass sway's shader globals, in small scenes.
 #include "game/CameraManager.h"
-#include "game/GameRegistration.h"
 #include "game/GrassController.h"
+#include "main/AllComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

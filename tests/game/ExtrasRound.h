@@ -4,7 +4,7 @@
 // the autopilot frame by frame.
 #include "app/SystemManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/services/TempDir.h"

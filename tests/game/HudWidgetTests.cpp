@@ -2,10 +2,10 @@
 // game, the score labels, the "+N" text, the tutorial hand and the gem icon.
 #include "app/services/LocalizeTextManager.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
 #include "game/UIAddScoreText.h"
 #include "game/UICountDownText.h"
 #include "game/UITutorialHand.h"
+#include "main/AllComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/EventLog.h"

@@ -3,9 +3,9 @@
 // that watches every tile to see who cut what.
 #include "app/InitializeSystem.h"
 #include "game/GameManager.h"
-#include "game/GameRegistration.h"
 #include "game/GrassObj.h"
 #include "game/NpcObj.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 // A small field for the computer mower tests, written as scene data: ground
 // for the navigation mesh, grass and flower tiles on the tile layer, computer
 // mowers with agent, search sphere and blade, and a game flow controller.
-#include "game/GameRegistration.h"
+#include "main/AllComponents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

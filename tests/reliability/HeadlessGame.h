@@ -3,8 +3,8 @@
 // a scene by name from an asset folder, fixed 1/60 s frames, the rounds going
 // on until the test stops (no --games limit), and a record of the log.
 #include "app/SystemManager.h"
-#include "game/GameRegistration.h"
 #include "game/RoundDirector.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"

@@ -1,5 +1,5 @@
-#include "game/GameRegistration.h"
 #include "game/RankingManager.h"
+#include "main/AllComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
