@@ -5,6 +5,8 @@
 #include "game/ExtrasComponents.h"
 #include "game/GameComponents.h"
 #include "game/RivalComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/nav/NavComponents.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -20,6 +22,8 @@ void RegisterAllComponents()
         return;
     done = true;
     Platform::RegisterPhysicsComponents();
+    Platform::RegisterNavComponents();
+    Platform::RegisterAnimComponents();
     Platform::UI::RegisterUiComponents();
     Platform::RegisterRenderComponents();
     BaseSystem::RegisterAppComponents();

@@ -3,8 +3,8 @@
 namespace Platform
 {
 
-/// Registers the physics, navigation and animation components with the
-/// component registry ("Platform.BoxCollider", "Platform.NavMeshAgent", ...).
+/// Registers the physics components with the component registry
+/// ("Platform.Rigidbody", "Platform.BoxCollider", ...). Idempotent.
 void RegisterPhysicsComponents();
 
 } // namespace Platform

@@ -1,8 +1,8 @@
 // The animator: damped parameters, IK goals and the IK pass, in a running engine.
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/TestEngine.h"
 
@@ -18,7 +18,7 @@ namespace
 class Animation : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterPhysicsComponents(); }
+    void SetUp() override { RegisterAnimComponents(); }
     TestSupport::TestEngine engine;
 };
 

@@ -1,5 +1,6 @@
 // Navigation agents on a field built in code: a ground slab and a wall.
 #include "platform/core/Engine.h"
+#include "platform/nav/NavComponents.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         RegisterPhysicsComponents();
+        RegisterNavComponents();
         GameObject& ground = engine->CreateObject("Ground");
         ground.GetTransform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<BoxCollider>().SetSize({30, 1, 30});

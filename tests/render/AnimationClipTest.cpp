@@ -1,9 +1,9 @@
 #include "platform/render/AnimationClip.h"
 
+#include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HandIK.h"
 #include "platform/render/RenderComponents.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         RegisterRenderComponents();
-        RegisterPhysicsComponents();
+        RegisterAnimComponents();
     }
 
     // A mower root with an animator and a "Body" child carrying the clip.
