@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "platform/window/WindowApp.h"
 
 namespace Pellora
@@ -25,6 +26,8 @@ bool WindowAvailable(const LaunchOptions& options)
 int RunHeadlessGame(const LaunchOptions& options)
 {
     Engine& engine = Engine::Current();
+    // Scripted touches (the autopilot's, a test's) press the UI's buttons as a finger would.
+    engine.GetSystem<UiPointerRouter>();
     SceneManager::RunStartupHooks();
     // A start-up check may already have stopped the app (it logged why); then no scene is built.
     if (!Application::IsQuitRequested())

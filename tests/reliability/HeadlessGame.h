@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,7 @@ public:
         Pellora::RoundDirector::ResetRounds();
         m_engine = std::make_unique<Platform::Engine>();
         Pellora::RegisterAllComponents();
+        m_engine->GetSystem<Platform::UiPointerRouter>(); // the headless runner's frame routes pointers
         Platform::SceneManager::RunStartupHooks();
         BaseSystem::SystemManager::Create(); // what the start-up hook does, should an earlier test have reset
                                              // the hooks

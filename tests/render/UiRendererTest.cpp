@@ -12,7 +12,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/window/UiPointerRouter.h"
+#include "platform/ui/UiPointerRouter.h"
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;
@@ -159,6 +159,14 @@ TEST_F(UiRendererTest, TextsShowInLatinAndJapanese)
 class ButtonHitTest : public UiRendererTest
 {
 protected:
+    void SetUp() override
+    {
+        UiRendererTest::SetUp();
+        // The frame as a window session assembles it: pointers reach the UI.
+        if (m_engine)
+            (*m_engine)->GetSystem<UiPointerRouter>();
+    }
+
     void Click(Vec2 pixels)
     {
         ScriptedInput& input = (*m_engine)->GetSystem<InputSystem>().UseScripted();
