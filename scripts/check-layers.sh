@@ -55,9 +55,14 @@ for d in main game scenes app platform; do
   [ -d "$d" ] && dirs+=("$d")
 done
 [ ${#dirs[@]} -eq 0 ] && exit 0
+files=()
+while IFS= read -r -d '' f; do files+=("$f"); done < <(
+  find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.hpp' -o -name '*.inl' \) -print0 | sort -z)
 
-find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.hpp' -o -name '*.inl' \) -print0 |
-  sort -z | xargs -0 awk -v platformDeps="$PLATFORM_DEPS" -v libraryUsers="$LIBRARY_USERS" '
+# Two passes over the files: the first finds which platform headers bring a
+# library in (themselves or through headers they include), the second checks
+# every include.
+awk -v platformDeps="$PLATFORM_DEPS" -v libraryUsers="$LIBRARY_USERS" '
 function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); return s }
 # The layer of a path of ours: main 4, game and scenes 3, app 2, platform 1; 0 if none.
 function rank(path,   top) {
@@ -73,6 +78,28 @@ function platformModule(path,   parts) {
   return parts[1] == "platform" ? parts[2] : ""
 }
 function topFolder(path) { sub(/\/.*/, "", path); return path "/" }
+function isHeader(path) { return path ~ /[.](h|hpp|inl)$/ }
+function quoted(line) { sub(/^[^"]*"/, "", line); sub(/".*/, "", line); return line }
+function angled(line) { sub(/^[^<]*</, "", line); sub(/>.*/, "", line); return line }
+# The library a header in angle brackets belongs to (its index), 0 for none.
+function libraryOf(name,   i) {
+  for (i = 1; i <= libraries; ++i)
+    if (name ~ libPattern[i]) return i
+  return 0
+}
+# Which platform headers bring which library in, through any chain of our headers.
+function closeExposure(   changed, h, n, k, parts, l) {
+  do {
+    changed = 0
+    for (h in edges) {
+      n = split(edges[h], parts, SUBSEP)
+      for (k = 1; k <= n; ++k)
+        for (l = 1; l <= libraries; ++l)
+          if (((parts[k], l) in exposes) && !((h, l) in exposes)) { exposes[h, l] = 1; changed = 1 }
+    }
+  } while (changed)
+  closed = 1
+}
 BEGIN {
   n = split(platformDeps, lines, "\n")
   for (i = 1; i <= n; ++i) {
@@ -96,7 +123,18 @@ BEGIN {
     for (j = 1; j <= m; ++j) libUser[libraries, users[j]] = 1
   }
 }
+pass == 1 {
+  if (FILENAME !~ /^platform\// || !isHeader(FILENAME)) nextfile
+  if ($0 ~ /^[ \t]*#[ \t]*include[ \t]*"/) {
+    inc = quoted($0)
+    if (inc ~ /^platform\//) edges[FILENAME] = (FILENAME in edges) ? edges[FILENAME] SUBSEP inc : inc
+  } else if ($0 ~ /^[ \t]*#[ \t]*include[ \t]*</) {
+    if ((l = libraryOf(angled($0))) > 0) exposes[FILENAME, l] = 1
+  }
+  next
+}
 FNR == 1 {
+  if (!closed) closeExposure()
   file = FILENAME; fileRank = rank(file); fileModule = platformModule(file); unknown = 0
   if (fileModule != "" && !(fileModule in known)) {
     printf "%s: platform/%s/ is not a module of this check; add it to PLATFORM_DEPS in scripts/check-layers.sh\n", file, fileModule
@@ -104,7 +142,7 @@ FNR == 1 {
   }
 }
 /^[ \t]*#[ \t]*include[ \t]*"/ {
-  inc = $0; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+  inc = quoted($0)
   incRank = rank(inc)
   if (incRank == 0) next # a header beside the file, or not ours
   if (incRank > fileRank) {
@@ -112,27 +150,31 @@ FNR == 1 {
     next
   }
   incModule = platformModule(inc)
-  if (fileModule != "" && !unknown && incModule != "" && incModule != fileModule && !((fileModule, incModule) in allowed))
+  if (fileModule != "" && !unknown && incModule != "" && incModule != fileModule && !((fileModule, incModule) in allowed)) {
     printf "%s:%d: includes %s: platform/%s may include only platform/{%s}\n", file, FNR, inc, fileModule,
-      allowedText[fileModule] == "" ? "" : allowedText[fileModule]
+      allowedText[fileModule]
+    next
+  }
+  for (l = 1; l <= libraries && !unknown; ++l)
+    if (((inc, l) in exposes) && !(fileModule != "" && ((l, fileModule) in libUser))) {
+      printf "%s:%d: includes %s, which brings %s in: only platform/{%s} may\n", file, FNR, inc, libName[l],
+        libUsersText[l]
+      break
+    }
   next
 }
 /^[ \t]*#[ \t]*include[ \t]*</ {
-  inc = $0; sub(/^[^<]*</, "", inc); sub(/>.*/, "", inc)
+  inc = angled($0)
   if (fileModule == "") {
     if (inc !~ /[.\/]/ || inc == "cxxabi.h") next
     printf "%s:%d: includes <%s>: only platform/ includes library or system headers\n", file, FNR, inc
     next
   }
-  for (i = 1; i <= libraries && !unknown; ++i)
-    if (inc ~ libPattern[i]) {
-      if (!((i, fileModule) in libUser))
-        printf "%s:%d: includes <%s>: %s is wrapped by platform/{%s}, not platform/%s\n", file, FNR, inc, libName[i],
-          libUsersText[i], fileModule
-      break
-    }
+  if (!unknown && (l = libraryOf(inc)) > 0 && !((l, fileModule) in libUser))
+    printf "%s:%d: includes <%s>: %s is wrapped by platform/{%s}, not platform/%s\n", file, FNR, inc, libName[l],
+      libUsersText[l], fileModule
 }
-' | {
+' pass=1 "${files[@]}" pass=2 "${files[@]}" | {
   found=0
   while IFS= read -r line; do
     echo "$line"
