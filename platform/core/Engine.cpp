@@ -5,12 +5,12 @@
 // [SECTION] Engine: tasks and delayed calls
 // [SECTION] Engine: destruction and clean-up
 
+#include "platform/core/Assert.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <exception>
 
 namespace Platform
@@ -63,7 +63,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
 
 Engine::Engine()
 {
-    assert(!s_current && "only one engine may run at a time");
+    PELLORA_ASSERT(!s_current, "only one engine may run at a time");
     s_current = this;
 }
 
@@ -81,7 +81,7 @@ Engine::~Engine()
 
 Engine& Engine::Current()
 {
-    assert(s_current && "no engine is running");
+    PELLORA_ASSERT(s_current, "no engine is running");
     return *s_current;
 }
 

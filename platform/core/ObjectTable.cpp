@@ -1,7 +1,7 @@
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectId.h"
 
-#include <cassert>
 #include <vector>
 
 namespace Platform
@@ -45,6 +45,7 @@ ObjectId ObjectTable::Register(Object* object)
         t.slots.emplace_back();
     }
     Slot& slot = t.slots[index];
+    PELLORA_ASSERT(!slot.object, "a free slot of the object table still holds an object");
     slot.object = object;
     ++t.live;
     return {index, slot.generation};
