@@ -84,7 +84,8 @@ void BM_GameFrameWith40000IdleTilesBeside(benchmark::State& state)
         GameObject& meadow = engine.CreateObject("IdleMeadow");
         for (int z = 0; z < 200; ++z)
             for (int x = 0; x < 200; ++x)
-                Instantiate(tile, Vec3{100.5f + x, 0, -99.5f + z}, Quat::Identity(), &meadow.GetTransform());
+                Instantiate(tile, Vec3{100.5f + static_cast<float>(x), 0, -99.5f + static_cast<float>(z)},
+                            Quat::Identity(), &meadow.GetTransform());
         engine.RunFrame(FRAME);
         RunRoundFrames(state, engine);
         state.counters["idle_tiles"] = 40000;

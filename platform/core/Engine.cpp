@@ -828,7 +828,7 @@ void Engine::DestroyNow(GameObject& root)
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
     {
         GameObject* o = *it;
-        m_objectsInOrder[o->m_creationOrder] = nullptr;
+        m_objectsInOrder[static_cast<size_t>(o->m_creationOrder)] = nullptr;
         size_t slot = o->m_engineIndex;
         m_objects[slot].reset();
         m_freeObjectSlots.push_back(slot);

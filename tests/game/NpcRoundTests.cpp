@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, NpcRound,
                          ::testing::Values(std::pair<const char*, int>{"Game", 5},
                                            std::pair<const char*, int>{"GameFencer", 1},
                                            std::pair<const char*, int>{"GameBlade", 1}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.first); });
 
 TEST(NpcRoundInProcess, ComputerMowersCutFarFewerFlowersThanGrass)
 {
