@@ -17,7 +17,7 @@
 #include "game/RoundDirector.h"
 #include "game/StageManager.h"
 #include "platform/core/ComponentRegistry.h"
-#include "platform/main/DataCheck.h"
+#include "platform/scene/DataCheckHooks.h"
 
 namespace Pellora
 {

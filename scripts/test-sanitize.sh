@@ -13,11 +13,10 @@ BUILD_ONLY=0
 [ "${1:-}" = "--build-only" ] && BUILD_ONLY=1
 
 bash scripts/install-deps.sh
-# Warnings are enforced by the regular (gcc) build; clang has a few of its own
-# that would only stop this one.
+# Warnings are errors here as in the regular (gcc) build.
 cmake -S . -B "$DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORA_SANITIZE=ON -DPELLORA_FUZZ=ON \
-  -DPELLORA_WERROR=OFF -DPELLORA_BENCH=OFF > /dev/null
+  -DPELLORA_WERROR=ON -DPELLORA_BENCH=OFF > /dev/null
 cmake --build "$DIR" -j "$JOBS"
 [ "$BUILD_ONLY" = 1 ] && exit 0
 

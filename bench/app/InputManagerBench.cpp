@@ -22,7 +22,7 @@ static void BM_InputFrameWithFourFingers(benchmark::State& state)
     ScriptedInput& scripted = Input::Scripted();
     std::vector<Touch> touches;
     for (int finger = 0; finger < 4; ++finger)
-        touches.push_back({finger, TouchPhase::Moved, {100.0f * finger, 200.0f}});
+        touches.push_back({finger, TouchPhase::Moved, {100.0f * static_cast<float>(finger), 200.0f}});
     float step = 0.0f;
     for (auto _ : state)
     {

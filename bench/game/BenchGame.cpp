@@ -2,7 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 #include "game/RoundDirector.h"
 #include "platform/core/Application.h"
 #include "platform/core/EventLog.h"

@@ -7,12 +7,12 @@
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/main/AllComponents.h"
 #include "platform/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>

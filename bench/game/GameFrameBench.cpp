@@ -5,13 +5,13 @@
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/main/AllComponents.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 
@@ -84,7 +84,8 @@ void BM_GameFrameWith40000IdleTilesBeside(benchmark::State& state)
         GameObject& meadow = engine.CreateObject("IdleMeadow");
         for (int z = 0; z < 200; ++z)
             for (int x = 0; x < 200; ++x)
-                Instantiate(tile, Vec3{100.5f + x, 0, -99.5f + z}, Quat::Identity(), &meadow.GetTransform());
+                Instantiate(tile, Vec3{100.5f + static_cast<float>(x), 0, -99.5f + static_cast<float>(z)},
+                            Quat::Identity(), &meadow.GetTransform());
         engine.RunFrame(FRAME);
         RunRoundFrames(state, engine);
         state.counters["idle_tiles"] = 40000;

@@ -6,7 +6,7 @@
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/GameManager.h"
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"

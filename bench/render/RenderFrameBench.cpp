@@ -83,12 +83,13 @@ MeshRenderer& AddMesh(GameObject& parent, const char* name, const char* mesh, Rg
 void BuildField(int tiles)
 {
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(tiles))));
+    const float half = static_cast<float>(side) * 0.5f;
     int made = 0;
     for (int z = 0; z < side && made < tiles; ++z)
         for (int x = 0; x < side && made < tiles; ++x, ++made)
         {
             GameObject& tile = GameObject::Create("Tile");
-            tile.GetTransform().SetPosition({x - side * 0.5f, 0, z - side * 0.5f});
+            tile.GetTransform().SetPosition({static_cast<float>(x) - half, 0, static_cast<float>(z) - half});
             tile.GetTransform().SetRotation(Quat::Euler(0, static_cast<float>((x * 37 + z * 91) % 360), 0));
             bool flower = (x * 7 + z * 3) % 11 == 0;
             bool cut = (x * 5 + z * 13) % 5 == 0;
@@ -118,7 +119,7 @@ void BuildMowersAndScene(float fieldDepth)
     for (int i = 0; i < 4; ++i)
     {
         GameObject& mower = GameObject::Create("Mower");
-        mower.GetTransform().SetPosition({-6.0f + 4.0f * i, 0, -fieldDepth * 0.5f + 2});
+        mower.GetTransform().SetPosition({-6.0f + 4.0f * static_cast<float>(i), 0, -fieldDepth * 0.5f + 2});
         AddMesh(mower, "Body", "MowerBody", colors[i], MaterialKind::Lit);
         AddMesh(mower, "Wheel", "Wheel", Rgba::White(), MaterialKind::Lit, {0, 0.25f, -0.45f},
                 {1, 0.5f, 0.5f});

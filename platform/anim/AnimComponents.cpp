@@ -8,7 +8,10 @@ namespace Platform
 
 void RegisterAnimComponents()
 {
-    ComponentRegistry::Instance().Add<Animator>("Platform.Animator");
+    auto& r = ComponentRegistry::Instance();
+    if (r.Find("Platform.Animator"))
+        return;
+    r.Add<Animator>("Platform.Animator");
 }
 
 } // namespace Platform

@@ -3,7 +3,7 @@
 namespace Platform
 {
 
-/// Registers the animation components with the component registry ("Platform.Animator").
+/// Registers the animation components with the component registry ("Platform.Animator"). Idempotent.
 void RegisterAnimComponents();
 
 } // namespace Platform

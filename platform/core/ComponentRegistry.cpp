@@ -1,7 +1,6 @@
 #include "platform/core/ComponentRegistry.h"
 
 #include "platform/core/Log.h"
-#include "platform/scene/Assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,7 +243,7 @@ TemplateRef Template(const DataNode& v, LoadContext& ctx)
         return nullptr;
     }
     std::string problem;
-    TemplateRef ref = Assets::LoadTemplate(path, &problem);
+    TemplateRef ref = ctx.LoadTemplate(path, &problem);
     if (!ref)
         ctx.Error("dangling reference: " + problem);
     return ref;

@@ -5,13 +5,13 @@
 // [SECTION] Engine: tasks and delayed calls
 // [SECTION] Engine: destruction and clean-up
 
+#include "platform/core/Assert.h"
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace Platform
 {
@@ -49,7 +49,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
 
 Engine::Engine()
 {
-    assert(!s_current && "only one engine may run at a time");
+    PELLORA_ASSERT(!s_current, "only one engine may run at a time");
     s_current = this;
 }
 
@@ -68,7 +68,7 @@ Engine::~Engine()
 
 Engine& Engine::Current()
 {
-    assert(s_current && "no engine is running");
+    PELLORA_ASSERT(s_current, "no engine is running");
     return *s_current;
 }
 
@@ -882,7 +882,7 @@ void Engine::DestroyNow(GameObject& root)
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
     {
         GameObject* o = *it;
-        m_objectsInOrder[o->m_creationOrder] = nullptr;
+        m_objectsInOrder[static_cast<size_t>(o->m_creationOrder)] = nullptr;
         size_t slot = o->m_engineIndex;
         m_objects[slot].reset();
         m_freeObjectSlots.push_back(slot);

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Object.h"
 
-#include <cassert>
+#include "platform/core/Assert.h"
 #include <cstddef>
 #include <type_traits>
 
@@ -26,7 +26,7 @@ public:
     T* operator->() const
     {
         T* target = Get();
-        assert(target && "Handle used after its target was destroyed; test it first");
+        PELLORA_ASSERT(target, "Handle used after its target was destroyed; test it first");
         return target;
     }
     T& operator*() const { return *operator->(); }

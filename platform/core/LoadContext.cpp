@@ -25,6 +25,15 @@ std::string LoadContext::Where() const
     return line;
 }
 
+TemplateRef LoadContext::LoadTemplate(std::string_view path, std::string* problem) const
+{
+    if (m_templates)
+        return m_templates(path, problem);
+    if (problem)
+        *problem = "'" + std::string(path) + "': this file cannot name templates";
+    return nullptr;
+}
+
 void LoadContext::Error(std::string_view message)
 {
     std::string line = Where();

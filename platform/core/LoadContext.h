@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/DataNode.h"
 #include "platform/core/Handle.h"
+#include "platform/core/TemplateRef.h"
 
 #include <cstddef>
 #include <functional>
@@ -15,12 +16,21 @@ class GameObject;
 class Component;
 
 /// Where the loader is while it fills fields, so every message names the file,
-/// the object path and the field; and the references that wait until every
-/// object of the file exists.
+/// the object path and the field; the references that wait until every
+/// object of the file exists; and how a field that names a template gets it.
 class LoadContext
 {
 public:
-    explicit LoadContext(std::string file) : m_file(std::move(file)) {}
+    /// Finds the template at `path` ("Templates/Gem"); an empty reference, with `problem` set, when it
+    /// cannot.
+    using TemplateLoader = std::function<TemplateRef(std::string_view path, std::string* problem)>;
+
+    /// `templates` is what the scene loader passes in: core reads fields, it does
+    /// not know where template files live. Without one, a template field is an error.
+    explicit LoadContext(std::string file, TemplateLoader templates = {})
+        : m_file(std::move(file)), m_templates(std::move(templates))
+    {
+    }
 
     const std::string& File() const { return m_file; }
     std::string objectPath;
@@ -79,6 +89,9 @@ public:
     /// Resolves what Defer recorded, in the order recorded, so that a later entry of the file wins.
     void RunDeferred();
 
+    /// The template a field names, through the loader given at construction.
+    TemplateRef LoadTemplate(std::string_view path, std::string* problem) const;
+
     /// Resolves an object path: "/A/B" from the file's roots, "A/B" or "." from
     /// the current object, ".." to go up.
     GameObject* ResolveObject(std::string_view path) const;
@@ -107,6 +120,7 @@ private:
     void* Find(const Slot& slot) const;
 
     std::string m_file;
+    TemplateLoader m_templates;
     std::vector<std::string> m_errors;
     std::vector<Deferred> m_deferred;
     Component* m_owner = nullptr;

@@ -1,7 +1,7 @@
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectId.h"
 
-#include <cassert>
 #include <memory>
 #include <vector>
 
@@ -62,6 +62,7 @@ ObjectId ObjectTable::Register(Object* object)
             t.pages.push_back(std::make_unique<Slot[]>(PAGE_SIZE));
     }
     Slot& slot = t.At(index);
+    PELLORA_ASSERT(!slot.object, "a free slot of the object table still holds an object");
     slot.object = object;
     ++t.live;
     return {index, slot.generation};

@@ -11,6 +11,8 @@ namespace Platform
 void RegisterNavComponents()
 {
     auto& r = ComponentRegistry::Instance();
+    if (r.Find("Platform.NavMeshAgent"))
+        return;
     r.Add<NavMeshAgent>("Platform.NavMeshAgent");
     r.Add<NavMeshSurface>("Platform.NavMeshSurface");
     r.Add<NavMeshObstacle>("Platform.NavMeshObstacle");

@@ -3,8 +3,8 @@
 namespace Platform
 {
 
-/// Registers the physics components (bodies and colliders: "Platform.Rigidbody",
-/// "Platform.BoxCollider", ...) with the component registry.
+/// Registers the physics components with the component registry
+/// ("Platform.Rigidbody", "Platform.BoxCollider", ...). Idempotent.
 void RegisterPhysicsComponents();
 
 } // namespace Platform

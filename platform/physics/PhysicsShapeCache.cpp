@@ -1,11 +1,12 @@
 #include "platform/physics/PhysicsShapeCache.h"
 
+#include "platform/core/Assert.h"
+
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
 namespace Platform
@@ -87,7 +88,7 @@ btConvexShape* PhysicsShapeCache::Acquire(const Key& key)
 void PhysicsShapeCache::Release(const Key& key)
 {
     auto it = m_entries.find(key);
-    assert(it != m_entries.end() && "releasing a shape that was never acquired");
+    PELLORA_ASSERT(it != m_entries.end(), "releasing a shape that was never acquired");
     if (it == m_entries.end())
         return;
     if (--it->second.refs <= 0)

@@ -2,10 +2,10 @@
 // [SECTION] Rigid bodies: compounds, filters, moves
 // [SECTION] The step
 // Queries and trigger pairs live in PhysicsWorldQueries.cpp.
+#include "platform/core/Assert.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -272,7 +272,7 @@ void PhysicsWorld::RemoveCollider(int id)
 {
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     ColliderCold& c = m->cold[static_cast<size_t>(id)];
-    assert((h.flags & CF_ALIVE) && "removing a collider twice");
+    PELLORA_ASSERT(h.flags & CF_ALIVE, "removing a collider twice");
     if (!(h.flags & CF_ALIVE))
         return;
     m->RemoveLeaf(id);
@@ -553,7 +553,7 @@ int PhysicsWorld::AddBody(const BodyDesc& desc)
 void PhysicsWorld::RemoveBody(int id)
 {
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
-    assert(b.alive && "removing a body twice");
+    PELLORA_ASSERT(b.alive, "removing a body twice");
     if (!b.alive)
         return;
     std::vector<int> colliders = b.colliders;

@@ -18,7 +18,6 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/UiRenderer.h"
-#include "platform/window/UiPointerRouter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +35,6 @@ RenderSystem::RenderSystem()
                    if (ImGuiLayer* gui = renderer.Gui())
                        gui->Render();
                });
-    // The UI's buttons and joystick hear about pointers wherever something is drawn.
-    Engine::Current().GetSystem<UiPointerRouter>();
 }
 
 RenderSystem::~RenderSystem()

@@ -70,7 +70,7 @@ GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, std::ve
         ~PopOnExit() { paths.pop_back(); }
     } pop{building};
 
-    LoadContext ctx(asset.Path() + ".json");
+    LoadContext ctx(asset.Path() + ".json", &Assets::LoadTemplate);
     GameObject* root = BuildObject(asset.Root(), parent, ctx, "", "", 0, errors);
     if (root)
         ctx.roots = {root};
@@ -332,7 +332,7 @@ SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::strin
     result.built = true;
 
     Engine& engine = Engine::Current();
-    LoadContext ctx{std::string(file)};
+    LoadContext ctx{std::string(file), &Assets::LoadTemplate};
     engine.BeginDeferredAwake();
     const nlohmann::json& objects = doc["objects"];
     for (size_t i = 0; i < objects.size(); ++i)

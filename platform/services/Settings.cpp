@@ -1,7 +1,7 @@
 #include "platform/services/Settings.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/JsonText.h"
+#include "platform/core/JsonDocument.h"
 #include "platform/core/Log.h"
 
 #include <cstdlib>
@@ -59,28 +59,27 @@ std::optional<SettingValue> Settings::Lookup(std::string_view name, std::string_
     std::stringstream text;
     text << in.rdbuf();
     const std::string content = text.str();
-    nlohmann::json doc;
-    std::string error;
-    if (!JsonText::Parse(content, doc, error))
+    const JsonDocument doc = JsonDocument::Parse(content);
+    if (!doc.IsValid())
     {
-        WarnOnce(path, content, "settings file " + path + ": " + error + "; its settings are ignored");
+        WarnOnce(path, content, "settings file " + path + ": " + doc.Error() + "; its settings are ignored");
         return std::nullopt;
     }
-    if (!doc.is_object())
+    if (!doc.Root().IsObject())
     {
         WarnOnce(path, content, "settings file " + path + " is not a JSON object; its settings are ignored");
         return std::nullopt;
     }
-    auto it = doc.find(std::string(name));
-    if (it == doc.end())
+    if (!doc.Root().Has(name))
         return std::nullopt;
-    if (!it->is_string())
+    const DataNode value = doc.Root().Member(name);
+    if (!value.IsString())
     {
         WarnOnce(path, content,
                  "settings file " + path + ": \"" + std::string(name) + "\" must be a string; ignored");
         return std::nullopt;
     }
-    return SettingValue{it->get<std::string>(), "settings file " + path};
+    return SettingValue{value.AsString(), "settings file " + path};
 }
 
 } // namespace Platform

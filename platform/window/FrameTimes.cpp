@@ -27,8 +27,10 @@ std::string FrameTimes::Json() const
     std::sort(sorted.begin(), sorted.end());
     auto at = [&](double share)
     {
-        return sorted.empty() ? 0.0
-                              : static_cast<double>(sorted[static_cast<size_t>(share * (sorted.size() - 1))]);
+        return sorted.empty()
+                   ? 0.0
+                   : static_cast<double>(
+                         sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))]);
     };
     double sum = 0.0;
     for (float ms : sorted)

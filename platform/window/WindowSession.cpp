@@ -11,8 +11,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "platform/window/SdlInput.h"
-#include "platform/window/UiPointerRouter.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowApp.h"
 
@@ -102,6 +102,7 @@ std::unique_ptr<WindowSession> WindowSession::Start(const LaunchOptions& options
     auto input = std::make_unique<SdlInput>();
     session->m_input = input.get();
     engine.GetSystem<InputSystem>().SetBackend(std::move(input));
+    // Touches and the mouse reach the UI; on a desktop the keys steer the joystick too.
     engine.GetSystem<UiPointerRouter>().SetKeyboardDrivesJoystick(true);
     engine.GetSystem<RenderSystem>().AttachRenderer(session->m_renderer.get());
     Application::SetLanguage(DeviceLanguage());

@@ -5,7 +5,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/TestEngine.h"
 
@@ -22,11 +21,7 @@ namespace
 class Animation : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        RegisterPhysicsComponents();
-        RegisterAnimComponents();
-    }
+    void SetUp() override { RegisterAnimComponents(); }
     TestSupport::TestEngine engine;
 };
 

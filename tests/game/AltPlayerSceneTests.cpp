@@ -72,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
     Variants, AltPlayerScene,
     ::testing::Values(Variant{"GameFencer", "Templates/FencerPlayer", "Pellora.PlayerFencerObj"},
                       Variant{"GameBlade", "Templates/BladePlayer", "Pellora.RotatingBladePlObj"}),
-    [](const auto& info) { return std::string(info.param.scene); });
+    [](const auto& testInfo) { return std::string(testInfo.param.scene); });

@@ -4,8 +4,8 @@
 // the autopilot frame by frame.
 #include "app/SystemManager.h"
 #include "game/GameManager.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
-#include "platform/main/AllComponents.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/services/TempDir.h"
 #include "tests/support/TestEngine.h"

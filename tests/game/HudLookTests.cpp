@@ -82,7 +82,7 @@ TEST_F(HudPieces, WithoutATableTheMowersKeepTheirBuiltInNames)
     EXPECT_EQ(HudText::MowerName(7), "PL7") << "a number without a name key keeps its code";
 }
 
-TEST_F(HudPieces, WithTheTableTheRivalsGetShortNamesInTheDevicesLanguage)
+TEST(HudNames, WithTheTableTheRivalsGetShortNamesInTheDevicesLanguage)
 {
     const struct
     {
@@ -95,15 +95,17 @@ TEST_F(HudPieces, WithTheTableTheRivalsGetShortNamesInTheDevicesLanguage)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.language));
+        // An engine of its own per language: the text table is read once per run.
         TestSupport::TestEngine fresh;
         Application::SetLanguage(c.language);
         BaseSystem::LocalizeTextManager::Create();
-        Load(NAMED_LABELS);
+        NpcTests::LoadObjects(NAMED_LABELS);
         fresh.Frames(3);
         EXPECT_EQ(WorldText("Label"), c.second);
         EXPECT_EQ(UiText("/Canvas/Badge"), c.third);
         EXPECT_EQ(UiText("/Canvas/You"), "YOU");
     }
+    Application::SetLanguage(SystemLanguage::English);
 }
 
 TEST_F(HudPieces, AWaitingCountdownHoldsWhileTheFieldIsNotShownAndCountsAtOnceWithoutAGame)

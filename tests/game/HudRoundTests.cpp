@@ -218,5 +218,5 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRound, ::testing::ValuesIn(LANGUAGES),
-                         [](const auto& info)
-                         { return info.param.language == SystemLanguage::English ? "English" : "Japanese"; });
+                         [](const auto& testInfo)
+                         { return testInfo.param.language == SystemLanguage::English ? "English" : "Japanese"; });

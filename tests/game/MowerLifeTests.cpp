@@ -3,9 +3,9 @@
 // wheels and go round with them, a gem taken shows its "+N" rising over the
 // mower that took it, and the fencer bounces as it walks.
 #include "game/GameManager.h"
-#include "platform/main/AllComponents.h"
 #include "game/ItemObj.h"
 #include "game/UIAddScoreText.h"
+#include "main/AllComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Application.h"
 #include "platform/core/EventLog.h"

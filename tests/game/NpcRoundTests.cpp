@@ -9,11 +9,11 @@
 #include "game/GrassObj.h"
 #include "game/NpcObj.h"
 #include "game/RivalDifficulty.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/main/AllComponents.h"
 #include "platform/math/Quat.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/SceneManager.h"
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, NpcRound,
                          ::testing::Values(std::pair<const char*, int>{"Game", 5},
                                            std::pair<const char*, int>{"GameFencer", 1},
                                            std::pair<const char*, int>{"GameBlade", 1}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.first); });
 
 namespace
 {
@@ -227,4 +227,4 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowerCrossing{"Level2CentreBedPlainMower", 2, {-8, 0, 0.5f}, {6.5f, 0, 0.5f}, false},
                       FlowerCrossing{"Level3CornerBed", 3, {-19.5f, 0, 12.5f}, {-19.5f, 0, 22.5f}, true},
                       FlowerCrossing{"Level3FlowerRow", 3, {0.5f, 0, 12.5f}, {0.5f, 0, 21.5f}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {Tile("RightFlower", {9, 0, 6}, true), Tile("Left", {3, 0, 6})},
                    nullptr,
                    false}),
-    [](const ::testing::TestParamInfo<FlowerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FlowerCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(NpcScene, GrassStandingWhereAFlowerStandsIsTakenFlowerAndAllAfterTwoTurnsAway)
 {

@@ -2,11 +2,11 @@
 // A small field for the computer mower tests, written as scene data: ground
 // for the navigation mesh, grass and flower tiles on the tile layer, computer
 // mowers with agent, search sphere and blade, and a game flow controller.
+#include "main/AllComponents.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/main/AllComponents.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/SceneLoader.h"
 

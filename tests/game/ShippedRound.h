@@ -6,7 +6,7 @@
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
 #include "game/GameManager.h"
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

@@ -141,8 +141,8 @@ TEST_P(IdlePlayerLevel, TheRivalsFinishALevelWithGrassUnderFlowersWithinTwoMinut
 INSTANTIATE_TEST_SUITE_P(
     Levels, IdlePlayerLevel,
     ::testing::Values(IdleCase{3, true}, IdleCase{4, true}, IdleCase{3, false}, IdleCase{4, false}),
-    [](const auto& info)
-    { return "Level" + std::to_string(info.param.level) + (info.param.curve ? "Curve" : "Plain"); });
+    [](const auto& testInfo)
+    { return "Level" + std::to_string(testInfo.param.level) + (testInfo.param.curve ? "Curve" : "Plain"); });
 
 TEST(ShippedField, TheNavigationMeshEndsAtTheFence)
 {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                               { o.GetComponent<Pellora::PlayerFencerObj>()->SetEnabled(false); }},
                       Control{"GameBlade", [](GameObject& o)
                               { o.GetComponent<Pellora::RotatingBladePlObj>()->SetEnabled(false); }}),
-    [](const auto& info) { return std::string(info.param.scene); });
+    [](const auto& testInfo) { return std::string(testInfo.param.scene); });
 
 class WalkingCharacter : public ::testing::TestWithParam<const char*>
 {

@@ -81,7 +81,7 @@ TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
 
     for (int step = 0; step < 5; ++step)
     {
-        Vec3 at{7.3f + step * 0.45f, 0.2f, 9.6f - step * 0.3f};
+        Vec3 at{7.3f + static_cast<float>(step) * 0.45f, 0.2f, 9.6f - static_cast<float>(step) * 0.3f};
         world.MoveBodyPosition(body, at);
         world.Step(STEP);
         std::set<std::pair<int, int>> expected;
@@ -261,7 +261,7 @@ TEST(PhysicsWorldBodies, MoveToPositionEndsWhereItWasSent)
         Vec3 target;
         for (int i = 1; i <= 20; ++i)
         {
-            target = {i * 0.1f, 0, i * -0.05f};
+            target = {static_cast<float>(i) * 0.1f, 0, static_cast<float>(i) * -0.05f};
             world.MoveBodyPosition(body, target);
             world.Step(STEP);
             Vec3 p = world.BodyPosition(body);
@@ -297,7 +297,7 @@ TEST(PhysicsWorldBodies, KinematicBodyPushesADynamicOne)
     AddAttached(world, crate, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, false);
     for (int i = 1; i <= 50; ++i)
     {
-        world.MoveBodyPosition(pusher, {-2.0f + i * 0.05f, 0, 0});
+        world.MoveBodyPosition(pusher, {-2.0f + static_cast<float>(i) * 0.05f, 0, 0});
         world.Step(STEP);
     }
     EXPECT_GT(world.BodyPosition(crate).x, 1.0f);

@@ -4,15 +4,17 @@
 // on until the test stops (no --games limit), and a record of the log.
 #include "app/SystemManager.h"
 #include "game/RoundDirector.h"
+#include "main/AllComponents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +48,7 @@ public:
         Pellora::RoundDirector::ResetRounds();
         m_engine = std::make_unique<Platform::Engine>();
         Pellora::RegisterAllComponents();
+        m_engine->GetSystem<Platform::UiPointerRouter>(); // the headless runner's frame routes pointers
         Platform::SceneManager::RunStartupHooks();
         BaseSystem::SystemManager::Create(); // what the start-up hook does, should an earlier test have reset
                                              // the hooks

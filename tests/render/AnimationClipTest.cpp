@@ -4,7 +4,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/HandIK.h"
 #include "platform/render/RenderComponents.h"
@@ -27,7 +26,6 @@ protected:
     void SetUp() override
     {
         RegisterRenderComponents();
-        RegisterPhysicsComponents();
         RegisterAnimComponents();
     }
 

@@ -37,7 +37,8 @@ TEST_F(RenderSystemTest, AKnownSceneShowsGroundAroundTheGrassWhereItStands)
     // A grass field to the right of the view's centre line, bare ground to the left.
     for (int z = -6; z <= 6; ++z)
         for (int x = 2; x <= 12; ++x)
-            MakeMesh("Grass", "Grass", {x * 0.5f, 0.01f, z * 0.5f}, Rgba::White());
+            MakeMesh("Grass", "Grass", {static_cast<float>(x) * 0.5f, 0.01f, static_cast<float>(z) * 0.5f},
+                     Rgba::White());
     Image frame = Frame();
     DumpIfAsked("render-system-known-scene", frame);
 
@@ -97,10 +98,11 @@ TEST_F(RenderSystemTest, MeshDrawCallsDoNotGrowWithTheNumberOfTiles)
             Destroy(*o);
         made.clear();
         Frame();
+        const float half = static_cast<float>(side) * 0.5f;
         for (int z = 0; z < side; ++z)
             for (int x = 0; x < side; ++x)
             {
-                Vec3 at{x - side * 0.5f, 0, z - side * 0.5f};
+                Vec3 at{static_cast<float>(x) - half, 0, static_cast<float>(z) - half};
                 bool flower = (x * 7 + z * 3) % 11 == 0;
                 made.push_back(&MakeMesh("Tile", flower ? "Flower" : "Grass", at, Rgba::White(),
                                          flower ? MaterialKind::Lit : MaterialKind::Grass)

@@ -117,10 +117,12 @@ TEST_F(SceneRendererTest, DrawCallsStayOnePerBatchForAnyNumberOfTiles)
     {
         RenderQueue queue;
         queue.SetCullMatrix(camera.projection * camera.view);
+        const float half = static_cast<float>(side) * 0.5f;
         for (int z = 0; z < side; ++z)
             for (int x = 0; x < side; ++x)
             {
-                Mat4 at = Mat4::TRS({x - side * 0.5f, 0, z - side * 0.5f}, {}, Vec3::One());
+                Mat4 at = Mat4::TRS({static_cast<float>(x) - half, 0, static_cast<float>(z) - half}, {},
+                                    Vec3::One());
                 queue.Add(Mesh((x + z) % 7 ? "Grass" : "Flower"), MaterialKind::Grass, at, Rgba::White());
             }
         queue.Add(Mesh("Plane"), MaterialKind::Lit, Mat4::TRS({}, {}, {200, 1, 200}), Rgba::White());

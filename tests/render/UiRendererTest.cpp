@@ -13,7 +13,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/window/UiPointerRouter.h"
+#include "platform/ui/UiPointerRouter.h"
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;
@@ -218,6 +218,14 @@ TEST_F(UiRendererTest, AnImageTurnsAboutItsPivotWithItsObjectsRotation)
 class ButtonHitTest : public UiRendererTest
 {
 protected:
+    void SetUp() override
+    {
+        UiRendererTest::SetUp();
+        // The frame as a window session assembles it: pointers reach the UI.
+        if (m_engine)
+            (*m_engine)->GetSystem<UiPointerRouter>();
+    }
+
     void Click(Vec2 pixels)
     {
         ScriptedInput& input = (*m_engine)->GetSystem<InputSystem>().UseScripted();

@@ -103,7 +103,8 @@ protected:
         UI::EventSystem::PointerDown(0, p);
         for (int i = 1; i <= frames; ++i)
         {
-            UI::EventSystem::PointerMove(0, p + Vec2(dx * static_cast<float>(i) / frames, 0));
+            UI::EventSystem::PointerMove(
+                0, p + Vec2(dx * static_cast<float>(i) / static_cast<float>(frames), 0));
             engine.Frame();
         }
         UI::EventSystem::PointerUp(0, p + Vec2(dx, 0));

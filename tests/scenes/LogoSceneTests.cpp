@@ -98,7 +98,7 @@ TEST_F(LogoSequence, FadesInLinearlyHoldsThenFadesOutEndingExactlyOnTheirValues)
     std::vector<float> in = Record(62);
     EXPECT_EQ(in[0], 0.0f) << "the first frame shows the start value";
     for (int i = 1; i < 60; ++i)
-        EXPECT_NEAR(in[i], i * FRAME, 1e-4f) << "frame " << i;
+        EXPECT_NEAR(in[i], static_cast<float>(i) * FRAME, 1e-4f) << "frame " << i;
     EXPECT_EQ(in[61], 1.0f) << "the last frame of the fade shows exactly the end value";
 
     std::vector<float> hold = Record(170);

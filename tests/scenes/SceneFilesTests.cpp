@@ -1,6 +1,7 @@
 #include "game/RankingManager.h"
+#include "main/AllComponents.h"
 #include "platform/core/GameObject.h"
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/StoreReviewService.h"

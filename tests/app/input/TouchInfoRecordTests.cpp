@@ -145,7 +145,7 @@ TEST_F(TouchInfoRecordTest, FindRecentInfoCountsBackFromTheNewestAndStopsAtTheOl
     TouchInfoRecord record(0, 5);
     Feed(record, TouchPhase::Began, 0, 10);
     for (int i = 1; i < 7; ++i)
-        Feed(record, TouchPhase::Moved, 0, 10.0f + i);
+        Feed(record, TouchPhase::Moved, 0, 10.0f + static_cast<float>(i));
     EXPECT_EQ(record.FindRecentInfo(0).y(), 16.0f);
     EXPECT_EQ(record.FindRecentInfo(1).y(), 15.0f);
     EXPECT_EQ(record.FindRecentInfo(4).y(), 12.0f);
@@ -198,7 +198,7 @@ TEST_F(TouchInfoRecordTest, ALongerTouchMeasuresOnlyItsLastFourFrames)
     Feed(record, TouchPhase::Began, 100, 100);
     Feed(record, TouchPhase::Moved, 900, 100); // the fast part is early
     for (int i = 0; i < 4; ++i)
-        Feed(record, TouchPhase::Moved, 900.0f + i * 10, 100);
+        Feed(record, TouchPhase::Moved, 900.0f + static_cast<float>(i * 10), 100);
     Feed(record, TouchPhase::Ended, 940, 100);
     EXPECT_FLOAT_EQ(record.GetRecentDeltaDistance(FLICK_FRAME), 40.0f);
     EXPECT_FALSE(record.IsFlick(FLICK_FRAME, FLICK_RATE));
@@ -210,7 +210,7 @@ TEST_F(TouchInfoRecordTest, TheRectangleTestIncludesItsEdgesAndLooksAtTheStart)
     TouchInfoRecord record(0, 5);
     Feed(record, TouchPhase::Began, 540, 400);
     for (int i = 1; i < 4; ++i)
-        Feed(record, TouchPhase::Moved, 540, 400.0f + 150 * i);
+        Feed(record, TouchPhase::Moved, 540, 400.0f + static_cast<float>(150 * i));
     Feed(record, TouchPhase::Ended, 540, 1000);
 
     struct Case

@@ -1,4 +1,4 @@
-#include "platform/window/UiPointerRouter.h"
+#include "platform/ui/UiPointerRouter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

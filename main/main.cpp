@@ -1,6 +1,9 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
 #include "app/services/SaveFileStorage.h"
+#include "main/AllComponents.h"
+#include "main/DataCheck.h"
+#include "main/HeadlessRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -8,9 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/core/Random.h"
-#include "platform/main/AllComponents.h"
-#include "platform/main/DataCheck.h"
-#include "platform/main/HeadlessRunner.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolderLock.h"
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     Pellora::RegisterAllComponents();
 
     if (options.checkData)
-        return RunDataCheck();
+        return Pellora::RunDataCheck();
 
     if (!options.dataDir.empty())
         Application::SetPersistentDataPath(options.dataDir);
@@ -126,13 +126,13 @@ int main(int argc, char** argv)
 
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
-    bool windowed = !options.headless && WindowAvailable(options);
+    bool windowed = !options.headless && Pellora::WindowAvailable(options);
     if (!windowed && !options.screenshot.empty())
         return Refuse("--screenshot " + options.screenshot +
                           ": no window and no offscreen drawing are available here, so nothing can be drawn",
                       1);
     Application::SetHeadless(!windowed);
-    int code = windowed ? RunWindowedGame(options) : RunHeadlessGame(options);
+    int code = windowed ? Pellora::RunWindowedGame(options) : Pellora::RunHeadlessGame(options);
     EventLog::Close();
     return code;
 }

@@ -1,14 +1,17 @@
-#include "platform/main/HeadlessRunner.h"
+#include "main/HeadlessRunner.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "platform/window/WindowApp.h"
 
-namespace Platform
+namespace Pellora
 {
+
+using namespace Platform;
 
 const char* DefaultFirstScene()
 {
@@ -23,6 +26,8 @@ bool WindowAvailable(const LaunchOptions& options)
 int RunHeadlessGame(const LaunchOptions& options)
 {
     Engine& engine = Engine::Current();
+    // Scripted touches (the autopilot's, a test's) press the UI's buttons as a finger would.
+    engine.GetSystem<UiPointerRouter>();
     SceneManager::RunStartupHooks();
     // A start-up check may already have stopped the app (it logged why); then no scene is built.
     if (!Application::IsQuitRequested())
@@ -63,4 +68,4 @@ int RunWindowedGame(const LaunchOptions& options)
     return RunWindowed(options, options.scene.empty() ? DefaultFirstScene() : options.scene);
 }
 
-} // namespace Platform
+} // namespace Pellora

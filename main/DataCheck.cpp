@@ -1,7 +1,8 @@
-#include "platform/main/DataCheck.h"
+#include "main/DataCheck.h"
 
 #include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/DataCheckHooks.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 
@@ -10,22 +11,10 @@
 #include <map>
 #include <set>
 
-namespace Platform
+namespace Pellora
 {
 
-namespace
-{
-std::map<std::string, DataCheckHook>& GameChecks()
-{
-    static std::map<std::string, DataCheckHook> checks;
-    return checks;
-}
-} // namespace
-
-void AddDataCheck(const std::string& name, DataCheckHook check)
-{
-    GameChecks()[name] = std::move(check);
-}
+using namespace Platform;
 
 int RunDataCheck()
 {
@@ -76,7 +65,7 @@ int RunDataCheck()
     }
     // The game's own checks read the same files again, so they add problems, not files;
     // what loading them logs has been said above.
-    for (const auto& [name, gameCheck] : GameChecks())
+    for (const auto& [name, gameCheck] : DataCheckHooks())
         for (const std::string& e : gameCheck())
         {
             std::fprintf(stderr, "check-data: %s\n", e.c_str());
@@ -88,4 +77,4 @@ int RunDataCheck()
     return problems == 0 ? 0 : 1;
 }
 
-} // namespace Platform
+} // namespace Pellora

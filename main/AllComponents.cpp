@@ -1,4 +1,4 @@
-#include "platform/main/AllComponents.h"
+#include "main/AllComponents.h"
 
 #include "app/AppComponents.h"
 #include "app/input/InputComponents.h"

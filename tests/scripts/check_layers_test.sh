@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# scripts/check-layers.sh on a small tree: silent and 0 while every include runs
+# down the layers, then one line (and exit code 1) for each include that breaks
+# them, a library header reached through a chain of our own headers included.
+set -euo pipefail
+CHECK="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers.sh"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+put() { mkdir -p "$tree/$(dirname "$1")"; printf '%s\n' "${@:2}" > "$tree/$1"; }
+fail() { echo "check_layers_test: $*"; exit 1; }
+
+put main/main.cpp '#include "game/Round.h"' '#include "platform/window/Window.h"' '#include <cstdio>'
+put game/Round.h '#pragma once' '#include "scenes/Menu.h"' '#include "app/Frame.h"' '#include <vector>'
+put scenes/Menu.h '#pragma once' '#include "game/Round.h"'
+put app/Frame.h '#pragma once' '#include "platform/ui/Canvas.h"' '#include <cxxabi.h>' '#include "Frame.inl"'
+put platform/ui/Canvas.h '#pragma once' '#include "platform/input/Touch.h"' '#include "platform/core/Object.h"'
+put platform/input/Touch.h '#pragma once' '#include "platform/math/Vec2.h"'
+put platform/core/Object.h '#pragma once' '#include <unistd.h>'
+put platform/core/Object.cpp '#include "platform/core/Object.h"' '#include "platform/core/Json.h"'
+put platform/core/Json.h '#pragma once' '#include <nlohmann/json.hpp>'
+put platform/core/Record.h '#pragma once' '#include "platform/core/Json.h"'
+put platform/physics/Body.cpp '#include <btBulletDynamicsCommon.h>' '#include "platform/core/Object.h"'
+put platform/window/Window.cpp '#include <SDL.h>' '#include <epoxy/gl.h>' '#include "platform/render/Draw.h"'
+
+out=$(bash "$CHECK" "$tree") || fail "a clean tree failed the check: $out"
+[ -z "$out" ] || fail "a clean tree printed: $out"
+
+# One break of each rule; Record.h brings the JSON library in through Json.h.
+put app/Late.cpp '#include "game/Round.h"'
+put game/Shown.cpp '#include <SDL.h>' '#include <nlohmann/json.hpp>' '#include <unistd.h>'
+put platform/core/Up.cpp '#include "app/Frame.h"' '#include "platform/ui/Canvas.h"'
+put platform/physics/Path.cpp '#include <DetourNavMesh.h>' '#include "platform/nav/NavMesh.h"'
+put platform/render/Draw.h '#pragma once' '#include "platform/window/Window.h"' '#include <imgui.h>'
+put platform/tools/Tool.cpp '#include "platform/core/Object.h"'
+put platform/services/Settings.cpp '#include "platform/core/Record.h"'
+put scenes/Data.cpp '#include "platform/core/Json.h"'
+
+expected="app/Late.cpp:1: includes game/Round.h: game/ is above app/
+game/Shown.cpp:1: includes <SDL.h>: only platform/ includes library or system headers
+game/Shown.cpp:2: includes <nlohmann/json.hpp>: only platform/ includes library or system headers
+game/Shown.cpp:3: includes <unistd.h>: only platform/ includes library or system headers
+platform/core/Up.cpp:1: includes app/Frame.h: app/ is above platform/
+platform/core/Up.cpp:2: includes platform/ui/Canvas.h: platform/core may include only platform/{math}
+platform/physics/Path.cpp:1: includes <DetourNavMesh.h>: Recast/Detour is wrapped by platform/{nav}, not platform/physics
+platform/physics/Path.cpp:2: includes platform/nav/NavMesh.h: platform/physics may include only platform/{core math}
+platform/render/Draw.h:2: includes platform/window/Window.h: platform/render may include only platform/{ui input anim scene core math}
+platform/services/Settings.cpp:1: includes platform/core/Record.h, which brings nlohmann-json in: only platform/{core scene} may
+platform/tools/Tool.cpp: platform/tools/ is not a module of this check; add it to PLATFORM_DEPS in scripts/check-layers.sh
+platform/window/Window.cpp:3: includes platform/render/Draw.h, which brings Dear ImGui in: only platform/{render} may
+scenes/Data.cpp:1: includes platform/core/Json.h, which brings nlohmann-json in: only platform/{core scene} may"
+set +e
+out=$(bash "$CHECK" "$tree")
+code=$?
+set -e
+[ "$code" = 1 ] || fail "exit code $code with includes that break the layers, not 1"
+[ "$out" = "$expected" ] || fail "$(printf 'expected:\n%s\ngot:\n%s' "$expected" "$out")"
+echo "check_layers_test: passed"
