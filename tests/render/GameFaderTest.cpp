@@ -1,5 +1,5 @@
 // The game's own fader, started as the app starts it, drawn over a scene.
-#include "tests/render/RenderedScene.h"
+#include "tests/support/RenderedScene.h"
 
 #include "app/SystemManager.h"
 #include "app/services/FadeManager.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         RenderedScene::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         m_dataDir = std::filesystem::path(::testing::TempDir()) / "pellora-fader-data";
         std::filesystem::remove_all(m_dataDir);

@@ -1,4 +1,4 @@
-#include "tests/render/RenderedScene.h"
+#include "tests/support/RenderedScene.h"
 
 #include "platform/render/Font.h"
 #include "platform/render/MeshLibrary.h"

@@ -5,7 +5,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
-#include "tests/render/OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 
 #include <gtest/gtest.h>
 

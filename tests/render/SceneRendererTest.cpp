@@ -1,4 +1,4 @@
-#include "OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 
 #include "platform/math/Mathf.h"
 #include "platform/render/MeshLibrary.h"

@@ -1,4 +1,4 @@
-#include "OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 
 #include "platform/render/Font.h"
 #include "platform/render/RenderStats.h"

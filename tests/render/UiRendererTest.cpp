@@ -1,4 +1,4 @@
-#include "tests/render/RenderedScene.h"
+#include "tests/support/RenderedScene.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"

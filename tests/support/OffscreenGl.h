@@ -40,23 +40,29 @@ inline std::unique_ptr<Platform::Window> OpenTestWindow(int width, int height, s
     return Platform::Window::Open(config, error);
 }
 
+/// A test that draws with a renderer into a hidden window of WIDTH x HEIGHT.
 class OffscreenGl : public ::testing::Test
 {
 protected:
     static constexpr int WIDTH = 90;
     static constexpr int HEIGHT = 160;
 
-    void SetUp() override
+    void SetUp() override { OpenGl(WIDTH, HEIGHT); }
+    void TearDown() override { CloseGl(); }
+
+    /// Opens the hidden window of `width` x `height` and its renderer. A fixture that
+    /// goes on after it checks IsSkipped() and HasFatalFailure() first.
+    void OpenGl(int width, int height)
     {
         std::string error;
-        m_window = OpenTestWindow(WIDTH, HEIGHT, &error);
+        m_window = OpenTestWindow(width, height, &error);
         if (!m_window)
             GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
         m_renderer = Platform::Renderer::Create(&error);
         ASSERT_TRUE(m_renderer) << error;
     }
 
-    void TearDown() override
+    void CloseGl()
     {
         m_renderer.reset();
         m_window.reset();

@@ -1,6 +1,6 @@
 #pragma once
-// A test engine that draws: an offscreen GL context attached to the render
-// system, a screen of WIDTH x HEIGHT pixels, and frames read back as images.
+// A test engine that draws: the offscreen GL context of OffscreenGl attached to
+// the render system, a screen of WIDTH x HEIGHT pixels, and frames read back as images.
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/window/Window.h"
-#include "tests/render/OffscreenGl.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@
 namespace PlatformTest
 {
 
-class RenderedScene : public ::testing::Test
+/// A test engine whose render system draws into the offscreen context.
+class RenderedScene : public OffscreenGl
 {
 protected:
     static constexpr int WIDTH = 180;
@@ -35,12 +36,9 @@ protected:
     {
         Platform::RegisterRenderComponents();
         Platform::UI::RegisterUiComponents();
-        std::string error;
-        m_window = OpenTestWindow(WIDTH, HEIGHT, &error);
-        if (!m_window)
-            GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
-        m_renderer = Platform::Renderer::Create(&error);
-        ASSERT_TRUE(m_renderer) << error;
+        OpenGl(WIDTH, HEIGHT);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_engine.emplace();
         Platform::Screen::SetSize(WIDTH, HEIGHT);
         Platform::UI::EventSystem::Reset();
@@ -54,8 +52,7 @@ protected:
             Render().AttachRenderer(nullptr);
         m_engine.reset();
         Platform::UI::EventSystem::Reset();
-        m_renderer.reset();
-        m_window.reset();
+        CloseGl();
     }
 
     Platform::RenderSystem& Render() { return (*m_engine)->GetSystem<Platform::RenderSystem>(); }
@@ -96,8 +93,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<Platform::Window> m_window;
-    std::unique_ptr<Platform::Renderer> m_renderer;
     std::optional<TestSupport::TestEngine> m_engine;
 };
 
