@@ -48,7 +48,7 @@ TEST(RendererTeardown, ARendererInAStaticOutlivesTheFontAndTexturesItReleasesAtE
     {
         std::string error;
         if (!PlatformTest::OpenTestWindow(64, 64, &error))
-            GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
+            return PlatformTest::NoGlContext(error);
     }
     // A fresh process for the child, so no font or texture exists before its device does.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -22,6 +22,27 @@ inline void DumpIfAsked(const std::string& name, const Platform::Image& image)
         image.WritePng(std::string(dir) + "/" + name + ".png");
 }
 
+/// Whether this machine may go without GL: only when PELLORA_ALLOW_NO_GL=1 says
+/// so. CI and `make test` never set it, so a drawing test that cannot make a
+/// context fails there rather than passing unseen as a skip.
+inline bool NoGlAllowed()
+{
+    const char* allow = std::getenv("PELLORA_ALLOW_NO_GL");
+    return allow && std::string(allow) == "1";
+}
+
+/// Ends the calling test for want of a GL context (`why`): a skip where
+/// NoGlAllowed, a fatal failure everywhere else.
+inline void NoGlContext(const std::string& why)
+{
+    if (NoGlAllowed())
+        GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << why
+                     << "); skipped: PELLORA_ALLOW_NO_GL=1";
+    FAIL() << "no GL ES 3.0 context can be created here (" << why
+           << "). scripts/install-deps.sh installs Mesa's software GL, which SDL's offscreen driver uses; "
+              "only on a machine that cannot draw at all, PELLORA_ALLOW_NO_GL=1 turns this into a skip";
+}
+
 /// A hidden window of `width` x `height` with a GL ES 3.0 context, on SDL's
 /// offscreen driver unless the environment picks another; nullptr with the reason.
 inline std::unique_ptr<Platform::Window> OpenTestWindow(int width, int height, std::string* error)
@@ -57,7 +78,7 @@ protected:
         std::string error;
         m_window = OpenTestWindow(width, height, &error);
         if (!m_window)
-            GTEST_SKIP() << "no GL ES 3.0 context can be created here (" << error << ")";
+            return NoGlContext(error);
         m_renderer = Platform::Renderer::Create(&error);
         ASSERT_TRUE(m_renderer) << error;
     }

@@ -6,6 +6,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/Assets.h"
 #include "platform/window/Window.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ protected:
     }
     void TearDown() override { Assets::SetRoot(m_oldRoot); }
 
-    // A small window for a few frames, or nullopt (the test skips) where no window opens.
+    // A small window for a few frames, or nullopt where no window opens.
     static std::optional<LaunchOptions> SmallRun(int64_t frames, std::string screenshot = {})
     {
         LaunchOptions options;
@@ -110,7 +111,7 @@ TEST_F(RunWindowedTest, AScreenshotRunRendersTheFramesWritesThePngAndQuitsNormal
     std::remove(path.c_str());
     std::optional<LaunchOptions> options = SmallRun(3, path);
     if (!options)
-        GTEST_SKIP() << "no window can be opened here";
+        return PlatformTest::NoGlContext("no window with a GL ES 3.0 context can be opened here");
     int code = RunWindowed(*options, "Rendered");
     ASSERT_EQ(code, 0);
     EXPECT_EQ(QuitProbe::quits, 1);
@@ -137,7 +138,7 @@ TEST_F(RunWindowedTest, AnUnknownFirstSceneEndsTheRunWithAnError)
     TestSupport::TestEngine engine;
     std::optional<LaunchOptions> options = SmallRun(2);
     if (!options)
-        GTEST_SKIP() << "no window can be opened here";
+        return PlatformTest::NoGlContext("no window with a GL ES 3.0 context can be opened here");
     EXPECT_EQ(RunWindowed(*options, "NoSuchScene"), 1);
 }
 
@@ -146,7 +147,7 @@ TEST_F(RunWindowedTest, AnUnwritableScreenshotPathFailsTheRun)
     TestSupport::TestEngine engine;
     std::optional<LaunchOptions> options = SmallRun(1, "/nonexistent-dir/shot.png");
     if (!options)
-        GTEST_SKIP() << "no window can be opened here";
+        return PlatformTest::NoGlContext("no window with a GL ES 3.0 context can be opened here");
     EXPECT_EQ(RunWindowed(*options, "Rendered"), 1);
 }
 
