@@ -12,7 +12,9 @@ namespace Pellora
 /// points from everything else (gems). The total is always their sum.
 struct MowerScore
 {
+    /// Points from cut tiles (grass and flowers).
     int32_t grass = 0;
+    /// Points from everything else.
     int32_t other = 0;
 
     /// Grass and other points together.

@@ -13,6 +13,7 @@
 namespace TestSupport
 {
 
+/// "(x, y, z)", for failure messages.
 inline std::string Text(Platform::Vec3 v)
 {
     std::ostringstream s;
@@ -20,6 +21,7 @@ inline std::string Text(Platform::Vec3 v)
     return s.str();
 }
 
+/// "(x, y, z, w)", for failure messages.
 inline std::string Text(Platform::Quat q)
 {
     std::ostringstream s;

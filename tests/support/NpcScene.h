@@ -48,14 +48,17 @@ protected:
         ASSERT_EQ(counter->steps, before + 1) << "a frame ran more than one physics step";
     }
 
+    /// The computer mower of the object `name`.
     Pellora::NpcObj* Npc(const char* name)
     {
         return Platform::GameObject::Find(name)->GetComponent<Pellora::NpcObj>();
     }
+    /// The tile of the object `name`.
     Pellora::GrassObj* TileAt(const char* name)
     {
         return Platform::GameObject::Find(name)->GetComponent<Pellora::GrassObj>();
     }
+    /// The transform of the object `name`.
     Platform::Transform* Tf(const char* name) { return &Platform::GameObject::Find(name)->GetTransform(); }
     /// The radius of the search sphere of the computer mower `mower`.
     float SphereRadius(const char* mower)
@@ -64,7 +67,9 @@ protected:
     }
 
     TestSupport::TestEngine engine;
+    /// The scene's game flow controller, once loaded.
     Pellora::GameManager* game = nullptr;
+    /// Counts the physics steps run.
     StepCounter* counter = nullptr;
 };
 
