@@ -1,5 +1,5 @@
-#include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/ExtrasRound.h"
+#include "tests/support/ExtrasRound.h"
 
 #include <gtest/gtest.h>
 

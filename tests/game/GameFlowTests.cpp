@@ -9,7 +9,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <climits>
 #include <fstream>

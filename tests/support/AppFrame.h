@@ -5,7 +5,7 @@
 #include "app/SystemManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace TestSupport
 {

@@ -3,7 +3,7 @@
 // engine with a given screen size and an empty data folder.
 #include "app/SystemManager.h"
 #include "platform/core/Screen.h"
-#include "tests/app/SaveFileFixture.h"
+#include "tests/support/SaveFileFixture.h"
 #include "tests/support/TestEngine.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
-#include "tests/services/TempDir.h"
 #include "tests/support/Holder.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

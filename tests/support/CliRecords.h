@@ -2,7 +2,7 @@
 // What a run of the binary leaves behind, read back for command-line tests:
 // the event lines of its output and the save file's text.
 #include "app/services/LocalSaveData.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <cstring>

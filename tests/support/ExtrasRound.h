@@ -7,7 +7,7 @@
 #include "platform/core/Application.h"
 #include "platform/main/AllComponents.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

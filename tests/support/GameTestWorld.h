@@ -18,7 +18,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/services/VibrationService.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,8 @@ inline constexpr unsigned TILE_MASK = 1u << TILE_LAYER;
 /// The test templates and scenes (tests/game/data/assets).
 inline std::string DataRoot()
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / "assets").string();
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "game" / "data" / "assets")
+        .string();
 }
 
 inline std::string Vec(Platform::Vec3 v)

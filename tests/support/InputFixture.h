@@ -7,7 +7,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/services/AesCbc.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Base64.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

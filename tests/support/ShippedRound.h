@@ -12,7 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

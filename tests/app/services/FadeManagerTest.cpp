@@ -5,7 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/app/AppStartup.h"
+#include "tests/support/AppStartup.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
-#include "tests/app/SaveFileFixture.h"
+#include "tests/support/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
 

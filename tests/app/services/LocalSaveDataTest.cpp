@@ -2,7 +2,7 @@
 #include "app/services/SaveKeySetting.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
-#include "tests/app/SaveFileFixture.h"
+#include "tests/support/SaveFileFixture.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

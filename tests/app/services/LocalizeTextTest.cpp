@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Text.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

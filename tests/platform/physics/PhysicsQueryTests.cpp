@@ -1,9 +1,9 @@
 // Physics queries against scene objects: casts, masks, triggers, scene data.
-#include "PhysicsTestScene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/SceneLoader.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Rigid bodies in real scenes: impulses, forces, move-to-position, gravity.
-#include "PhysicsTestScene.h"
 #include "platform/physics/Physics.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

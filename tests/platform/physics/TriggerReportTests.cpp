@@ -1,8 +1,8 @@
 // Trigger reports in real scenes: a blade driven over a row of tiles.
-#include "PhysicsTestScene.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

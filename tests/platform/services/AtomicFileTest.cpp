@@ -1,5 +1,5 @@
 #include "platform/services/AtomicFile.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/services/Settings.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

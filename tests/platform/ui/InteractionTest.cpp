@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiEvent.h"
-#include "tests/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "tests/ui/UiTestScene.h"
+#include "tests/support/UiTestScene.h"
 
 #include <gtest/gtest.h>
 
