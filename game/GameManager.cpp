@@ -11,13 +11,12 @@
 #include "game/NpcObj.h"
 #include "game/PlayerObj.h"
 #include "game/RankingManager.h"
+#include "game/RankingOrder.h"
 #include "game/StageManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
-
-#include <algorithm>
 
 using namespace Platform;
 
@@ -34,8 +33,8 @@ constexpr float RELOAD_FADE_TIME = 0.5f;
 void GameManager::Describe(TypeBuilder<GameManager>& t)
 {
     t.Field("m_player", &GameManager::m_player);
-    t.Field("m_playerScore", &GameManager::m_playerScore).DontChange();
-    t.Field("m_npcScore", &GameManager::m_npcScore);
+    t.Field("m_playerScore", &GameManager::m_playerRecord).DontChange();
+    t.Field("m_npcScore", &GameManager::m_npcRecords);
     t.Field("m_isGamePlay", &GameManager::m_isGamePlay);
     t.Field("m_joyStick", &GameManager::m_joyStick);
     t.Invokable("GameStart", &GameManager::GameStart);
@@ -121,19 +120,11 @@ void GameManager::GameFinish()
     m_isGameEnd = true;
     m_isRankingFixed = m_gameStartTime >= 0.0f;
 
-    std::vector<RankingManager::RankData> ranking;
-    ranking.emplace_back(0, m_playerScore + m_playerGrassScore);
-    for (size_t i = 0; i < m_npcScore.size(); ++i)
-    {
-        int32_t grass = i < m_npcGrassScore.size() ? m_npcGrassScore[i] : 0;
-        ranking.emplace_back(static_cast<int32_t>(i + 1), m_npcScore[i] + grass);
-    }
-    // Compared, never subtracted: a difference of two scores of opposite sign
-    // near the 32-bit limits would overflow. The stable sort keeps the order of
-    // appending for ties, so the player ranks first on equal scores.
-    std::stable_sort(ranking.begin(), ranking.end(),
-                     [](const RankingManager::RankData& a, const RankingManager::RankData& b)
-                     { return a.score > b.score; });
+    std::vector<int32_t> totals;
+    totals.push_back(m_playerRecord.Total());
+    for (const MowerScore& npc : m_npcRecords)
+        totals.push_back(npc.Total());
+    const std::vector<RankingManager::RankData> ranking = RankingOrder::Rank(totals);
 
     if (RankingManager* rankingManager = RankingManager::Instance())
     {
@@ -184,35 +175,41 @@ void GameManager::SetPlayer(PlayerObj* player)
     m_player = player;
 }
 
+const MowerScore& GameManager::Score(int num) const
+{
+    static const MowerScore none;
+    if (num == 0)
+        return m_playerRecord;
+    if (num < 1 || static_cast<size_t>(num - 1) >= m_npcRecords.size())
+        return none;
+    return m_npcRecords[static_cast<size_t>(num - 1)];
+}
+
 int32_t GameManager::GetScore(int num) const
 {
-    if (num == 0)
-        return PlayerScore();
-    size_t i = static_cast<size_t>(num - 1);
-    if (num < 1 || i >= m_npcScore.size())
-        return 0;
-    return m_npcScore[i] + (i < m_npcGrassScore.size() ? m_npcGrassScore[i] : 0);
+    return Score(num).Total();
 }
 
 void GameManager::AddScore(GameObject* user, int point, int type)
+{
+    AddScore(user, point, ScoreKindOf(type));
+}
+
+void GameManager::AddScore(GameObject* user, int point, ScoreKind kind)
 {
     if (!user)
         return;
     if (user->CompareTag("Player"))
     {
-        (type == 0 ? m_playerGrassScore : m_playerScore) += point;
+        m_playerRecord.Add(kind, point);
         return;
     }
     if (!user->CompareTag("NPC"))
         return;
+    // The computer mowers' records are indexed by their own Id.
     const NpcObj* npc = user->GetComponent<NpcObj>();
-    if (!npc)
-        return;
-    int id = npc->Id();
-    if (id < 0 || static_cast<size_t>(id) >= m_npcScore.size() ||
-        static_cast<size_t>(id) >= m_npcGrassScore.size())
-        return;
-    (type == 0 ? m_npcGrassScore : m_npcScore)[static_cast<size_t>(id)] += point;
+    if (npc && npc->Id() >= 0 && static_cast<size_t>(npc->Id()) < m_npcRecords.size())
+        m_npcRecords[static_cast<size_t>(npc->Id())].Add(kind, point);
 }
 
 void GameManager::Vibration()

@@ -1,5 +1,7 @@
 #pragma once
+#include "game/MowerScore.h"
 #include "game/RoundTally.h"
+#include "game/ScoreKind.h"
 
 #include "app/SingletonComponent.h"
 #include "platform/core/ComponentRegistry.h"
@@ -41,6 +43,10 @@ public:
     int32_t GetScore(int num) const;
     /// Credits `point` to the mower `user` by its tag: type 0 to its grass score, others to its other score.
     void AddScore(Platform::GameObject* user, int point, int type);
+    /// Credits `point` to the mower `user` by its tag, to the part of `kind`.
+    void AddScore(Platform::GameObject* user, int point, ScoreKind kind);
+    /// The score of mower number `num` in its two parts; an empty one for other numbers.
+    const MowerScore& Score(int num) const;
     /// Counts a cut tile for the mower `user` (by its tag, as AddScore credits it); not after the finish.
     void CountCut(const Platform::GameObject* user, bool flower);
     /// Counts a taken gem for the mower `user`; not after the finish.
@@ -58,8 +64,9 @@ public:
     Platform::Task Co_Reload();
 
     /// The player's total (other + grass score).
-    int32_t PlayerScore() const { return m_playerScore + m_playerGrassScore; }
-    int32_t PlayerGrassScore() const { return m_playerGrassScore; }
+    int32_t PlayerScore() const { return m_playerRecord.Total(); }
+    /// The player's points from cut tiles.
+    int32_t PlayerGrassScore() const { return m_playerRecord.grass; }
     PlayerObj* Player() const;
     void SetPlayer(PlayerObj* player);
     bool IsGamePlay() const { return m_isGamePlay; }
@@ -88,10 +95,10 @@ private:
     static int MowerNumber(const Platform::GameObject* user);
 
     Platform::Handle<PlayerObj> m_player;
-    int32_t m_playerScore = 0;
-    int32_t m_playerGrassScore = 0;
-    std::vector<int32_t> m_npcScore = std::vector<int32_t>(3, 0);
-    std::vector<int32_t> m_npcGrassScore = std::vector<int32_t>(3, 0);
+    // One score record per mower: the player's, and one per computer mower by its Id.
+    // Scene data gives their other points as "m_playerScore" and "m_npcScore".
+    MowerScore m_playerRecord;
+    std::vector<MowerScore> m_npcRecords = std::vector<MowerScore>(3);
     RoundTally m_round;
     bool m_isGamePlay = false;
     Platform::Handle<BreakObjectManager> m_breakObjectManager;

@@ -76,7 +76,7 @@ void GrassObj::OnTriggerStay(Collider& other)
     GameObject& root = other.GetTransform().Root()->GetGameObject();
     if (GameManager* game = GameManager::Instance())
     {
-        game->AddScore(&root, m_score, 0);
+        game->AddScore(&root, m_score, ScoreKind::Grass);
         game->CountCut(&root, m_type == GrassType::Flower);
     }
     if (m_type != GrassType::Flower && Random::Value() < GEM_CHANCE)

@@ -73,7 +73,7 @@ void ItemObj::Break(Transform& user)
     m_isTaken = true;
     if (GameManager* game = GameManager::Instance())
     {
-        game->AddScore(&user.GetGameObject(), m_score, 1);
+        game->AddScore(&user.GetGameObject(), m_score, ScoreKind::Other);
         game->CountGem(&user.GetGameObject());
     }
     if (m_effect)

@@ -17,21 +17,6 @@ float LiveProgress::CutShare(int32_t maxCount, int32_t count, bool roundOver)
     return std::clamp(cut / static_cast<float>(maxCount), 0.0f, 1.0f);
 }
 
-int LiveProgress::PlaceOf(int mower, std::span<const int32_t> totals)
-{
-    if (mower < 0 || static_cast<size_t>(mower) >= totals.size())
-        return 0;
-    const int32_t own = totals[static_cast<size_t>(mower)];
-    int ahead = 0;
-    for (size_t j = 0; j < totals.size(); ++j)
-    {
-        const int other = static_cast<int>(j);
-        if (totals[j] > own || (totals[j] == own && other < mower))
-            ++ahead;
-    }
-    return ahead + 1;
-}
-
 std::string LiveProgress::PlaceText(int place)
 {
     return "#" + std::to_string(place);

@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/HudText.h"
 #include "game/LiveProgress.h"
+#include "game/RankingOrder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -68,7 +69,7 @@ void ProgressHud::Update()
         }
     }
 
-    const int place = LiveProgress::PlaceOf(0, totals);
+    const int place = RankingOrder::PlaceOf(0, totals);
     if (place != m_shownPlace)
     {
         m_shownPlace = place;

@@ -1,7 +1,7 @@
 #include "app/AppEnv.h"
 #include "app/RenderManager.h"
 #include "app/SystemManager.h"
-#include "tests/app/AppStartup.h"
+#include "tests/support/AppStartup.h"
 
 #include <gtest/gtest.h>
 

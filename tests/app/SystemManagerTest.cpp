@@ -16,7 +16,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
-#include "tests/app/AppStartup.h"
+#include "tests/support/AppStartup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // --check-data on scene and template files broken by hand: it refuses what the
 // game would report while loading them, says each problem once with its file,
 // and survives data that once crashed it.
-#include "tests/services/TempDir.h"
 #include "tests/support/Repeat.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

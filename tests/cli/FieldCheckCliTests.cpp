@@ -1,7 +1,7 @@
 // --check-data refuses field data that the game would refuse or work round
 // at run time, with the scene, the builder and the pattern's rectangle named.
-#include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

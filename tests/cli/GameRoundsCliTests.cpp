@@ -1,8 +1,8 @@
 // Headless rounds of the real game scene through the binary: the event lines,
 // the level in the save file, continuing from it, and the same output for a seed.
-#include "tests/cli/CliRecords.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/CliRecords.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // grass cuts add up to the tiles that fell, and the computer mowers keep off flowers;
 // the round's gems add up, and each mower's time outside the field and longest
 // stretch without a cut are there.
-#include "tests/services/TempDir.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

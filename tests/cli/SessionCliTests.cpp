@@ -9,9 +9,9 @@
 #include "app/services/LocalSaveData.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "tests/cli/CliRecords.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/CliRecords.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/ui/Joystick.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/SceneLoader.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,11 @@
 #include "game/LiveProgress.h"
 #include "game/ProgressHud.h"
 #include "game/RankingManager.h"
+#include "game/RankingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/ExtrasRound.h"
+#include "tests/support/ExtrasRound.h"
 
 #include <gtest/gtest.h>
 
@@ -50,26 +51,8 @@ TEST(LiveProgress, PercentagesRoundDownSoOnlyAFullFieldReadsAHundred)
     EXPECT_EQ(LiveProgress::PercentText(1.0f), "100%");
 }
 
-TEST(LiveProgress, ThePlaceFollowsTheRankingOrderWithThePlayerFirstOnTiesThenLowerNumbers)
+TEST(LiveProgress, APlaceReadsAsItsNumberAfterAHash)
 {
-    const struct
-    {
-        std::array<int32_t, 4> totals; // by mower number: player, PL1, PL2, PL3
-        std::array<int, 4> places;
-    } cases[] = {
-        {{12, 15, 3, 12}, {2, 1, 4, 3}}, // player ties PL3 and stays ahead of it
-        {{0, 0, 0, 0}, {1, 2, 3, 4}},    // all equal: the ranking's append order
-        {{5, 9, 9, 1}, {3, 1, 2, 4}},    // two computer mowers tie: the lower number first
-        {{-2, 0, -5, 0}, {3, 1, 4, 2}},  // scores below zero
-        {{40, 10, 20, 30}, {1, 4, 3, 2}},
-    };
-    for (const auto& c : cases)
-        for (int mower = 0; mower < 4; ++mower)
-            EXPECT_EQ(LiveProgress::PlaceOf(mower, c.totals), c.places[static_cast<size_t>(mower)])
-                << "mower " << mower << " with totals " << c.totals[0] << "," << c.totals[1] << ","
-                << c.totals[2] << "," << c.totals[3];
-    const std::array<int32_t, 4> any{1, 2, 3, 4};
-    EXPECT_EQ(LiveProgress::PlaceOf(4, any), 0);
     EXPECT_EQ(LiveProgress::PlaceText(2), "#2");
 }
 
@@ -117,7 +100,7 @@ TEST(LiveProgressRound, TheHudFollowsTheFieldAndTheScoresEveryFrameAndMatchesThe
             std::array<int32_t, 4> totals{};
             for (int n = 0; n < 4; ++n)
                 totals[static_cast<size_t>(n)] = game->GetScore(n);
-            const int expected = LiveProgress::PlaceOf(0, totals);
+            const int expected = Pellora::RankingOrder::PlaceOf(0, totals);
             EXPECT_EQ(place->GetText(), LiveProgress::PlaceText(expected));
         }));
     EXPECT_GT(framesPlaying, 600);

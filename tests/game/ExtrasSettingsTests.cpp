@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "tests/game/ExtrasRound.h"
+#include "tests/support/ExtrasRound.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/GameObject.h"
-#include "tests/game/ExtrasRound.h"
+#include "tests/support/ExtrasRound.h"
 
 #include <gtest/gtest.h>
 

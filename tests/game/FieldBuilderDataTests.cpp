@@ -2,7 +2,7 @@
 // that names the field or the pattern file and rectangle, the build works
 // round it (or leaves the field empty), and the field always becomes ready,
 // so the player is never left behind the white cover.
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <cmath>
 #include <limits>

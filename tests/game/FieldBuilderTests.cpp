@@ -1,7 +1,7 @@
 // The field builder fills a level's pattern frame by frame: the grid of each
 // rectangle, flowers that clear the grass placed before them, the level's
 // choice of pattern, readiness only at the end, and the count it reports.
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <climits>
 #include <fstream>
@@ -54,10 +54,12 @@ class GameRound : public GameTests::GameWorld
 {
 protected:
     /// The end-of-game pieces: game flow with a joystick, stages, ranking with four bars, three rivals.
-    void LoadRound(int stageNum = -1, const std::string& field = "")
+    /// `gameFields` are more scene-data fields of the game flow controller (", "-separated, leading comma).
+    void LoadRound(int stageNum = -1, const std::string& field = "", const std::string& gameFields = "")
     {
         std::vector<std::string> objects = {
-            R"({ "name": "GameManager", "components": [ { "type": "Pellora.GameManager", "m_joyStick": "/Stick" } ] })",
+            R"({ "name": "GameManager", "components": [ { "type": "Pellora.GameManager", "m_joyStick": "/Stick")" +
+                gameFields + " } ] }",
             R"({ "name": "Stick" })",
             R"({ "name": "Victory", "active": false })",
             R"({ "name": "StageManager", "components": [ { "type": "Pellora.StageManager", "m_stageNum": )" +
@@ -248,6 +250,45 @@ TEST_F(GameRound, ScoresGoByTagAndTypeAndAnythingElseIsIgnored)
     EXPECT_EQ(GameFlow().GetScore(1), 0);
     EXPECT_EQ(GameFlow().GetScore(2), 8);
     EXPECT_EQ(GameFlow().GetScore(3), 0);
+
+    // Any type code but 0 is other score; a computer mower with a negative Id is no mower number.
+    Load({GameTests::Mower("PlMinus", "NPC", {40, 0, 50}, 0.3f, -1)});
+    GameFlow().AddScore(GameObject::Find("You"), 10, 7);
+    GameFlow().AddScore(GameObject::Find("Pl2"), 20, -1);
+    GameFlow().AddScore(GameObject::Find("PlMinus"), 100, 0);
+    GameFlow().AddScore(GameObject::Find("PlMinus"), 100, 1);
+    EXPECT_EQ(GameFlow().Score(0).other, 14);
+    EXPECT_EQ(GameFlow().Score(0).grass, 2);
+    EXPECT_EQ(GameFlow().Score(2).other, 25);
+    EXPECT_EQ(GameFlow().Score(2).grass, 3);
+    for (int num : {1, 3})
+        EXPECT_EQ(GameFlow().GetScore(num), 0) << num;
+    EXPECT_EQ(GameFlow().GetScore(4), 0);
+    EXPECT_EQ(GameFlow().GetScore(-1), 0);
+}
+
+TEST_F(GameRound, SceneDataGivesTheOtherPointsAndOneRecordPerComputerMowerItLists)
+{
+    LoadRound(-1, "", R"(, "m_playerScore": 5, "m_npcScore": [1, 2, 3, 4])");
+    EXPECT_EQ(GameFlow().PlayerScore(), 5);
+    EXPECT_EQ(GameFlow().PlayerGrassScore(), 0);
+    for (int num = 1; num <= 4; ++num)
+    {
+        EXPECT_EQ(GameFlow().Score(num).other, num) << num;
+        EXPECT_EQ(GameFlow().Score(num).grass, 0) << num;
+    }
+    EXPECT_EQ(GameFlow().GetScore(5), 0);
+    // A fourth computer mower (Id 3) scores in both parts: every listed mower has a whole record.
+    Load({GameTests::Mower("Pl4", "NPC", {40, 0, 30}, 0.3f, 3)});
+    GameFlow().AddScore(GameObject::Find("Pl4"), 6, 0);
+    GameFlow().AddScore(GameObject::Find("Pl4"), 1, 1);
+    EXPECT_EQ(GameFlow().Score(4).grass, 6);
+    EXPECT_EQ(GameFlow().GetScore(4), 11);
+    GameFlow().GameFinish();
+    std::vector<int32_t> order;
+    for (const RankingManager::RankData& e : RankingManager::Instance()->NowGameRanking())
+        order.push_back(e.id);
+    EXPECT_EQ(order, (std::vector<int32_t>{4, 0, 3, 2, 1}));
 }
 
 TEST_F(GameRound, VibrationsForThePlayersCutsAreAtLeastATenthOfASecondApart)

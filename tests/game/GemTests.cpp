@@ -4,7 +4,7 @@
 #include "game/ItemObj.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Assets.h"
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 using namespace Platform;
 using Pellora::ItemManager;

@@ -1,7 +1,7 @@
 // Grass and flower tiles cut by blades: the count, the scores, the vibration,
 // the effect, gems, regrowth and destruction, in small built fields.
 #include "game/ItemObj.h"
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <cmath>
 

@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

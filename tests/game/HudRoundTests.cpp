@@ -20,7 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/ExtrasRound.h"
+#include "tests/support/ExtrasRound.h"
 
 #include <gtest/gtest.h>
 

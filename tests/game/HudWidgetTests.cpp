@@ -18,7 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

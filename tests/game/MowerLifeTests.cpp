@@ -19,7 +19,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Joystick.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include "platform/math/Quat.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/game/ShippedRound.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/ShippedRound.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

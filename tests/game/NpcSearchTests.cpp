@@ -9,7 +9,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -19,52 +19,6 @@ using namespace NpcTests;
 using Pellora::GameManager;
 using Pellora::GrassObj;
 using Pellora::NpcObj;
-
-namespace
-{
-
-constexpr float STEP = 0.02f;
-
-class NpcScene : public ::testing::Test
-{
-protected:
-    void SetUp() override { Time::SetFixedDeltaTime(STEP); }
-
-    void LoadAndStart(const std::vector<std::string>& objects, bool playing)
-    {
-        Load(Scene(objects));
-        engine.Frame(STEP); // Start of everything, the first step, the navigation mesh
-        game = GameManager::Instance();
-        ASSERT_NE(game, nullptr);
-        game->SetIsGamePlay(playing);
-        counter = GameObject::Find("GameManager")->GetComponent<StepCounter>();
-    }
-    NpcObj* Npc(const char* name) { return GameObject::Find(name)->GetComponent<NpcObj>(); }
-    GrassObj* TileAt(const char* name) { return GameObject::Find(name)->GetComponent<GrassObj>(); }
-    float SphereRadius(const char* mower)
-    {
-        return GameObject::Find(mower)
-            ->GetTransform()
-            .Find("Search")
-            ->GetGameObject()
-            .GetComponent<SphereCollider>()
-            ->Radius();
-    }
-    /// Runs frames of one step each until exactly one more step has run.
-    void OneStep()
-    {
-        int before = counter->steps;
-        while (counter->steps == before)
-            engine.Frame(STEP);
-        ASSERT_EQ(counter->steps, before + 1) << "a frame ran more than one physics step";
-    }
-
-    TestSupport::TestEngine engine;
-    GameManager* game = nullptr;
-    StepCounter* counter = nullptr;
-};
-
-} // namespace
 
 TEST_F(NpcScene, WithoutAGoalTheSphereWidensByThreeBasesPerSecondAndShrinksBackOnTheFirstGoal)
 {

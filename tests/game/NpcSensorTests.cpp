@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/game/NpcTestWorld.h"
+#include "tests/support/NpcScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,6 @@ using Pellora::NpcObj;
 namespace
 {
 
-constexpr float STEP = 0.02f;
-
 /// A gem as the sensor sees one: a trigger tagged "Gem" (no pick-up behaviour).
 std::string GemAt(const std::string& name, Vec3 at)
 {
@@ -30,29 +28,16 @@ std::string GemAt(const std::string& name, Vec3 at)
       "components": [ { "type": "Platform.SphereCollider", "m_isTrigger": true, "m_radius": 0.3 } ] })";
 }
 
-class NpcSensorScene : public ::testing::Test
+/// The scene's computer mower "Npc" at hand.
+class NpcSensorScene : public NpcScene
 {
 protected:
-    void SetUp() override { Time::SetFixedDeltaTime(STEP); }
     void LoadAndStart(const std::vector<std::string>& objects, bool playing)
     {
-        Load(Scene(objects));
-        engine.Frame(STEP);
-        GameManager::Instance()->SetIsGamePlay(playing);
-        counter = GameObject::Find("GameManager")->GetComponent<StepCounter>();
-        npc = GameObject::Find("Npc")->GetComponent<NpcObj>();
+        NpcScene::LoadAndStart(objects, playing);
+        npc = Npc("Npc");
     }
-    void OneStep()
-    {
-        int before = counter->steps;
-        while (counter->steps == before)
-            engine.Frame(STEP);
-    }
-    Transform* Tf(const char* name) { return &GameObject::Find(name)->GetTransform(); }
-    GrassObj* TileOf(const char* name) { return GameObject::Find(name)->GetComponent<GrassObj>(); }
 
-    TestSupport::TestEngine engine;
-    StepCounter* counter = nullptr;
     NpcObj* npc = nullptr;
 };
 
@@ -66,7 +51,7 @@ TEST_F(NpcSensorScene, AGemInReachTakesOverFromATileGoalInAboutFortyPercentOfThe
     for (int i = 0; i < trials; ++i)
     {
         npc->SetTarget(Tf("Goal"));
-        npc->SetTargetGrass(TileOf("Goal"));
+        npc->SetTargetGrass(TileAt("Goal"));
         OneStep();
         if (npc->Target() == Tf("Gem"))
         {
@@ -87,7 +72,7 @@ TEST_F(NpcSensorScene, WithoutAGoalFlowersAndCutTilesAreIgnoredAndAnUncutTileIsT
 {
     LoadAndStart({Mower("Npc", 0, {0, 0, 0}, 3.0f), Tile("Flower", {1, 0, 0}, true), Tile("Cut", {-1, 0, 0})},
                  false);
-    TileOf("Cut")->Break();
+    TileAt("Cut")->Break();
     npc->SetTarget(nullptr); // the first frame may have taken it while it stood
     npc->SetTargetGrass(nullptr);
     for (int i = 0; i < 20; ++i)
@@ -96,17 +81,17 @@ TEST_F(NpcSensorScene, WithoutAGoalFlowersAndCutTilesAreIgnoredAndAnUncutTileIsT
     NpcTests::LoadObjects(Tile("Late", {0, 0, 1}));
     OneStep();
     EXPECT_EQ(npc->Target(), Tf("Late"));
-    EXPECT_EQ(npc->TargetGrass(), TileOf("Late"));
+    EXPECT_EQ(npc->TargetGrass(), TileAt("Late"));
 }
 
 TEST_F(NpcSensorScene, WithoutAGoalAGemIsTakenAndTheTileGoalIsLeftAlone)
 {
     LoadAndStart({Mower("Npc", 0, {0, 0, 0}, 3.0f), Tile("Old", {9, 0, 9})}, false);
-    npc->SetTargetGrass(TileOf("Old")); // left over; only the target counts as the goal
+    npc->SetTargetGrass(TileAt("Old")); // left over; only the target counts as the goal
     NpcTests::LoadObjects(GemAt("Gem", {1, 0, 1}));
     OneStep();
     EXPECT_EQ(npc->Target(), Tf("Gem"));
-    EXPECT_EQ(npc->TargetGrass(), TileOf("Old")) << "the gem path does not touch the tile goal";
+    EXPECT_EQ(npc->TargetGrass(), TileAt("Old")) << "the gem path does not touch the tile goal";
 }
 
 TEST_F(NpcSensorScene, AnUncutGoalTileWithinOneUnitIsDroppedAndTheSearchRestartsNearTheBase)
@@ -120,10 +105,10 @@ TEST_F(NpcSensorScene, AnUncutGoalTileWithinOneUnitIsDroppedAndTheSearchRestarts
     ASSERT_GT(sphere->Radius(), 1.1f * 0.2f) << "the search has widened";
 
     npc->SetTarget(Tf("Goal"));
-    npc->SetTargetGrass(TileOf("Goal"));
+    npc->SetTargetGrass(TileAt("Goal"));
     OneStep();
     EXPECT_FALSE(npc->HasTarget()) << "dropped within 1.0";
-    EXPECT_FALSE(TileOf("Goal")->IsBroken()) << "although nobody cut it";
+    EXPECT_FALSE(TileAt("Goal")->IsBroken()) << "although nobody cut it";
     EXPECT_FLOAT_EQ(sphere->Radius(), 0.2f) << "the step with a goal shrank the sphere";
     OneStep();
     EXPECT_LE(sphere->Radius(), 1.1f * 0.2f) << "the new search starts from the base";
@@ -133,7 +118,7 @@ TEST_F(NpcSensorScene, ADetourPointOnAnAxisIsNeverADestinationWhileThereIsAGoal)
 {
     LoadAndStart({Mower("Npc", 0, {-6, 0, -6}, 0.5f), Tile("Goal", {6, 0, 6})}, true);
     npc->SetTarget(Tf("Goal"));
-    npc->SetTargetGrass(TileOf("Goal"));
+    npc->SetTargetGrass(TileAt("Goal"));
     npc->SetDetourPoint({0, 0, 5});
     OneStep();
     EXPECT_EQ(npc->DetourPoint(), Vec3::Zero());

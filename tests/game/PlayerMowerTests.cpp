@@ -6,7 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/game/GameTestWorld.h"
+#include "tests/support/GameTestWorld.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "game/RivalDifficulty.h"
 #include "game/RoundTally.h"
 #include "platform/core/Transform.h"
-#include "tests/game/GameTestWorld.h"
-#include "tests/game/ShippedRound.h"
+#include "tests/support/GameTestWorld.h"
+#include "tests/support/ShippedRound.h"
 
 #include <cmath>
 

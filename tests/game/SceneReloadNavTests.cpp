@@ -2,8 +2,8 @@
 // navigation mesh comes from the cache, and the computer mowers stand on it.
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationSystem.h"
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

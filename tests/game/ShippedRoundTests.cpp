@@ -16,7 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/game/ShippedRound.h"
+#include "tests/support/ShippedRound.h"
 
 #include <array>
 #include <cmath>

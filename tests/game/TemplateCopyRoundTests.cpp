@@ -9,8 +9,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TemplateCopier.h"
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "game/FieldDataCheck.h"
 #include "game/RoundDirector.h"
 #include "platform/core/Log.h"
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

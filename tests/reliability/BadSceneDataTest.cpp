@@ -1,6 +1,6 @@
 // Scene and template data that once took the game down: each is now one
 // reported problem naming the file, and the load goes on.
-#include "tests/reliability/BadSceneData.h"
+#include "tests/support/BadSceneData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonDocument.h"
 

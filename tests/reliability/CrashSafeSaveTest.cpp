@@ -5,7 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "tests/app/SaveFileFixture.h"
+#include "tests/support/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
-#include "tests/reliability/BadSceneData.h"
+#include "tests/support/BadSceneData.h"
 #include "tests/support/Repeat.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What a long session must not accumulate.
 #include "platform/core/EventLog.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A round on a slow device: a phone's browser may run the game at a few
 // frames a second while the field is built over a number of frames.
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

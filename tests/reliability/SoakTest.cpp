@@ -14,8 +14,8 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/ui/Canvas.h"
-#include "tests/reliability/HeadlessGame.h"
-#include "tests/services/TempDir.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/ui/UiComponents.h"
 #include "scenes/BannerScrollRectTest.h"
 #include "scenes/SceneComponents.h"
-#include "tests/scenes/AppFrame.h"
+#include "tests/support/AppFrame.h"
 #include "tests/support/TestEngine.h"
 
 #include <memory>

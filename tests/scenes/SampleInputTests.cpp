@@ -10,7 +10,7 @@
 #include "scenes/GLDrawTest.h"
 #include "scenes/SampleInput.h"
 #include "scenes/SceneComponents.h"
-#include "tests/scenes/AppFrame.h"
+#include "tests/support/AppFrame.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

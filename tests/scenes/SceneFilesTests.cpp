@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/BannerScrollRectTest.h"
 #include "scenes/BootScene.h"
-#include "tests/scenes/AppFrame.h"
+#include "tests/support/AppFrame.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

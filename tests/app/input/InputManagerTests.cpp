@@ -5,7 +5,7 @@
 #include "platform/input/ScriptedFrame.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "tests/app/input/InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include <gtest/gtest.h>
 

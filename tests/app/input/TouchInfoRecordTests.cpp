@@ -2,7 +2,7 @@
 #include "app/input/TouchInfoRecord.h"
 #include "platform/core/Time.h"
 #include "platform/input/Touch.h"
-#include "tests/app/input/InputFixture.h"
+#include "tests/support/InputFixture.h"
 
 #include <gtest/gtest.h>
 
