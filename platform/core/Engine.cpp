@@ -385,23 +385,6 @@ void Engine::RequestSceneSwitch(std::function<void()> switcher)
 // [SECTION] Engine: the frame loop
 // ---------------------------------------------------------------------------
 
-void Engine::AdvanceClock(float realDelta)
-{
-    Clock& c = m_clock;
-    float unscaled = c.captureFramerate > 0 ? 1.0f / static_cast<float>(c.captureFramerate) : realDelta;
-    if (unscaled < 0.0f)
-        unscaled = 0.0f;
-    c.realtime += realDelta;
-    c.unscaledDeltaTime = unscaled;
-    c.unscaledTime += unscaled;
-    float clamped = std::min(unscaled, c.maximumDeltaTime);
-    c.deltaTime = clamped * c.timeScale;
-    c.time += c.deltaTime;
-    c.smoothDeltaTime =
-        c.frameCount == 0 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2f;
-    ++c.frameCount;
-}
-
 void Engine::RunFrames(int count, float delta)
 {
     for (int i = 0; i < count; ++i)
@@ -410,7 +393,7 @@ void Engine::RunFrames(int count, float delta)
 
 void Engine::RunFrame(float realDelta)
 {
-    AdvanceClock(realDelta);
+    m_clock.AdvanceFrame(realDelta);
     // Copies: a hook may create a system, which re-sorts the list.
     for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
         s->BeginFrame();
@@ -492,9 +475,8 @@ void Engine::RunPendingStarts()
 void Engine::RunPhysicsSteps()
 {
     Clock& c = m_clock;
-    // Steps catch the fixed clock up with the game clock; a tiny tolerance keeps
-    // 50 steps per second of 1/60 s frames from drifting by float rounding.
-    while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7)
+    // Steps catch the fixed clock up with the game clock.
+    while (c.FixedStepDue())
     {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;

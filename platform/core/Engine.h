@@ -1,5 +1,6 @@
 #pragma once
 // [SECTION] Engine: object storage, the frame loop, tasks and delayed calls.
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -121,25 +122,7 @@ public:
     /// A scene switch requested for the end of this frame.
     void RequestSceneSwitch(std::function<void()> switcher);
 
-    // -- clock (read through Time) --
-    struct Clock
-    {
-        float deltaTime = 0.0f;
-        float unscaledDeltaTime = 0.0f;
-        float smoothDeltaTime = 0.0f;
-        float timeScale = 1.0f;
-        double time = 0.0;
-        double unscaledTime = 0.0;
-        double realtime = 0.0;
-        double levelLoadTime = 0.0;
-        double fixedTime = 0.0;
-        float fixedDeltaTime = 0.02f;
-        float maximumDeltaTime = 1.0f / 3.0f;
-        uint64_t frameCount = 0;
-        uint64_t renderedFrameCount = 0;
-        int captureFramerate = 0;
-        bool inFixedStep = false;
-    };
+    /// The clocks; Time reads them.
     Clock& GetClock() { return m_clock; }
     const Clock& GetClock() const { return m_clock; }
 
@@ -193,7 +176,6 @@ private:
         bool isComponent;
     };
 
-    void AdvanceClock(float realDelta);
     void RunPendingStarts();
     void RunPhysicsSteps();
     void CallList(int list, void (*call)(Component&));
