@@ -60,9 +60,7 @@ Engine::~Engine()
         if (t.coroutine)
             t.coroutine.destroy();
     m_tasks.clear();
-    m_systemOrder.clear();
-    m_systemBySlot.clear();
-    m_systems.clear();
+    m_systems.Clear();
     s_current = nullptr;
 }
 
@@ -151,15 +149,6 @@ void Engine::Untag(GameObject& object)
 size_t Engine::ObjectCount() const
 {
     return m_liveObjects;
-}
-
-void Engine::SortSystems()
-{
-    m_systemOrder.clear();
-    for (auto& [type, system] : m_systems)
-        m_systemOrder.push_back(system.get());
-    std::stable_sort(m_systemOrder.begin(), m_systemOrder.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
 }
 
 void Engine::Register(Component& c)
@@ -394,9 +383,7 @@ void Engine::RunFrames(int count, float delta)
 void Engine::RunFrame(float realDelta)
 {
     m_clock.AdvanceFrame(realDelta);
-    // Copies: a hook may create a system, which re-sorts the list.
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->BeginFrame();
+    m_systems.ForEach([](EngineSystem& s) { s.BeginFrame(); });
     RunPendingStarts();
     RunPhysicsSteps();
     RunPendingStarts();
@@ -405,10 +392,8 @@ void Engine::RunFrame(float realDelta)
     RunDueInvokes();
     CleanUp();
     CallList(LIST_LATE, [](Component& c) { c.LateUpdate(); });
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->AfterLateUpdate();
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->Render();
+    m_systems.ForEach([](EngineSystem& s) { s.AfterLateUpdate(); });
+    m_systems.ForEach([](EngineSystem& s) { s.Render(); });
     ++m_clock.renderedFrameCount;
     CallList(LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
     CallList(LIST_GUI, [](Component& c) { c.OnGUI(); });
@@ -481,8 +466,7 @@ void Engine::RunPhysicsSteps()
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
         CallList(LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
-        for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-            s->FixedStep(c.fixedDeltaTime);
+        m_systems.ForEach([&](EngineSystem& s) { s.FixedStep(c.fixedDeltaTime); });
         ResumeTasksWaiting(WaitKind::FixedStep);
         c.inFixedStep = false;
         CleanUp();
@@ -874,8 +858,7 @@ void Engine::DestroyNow(GameObject& root)
 
 void Engine::DestroySceneObjects()
 {
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->SceneUnloading(m_activeSceneId);
+    m_systems.ForEach([&](EngineSystem& s) { s.SceneUnloading(m_activeSceneId); });
     // Reverse creation order: tiles and effects go before the managers that count them.
     std::vector<Handle<GameObject>> roots;
     for (GameObject* o : m_objectsInOrder)

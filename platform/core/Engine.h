@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SystemRegistry.h"
 #include "platform/core/Task.h"
 
 #include <array>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <queue>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -99,10 +99,11 @@ public:
     static constexpr std::string_view UNTAGGED = "Untagged";
 
     /// The engine subsystem of type S, created on first use.
-    template <class S> S& GetSystem();
-    template <class S> S* FindSystem() const;
+    template <class S> S& GetSystem() { return m_systems.Get<S>(); }
+    /// The subsystem of type S, or nullptr when nothing has asked for it yet.
+    template <class S> S* FindSystem() const { return m_systems.Find<S>(); }
     /// The subsystems in hook order.
-    const std::vector<EngineSystem*>& Systems() const { return m_systemOrder; }
+    const std::vector<EngineSystem*>& Systems() const { return m_systems.InOrder(); }
 
     /// Sends focus changes and the quit notice to every component that listens.
     void SendApplicationFocus(bool hasFocus);
@@ -199,7 +200,6 @@ private:
     void SetListPlace(Component& c, int list, int32_t place);
     void WakeSubtree(GameObject& object);
     void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
-    void SortSystems();
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
@@ -243,50 +243,8 @@ private:
     };
     std::unordered_map<std::string, TagList> m_tagged;
 
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
-    std::vector<EngineSystem*> m_systemOrder;
-    std::vector<EngineSystem*> m_systemBySlot; ///< index: SystemSlot<S>(); filled as systems are asked for
-    template <class S> static size_t SystemSlot();
-    inline static size_t s_systemSlots = 0;
+    SystemRegistry m_systems;
 };
-
-template <class S> size_t Engine::SystemSlot()
-{
-    static const size_t slot = s_systemSlots++;
-    return slot;
-}
-
-template <class S> S& Engine::GetSystem()
-{
-    // Hot paths ask for their system many times a step: a slot per class, not a hashed lookup.
-    const size_t slot = SystemSlot<S>();
-    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
-        return static_cast<S&>(*m_systemBySlot[slot]);
-    auto it = m_systems.find(typeid(S));
-    S* found = nullptr;
-    if (it != m_systems.end())
-        found = static_cast<S*>(it->second.get());
-    else
-    {
-        auto system = std::make_unique<S>();
-        found = system.get();
-        m_systems.emplace(typeid(S), std::move(system));
-        SortSystems();
-    }
-    if (m_systemBySlot.size() <= slot)
-        m_systemBySlot.resize(slot + 1, nullptr);
-    m_systemBySlot[slot] = found;
-    return *found;
-}
-
-template <class S> S* Engine::FindSystem() const
-{
-    const size_t slot = SystemSlot<S>();
-    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
-        return static_cast<S*>(m_systemBySlot[slot]);
-    auto it = m_systems.find(typeid(S));
-    return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());
-}
 
 /// Shorthand for Engine::Current().Destroy.
 void Destroy(GameObject& object, float delay = 0.0f);
