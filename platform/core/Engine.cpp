@@ -77,23 +77,8 @@ bool Engine::Exists()
 
 GameObject& Engine::CreateObject(std::string name, size_t components)
 {
-    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    GameObject& o = *object;
+    GameObject& o = m_objects.Add(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     o.m_components.reserve(components);
-    if (!m_freeObjectSlots.empty())
-    {
-        o.m_engineIndex = m_freeObjectSlots.back();
-        m_freeObjectSlots.pop_back();
-        m_objects[o.m_engineIndex] = std::move(object);
-    }
-    else
-    {
-        o.m_engineIndex = m_objects.size();
-        m_objects.push_back(std::move(object));
-    }
-    o.m_creationOrder = m_objectsInOrder.size();
-    m_objectsInOrder.push_back(&o);
-    ++m_liveObjects;
     o.m_sceneId = m_activeSceneId;
     o.m_transform = static_cast<Transform*>(&o.Attach(
         std::make_unique<Transform>(), CallbackMaskOf<Transform>(), GameObject::RegisteredType<Transform>()));
@@ -111,44 +96,6 @@ Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> cop
     const uint32_t callbacks = copy->CallbackMask();
     const TypeInfo* type = copy->Type();
     return object.Attach(std::move(copy), callbacks, type);
-}
-
-void Engine::IndexTag(GameObject& object)
-{
-    if (*object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
-        return;
-    TagList& list = m_tagged[*object.m_tag];
-    object.m_tagSlot = static_cast<int>(list.objects.size());
-    list.objects.push_back(&object);
-}
-
-void Engine::Untag(GameObject& object)
-{
-    if (object.m_tagSlot < 0)
-        return;
-    auto it = m_tagged.find(*object.m_tag);
-    if (it == m_tagged.end())
-        return;
-    TagList& list = it->second;
-    list.objects[static_cast<size_t>(object.m_tagSlot)] = nullptr;
-    object.m_tagSlot = -1;
-    if (++list.holes * 2 > list.objects.size() && list.objects.size() > 32)
-    {
-        size_t out = 0;
-        for (GameObject* o : list.objects)
-            if (o)
-            {
-                o->m_tagSlot = static_cast<int>(out);
-                list.objects[out++] = o;
-            }
-        list.objects.resize(out);
-        list.holes = 0;
-    }
-}
-
-size_t Engine::ObjectCount() const
-{
-    return m_liveObjects;
 }
 
 void Engine::Register(Component& c)
@@ -776,18 +723,7 @@ void Engine::CleanUp()
                 DestroyNow(*o);
         }
     }
-    // Compact the creation-order list when it is mostly holes.
-    if (m_objectsInOrder.size() > 64 && m_liveObjects * 2 < m_objectsInOrder.size())
-    {
-        size_t out = 0;
-        for (GameObject* o : m_objectsInOrder)
-            if (o)
-            {
-                o->m_creationOrder = out;
-                m_objectsInOrder[out++] = o;
-            }
-        m_objectsInOrder.resize(out);
-    }
+    m_objects.CompactOrder();
 }
 
 void Engine::DestroyComponentNow(Component& c)
@@ -844,16 +780,9 @@ void Engine::DestroyNow(GameObject& root)
             o->m_transform->m_queued = false;
         }
     for (GameObject* o : objects)
-        Untag(*o);
+        m_objects.Untag(*o);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        GameObject* o = *it;
-        m_objectsInOrder[o->m_creationOrder] = nullptr;
-        size_t slot = o->m_engineIndex;
-        m_objects[slot].reset();
-        m_freeObjectSlots.push_back(slot);
-        --m_liveObjects;
-    }
+        m_objects.Remove(**it);
 }
 
 void Engine::DestroySceneObjects()
@@ -861,9 +790,12 @@ void Engine::DestroySceneObjects()
     m_systems.ForEach([&](EngineSystem& s) { s.SceneUnloading(m_activeSceneId); });
     // Reverse creation order: tiles and effects go before the managers that count them.
     std::vector<Handle<GameObject>> roots;
-    for (GameObject* o : m_objectsInOrder)
-        if (o && !o->m_destroying && !o->IsPersistent() && !o->m_transform->Parent())
-            roots.emplace_back(o);
+    m_objects.ForEach(
+        [&](GameObject& o)
+        {
+            if (!o.IsPersistent() && !o.m_transform->Parent())
+                roots.emplace_back(&o);
+        });
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (GameObject* o = it->Get(); o && !o->m_destroying)
             DestroyNow(*o);
@@ -876,9 +808,12 @@ void Engine::DestroySceneObjects()
 void Engine::DestroyAllObjects()
 {
     std::vector<Handle<GameObject>> roots;
-    for (GameObject* o : m_objectsInOrder)
-        if (o && !o->m_destroying && !o->m_transform->Parent())
-            roots.emplace_back(o);
+    m_objects.ForEach(
+        [&](GameObject& o)
+        {
+            if (!o.m_transform->Parent())
+                roots.emplace_back(&o);
+        });
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (GameObject* o = it->Get(); o && !o->m_destroying)
             DestroyNow(*o);

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectStore.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Task.h"
 
@@ -13,6 +14,7 @@
 #include <queue>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -66,37 +68,13 @@ public:
     /// Processes due destruction requests now.
     void CleanUp();
 
-    /// All live objects in creation order (destroyed slots skipped).
-    template <class Fn> void ForEachObject(Fn&& fn) const
-    {
-        for (GameObject* o : m_objectsInOrder)
-            if (o && !o->IsDestroying())
-                fn(*o);
-    }
-    size_t ObjectCount() const;
-    /// Live objects carrying `tag`, in the order they took it (untagged ones: a scan).
-    template <class Fn> void ForEachWithTag(std::string_view tag, Fn&& fn) const
-    {
-        if (tag == UNTAGGED)
-        {
-            ForEachObject(
-                [&](GameObject& o)
-                {
-                    if (o.CompareTag(tag))
-                        fn(o);
-                });
-            return;
-        }
-        auto it = m_tagged.find(std::string(tag));
-        if (it == m_tagged.end())
-            return;
-        for (GameObject* o : it->second.objects)
-            if (o && !o->IsDestroying())
-                fn(*o);
-    }
-    void IndexTag(GameObject& object);
-    void Untag(GameObject& object);
-    static constexpr std::string_view UNTAGGED = "Untagged";
+    /// The scene objects and the index of their tags.
+    ObjectStore& Objects() { return m_objects; }
+    const ObjectStore& Objects() const { return m_objects; }
+    /// All live objects in creation order (those being destroyed skipped).
+    template <class Fn> void ForEachObject(Fn&& fn) const { m_objects.ForEach(std::forward<Fn>(fn)); }
+    /// Live scene objects.
+    size_t ObjectCount() const { return m_objects.Count(); }
 
     /// The engine subsystem of type S, created on first use.
     template <class S> S& GetSystem() { return m_systems.Get<S>(); }
@@ -203,11 +181,7 @@ private:
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
-    std::vector<std::unique_ptr<GameObject>> m_objects; ///< owners; index = GameObject::m_engineIndex
-    std::vector<size_t> m_freeObjectSlots;
-    std::vector<GameObject*> m_objectsInOrder; ///< creation order, nulls compacted at clean-up
-    uint64_t m_creationCounter = 0;
-    size_t m_liveObjects = 0;
+    ObjectStore m_objects;
     int m_activeSceneId = 0;
 
     std::vector<Component*> m_lists[FRAME_LIST_COUNT];
@@ -235,13 +209,6 @@ private:
     std::vector<PendingDestroy> m_pendingDestroy;
     std::vector<Transform*> m_changedTransforms;
     std::function<void()> m_sceneSwitch;
-
-    struct TagList
-    {
-        std::vector<GameObject*> objects; ///< nulls where objects left, compacted when mostly holes
-        size_t holes = 0;
-    };
-    std::unordered_map<std::string, TagList> m_tagged;
 
     SystemRegistry m_systems;
 };
