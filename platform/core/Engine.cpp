@@ -6,6 +6,7 @@
 // [SECTION] Engine: destruction and clean-up
 
 #include "platform/core/CallbackGuard.h"
+#include "platform/core/CallbackLists.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -19,11 +20,6 @@ namespace Platform
 namespace
 {
 Engine* s_current = nullptr;
-
-constexpr uint32_t FRAME_LIST_BITS = (1u << FRAME_LIST_COUNT) - 1;
-// List 3 (the IK pass) is walked by the animator system, which calls OnAnimatorIK per animator.
-constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_GUI = 4, LIST_POST_RENDER = 5,
-              LIST_FOCUS = 6, LIST_QUIT = 7;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -113,8 +109,8 @@ void Engine::Register(Component& c)
 void Engine::AfterAwake(Component& c)
 {
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
-    for (int list : {LIST_FOCUS, LIST_QUIT})
-        AddToList(c, list);
+    for (int list : {CallbackLists::LIST_FOCUS, CallbackLists::LIST_QUIT})
+        m_lists.Add(c, list);
     AddToPendingStart(c);
 }
 
@@ -160,7 +156,7 @@ void Engine::AddToPendingStart(Component& c)
 {
     if (c.m_started || c.m_pendingStartIndex >= 0)
         return;
-    if ((c.m_callbacks & (CB_START | FRAME_LIST_BITS)) == 0)
+    if ((c.m_callbacks & (CB_START | CallbackLists::LISTED_CALLBACKS)) == 0)
     {
         c.m_started = true; // nothing to start and nothing to call per frame
         return;
@@ -176,72 +172,6 @@ void Engine::RemoveFromPendingStart(Component& c)
         return;
     m_pendingStart[static_cast<size_t>(c.m_pendingStartIndex)] = nullptr;
     c.m_pendingStartIndex = -1;
-}
-
-int32_t Engine::ListPlace(const Component& c, int list) const
-{
-    return c.m_listPlaces < 0 ? -1
-                              : m_listPlaces[static_cast<size_t>(c.m_listPlaces)][static_cast<size_t>(list)];
-}
-
-void Engine::SetListPlace(Component& c, int list, int32_t place)
-{
-    if (c.m_listPlaces < 0)
-    {
-        if (place < 0)
-            return;
-        if (!m_freeListPlaces.empty())
-        {
-            c.m_listPlaces = m_freeListPlaces.back();
-            m_freeListPlaces.pop_back();
-        }
-        else
-        {
-            c.m_listPlaces = static_cast<int32_t>(m_listPlaces.size());
-            m_listPlaces.emplace_back();
-        }
-        m_listPlaces[static_cast<size_t>(c.m_listPlaces)].fill(-1);
-    }
-    auto& places = m_listPlaces[static_cast<size_t>(c.m_listPlaces)];
-    places[static_cast<size_t>(list)] = place;
-    if (place < 0 && std::all_of(places.begin(), places.end(), [](int32_t p) { return p < 0; }))
-    {
-        m_freeListPlaces.push_back(c.m_listPlaces);
-        c.m_listPlaces = -1;
-    }
-}
-
-void Engine::AddToList(Component& c, int list)
-{
-    if (!(c.m_callbacks & (1u << list)) || ListPlace(c, list) >= 0)
-        return;
-    SetListPlace(c, list, static_cast<int32_t>(m_lists[list].size()));
-    m_lists[list].push_back(&c);
-}
-
-void Engine::AddToLists(Component& c)
-{
-    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-        AddToList(c, list);
-}
-
-void Engine::RemoveFromLists(Component& c)
-{
-    if (c.m_listPlaces < 0)
-        return;
-    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-    {
-        const int32_t index = ListPlace(c, list);
-        if (index < 0)
-            continue;
-        // Swap-remove keeps removal O(1); removal happens only at clean-up, never mid-iteration.
-        auto& v = m_lists[list];
-        Component* last = v.back();
-        v[static_cast<size_t>(index)] = last;
-        SetListPlace(*last, list, index);
-        v.pop_back();
-        SetListPlace(c, list, -1);
-    }
 }
 
 void Engine::OnComponentEnabledChanged(Component& c)
@@ -298,18 +228,14 @@ std::vector<Transform*> Engine::TakeChangedTransforms()
 
 void Engine::SendApplicationFocus(bool hasFocus)
 {
-    auto list = m_lists[LIST_FOCUS];
-    for (Component* c : list)
-        if (c && !c->m_destroyed)
-            CallbackGuard::Run(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+    m_lists.CallEvery(CallbackLists::LIST_FOCUS, "OnApplicationFocus",
+                      [&](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationQuit()
 {
-    auto list = m_lists[LIST_QUIT];
-    for (Component* c : list)
-        if (c && !c->m_destroyed)
-            CallbackGuard::Run(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    m_lists.CallEvery(CallbackLists::LIST_QUIT, "OnApplicationQuit",
+                      [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Engine::RequestSceneSwitch(std::function<void()> switcher)
@@ -334,16 +260,16 @@ void Engine::RunFrame(float realDelta)
     RunPendingStarts();
     RunPhysicsSteps();
     RunPendingStarts();
-    CallList(LIST_UPDATE, [](Component& c) { c.Update(); });
+    m_lists.Call(CallbackLists::LIST_UPDATE, [](Component& c) { c.Update(); });
     ResumeFrameTasks();
     RunDueInvokes();
     CleanUp();
-    CallList(LIST_LATE, [](Component& c) { c.LateUpdate(); });
+    m_lists.Call(CallbackLists::LIST_LATE, [](Component& c) { c.LateUpdate(); });
     m_systems.ForEach([](EngineSystem& s) { s.AfterLateUpdate(); });
     m_systems.ForEach([](EngineSystem& s) { s.Render(); });
     ++m_clock.renderedFrameCount;
-    CallList(LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
-    CallList(LIST_GUI, [](Component& c) { c.OnGUI(); });
+    m_lists.Call(CallbackLists::LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
+    m_lists.Call(CallbackLists::LIST_GUI, [](Component& c) { c.OnGUI(); });
     ResumeTasksWaiting(WaitKind::EndOfFrame);
     CleanUp();
     if (m_sceneSwitch)
@@ -386,7 +312,7 @@ void Engine::RunPendingStarts()
             if (c->m_callbacks & CB_START)
                 CallbackGuard::Run(*c, "Start", [&] { c->Start(); });
             if (!c->m_destroyed)
-                AddToLists(*c);
+                m_lists.AddAll(*c);
         }
         for (Component* c : keep)
         {
@@ -412,26 +338,12 @@ void Engine::RunPhysicsSteps()
     {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        CallList(LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
+        m_lists.Call(CallbackLists::LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
         m_systems.ForEach([&](EngineSystem& s) { s.FixedStep(c.fixedDeltaTime); });
         ResumeTasksWaiting(WaitKind::FixedStep);
         c.inFixedStep = false;
         CleanUp();
         RunPendingStarts();
-    }
-}
-
-void Engine::CallList(int list, void (*call)(Component&))
-{
-    auto& v = m_lists[list];
-    // Index loop: components started during the loop are appended and wait for the next pass.
-    size_t count = v.size();
-    for (size_t i = 0; i < count && i < v.size(); ++i)
-    {
-        Component* c = v[i];
-        if (c->m_destroyed || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy)
-            continue;
-        CallbackGuard::Run(*c, "a callback", [&] { call(*c); });
     }
 }
 
@@ -732,7 +644,7 @@ void Engine::DestroyComponentNow(Component& c)
     if (c.m_awoken)
         CallbackGuard::Run(c, "OnDestroy", [&] { c.OnDestroy(); });
     StopTasksOf(c);
-    RemoveFromLists(c);
+    m_lists.Remove(c);
     RemoveFromPendingStart(c);
     c.m_destroyed = true;
     GameObject& o = c.GetGameObject();
@@ -762,7 +674,7 @@ void Engine::DestroyNow(GameObject& root)
         for (auto& c : o->m_components)
         {
             StopTasksOf(*c);
-            RemoveFromLists(*c);
+            m_lists.Remove(*c);
             RemoveFromPendingStart(*c);
             c->m_destroyed = true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 // [SECTION] Engine: object storage, the frame loop, tasks and delayed calls.
+#include "platform/core/CallbackLists.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
@@ -8,7 +9,6 @@
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Task.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -157,7 +157,6 @@ private:
 
     void RunPendingStarts();
     void RunPhysicsSteps();
-    void CallList(int list, void (*call)(Component&));
     void ResumeFrameTasks();
     void ResumeTasksWaiting(WaitKind kind);
     bool IsDue(const Task::promise_type& p, WaitKind pass) const;
@@ -171,11 +170,6 @@ private:
     void AfterAwake(Component& c);
     void AddToPendingStart(Component& c);
     void RemoveFromPendingStart(Component& c);
-    void AddToLists(Component& c);
-    void RemoveFromLists(Component& c);
-    void AddToList(Component& c, int list);
-    int32_t ListPlace(const Component& c, int list) const;
-    void SetListPlace(Component& c, int list, int32_t place);
     void WakeSubtree(GameObject& object);
     void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
@@ -184,10 +178,7 @@ private:
     ObjectStore m_objects;
     int m_activeSceneId = 0;
 
-    std::vector<Component*> m_lists[FRAME_LIST_COUNT];
-    /// Each listed component's place in every list (-1: not in it), by Component::m_listPlaces.
-    std::vector<std::array<int32_t, FRAME_LIST_COUNT>> m_listPlaces;
-    std::vector<int32_t> m_freeListPlaces;
+    CallbackLists m_lists;
     std::vector<Component*> m_pendingStart;
     std::vector<Component*> m_startBatch; ///< scratch of RunPendingStarts
     std::vector<Component*> m_startKeep;
