@@ -109,6 +109,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class CallbackLists;
+    friend class StartQueue;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;

@@ -111,7 +111,7 @@ void Engine::AfterAwake(Component& c)
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
     for (int list : {CallbackLists::LIST_FOCUS, CallbackLists::LIST_QUIT})
         m_lists.Add(c, list);
-    AddToPendingStart(c);
+    m_starts.Add(c);
 }
 
 void Engine::AwakeHierarchy(GameObject& root)
@@ -152,33 +152,11 @@ void Engine::CollectToWake(GameObject& object, std::vector<Handle<Component>>& o
         CollectToWake(child->GetGameObject(), out);
 }
 
-void Engine::AddToPendingStart(Component& c)
-{
-    if (c.m_started || c.m_pendingStartIndex >= 0)
-        return;
-    if ((c.m_callbacks & (CB_START | CallbackLists::LISTED_CALLBACKS)) == 0)
-    {
-        c.m_started = true; // nothing to start and nothing to call per frame
-        return;
-    }
-    c.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
-    m_pendingStart.push_back(&c);
-    m_startsMayRun = true;
-}
-
-void Engine::RemoveFromPendingStart(Component& c)
-{
-    if (c.m_pendingStartIndex < 0)
-        return;
-    m_pendingStart[static_cast<size_t>(c.m_pendingStartIndex)] = nullptr;
-    c.m_pendingStartIndex = -1;
-}
-
 void Engine::OnComponentEnabledChanged(Component& c)
 {
-    m_startsMayRun = true;
+    m_starts.NoteStartable();
     if (c.m_enabled && c.m_awoken && !c.m_started)
-        AddToPendingStart(c);
+        m_starts.Add(c);
 }
 
 void Engine::OnHierarchyActivated(GameObject& root)
@@ -191,7 +169,7 @@ void Engine::OnHierarchyActivated(GameObject& root)
                      {
                          for (auto& c : o.m_components)
                              if (c->m_awoken && !c->m_started && !c->m_destroyed)
-                                 AddToPendingStart(*c);
+                                 m_starts.Add(*c);
                      });
 }
 
@@ -257,9 +235,9 @@ void Engine::RunFrame(float realDelta)
 {
     m_clock.AdvanceFrame(realDelta);
     m_systems.ForEach([](EngineSystem& s) { s.BeginFrame(); });
-    RunPendingStarts();
+    m_starts.Run(m_lists);
     RunPhysicsSteps();
-    RunPendingStarts();
+    m_starts.Run(m_lists);
     m_lists.Call(CallbackLists::LIST_UPDATE, [](Component& c) { c.Update(); });
     ResumeFrameTasks();
     RunDueInvokes();
@@ -280,56 +258,6 @@ void Engine::RunFrame(float realDelta)
     }
 }
 
-void Engine::RunPendingStarts()
-{
-    // Components on inactive objects wait here for good (a closed panel): without
-    // an activation, an enabling or a new component since the last pass, this one
-    // would start nobody and keep the list as it is.
-    if (!m_startsMayRun)
-        return;
-    m_startsMayRun = false;
-    // Start may create components that want starting too: loop until the list is settled.
-    for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
-    {
-        std::vector<Component*>& batch = m_startBatch;
-        batch.clear();
-        batch.swap(m_pendingStart);
-        std::vector<Component*>& keep = m_startKeep;
-        keep.clear();
-        for (Component* c : batch)
-        {
-            if (!c)
-                continue;
-            c->m_pendingStartIndex = -1;
-            if (c->m_destroyed || c->m_started)
-                continue;
-            if (!c->IsActiveAndEnabled())
-            {
-                keep.push_back(c); // starts once active and enabled
-                continue;
-            }
-            c->m_started = true;
-            if (c->m_callbacks & CB_START)
-                CallbackGuard::Run(*c, "Start", [&] { c->Start(); });
-            if (!c->m_destroyed)
-                m_lists.AddAll(*c);
-        }
-        for (Component* c : keep)
-        {
-            if (c->m_pendingStartIndex >= 0 || c->m_started)
-                continue;
-            c->m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
-            m_pendingStart.push_back(c);
-        }
-        bool anyStartable = false;
-        for (Component* c : m_pendingStart)
-            if (c && c->IsActiveAndEnabled())
-                anyStartable = true;
-        if (!anyStartable)
-            break;
-    }
-}
-
 void Engine::RunPhysicsSteps()
 {
     Clock& c = m_clock;
@@ -343,7 +271,7 @@ void Engine::RunPhysicsSteps()
         ResumeTasksWaiting(WaitKind::FixedStep);
         c.inFixedStep = false;
         CleanUp();
-        RunPendingStarts();
+        m_starts.Run(m_lists);
     }
 }
 
@@ -645,7 +573,7 @@ void Engine::DestroyComponentNow(Component& c)
         CallbackGuard::Run(c, "OnDestroy", [&] { c.OnDestroy(); });
     StopTasksOf(c);
     m_lists.Remove(c);
-    RemoveFromPendingStart(c);
+    m_starts.Remove(c);
     c.m_destroyed = true;
     GameObject& o = c.GetGameObject();
     auto it =
@@ -675,7 +603,7 @@ void Engine::DestroyNow(GameObject& root)
         {
             StopTasksOf(*c);
             m_lists.Remove(*c);
-            RemoveFromPendingStart(*c);
+            m_starts.Remove(*c);
             c->m_destroyed = true;
         }
     if (Transform* parent = root.m_transform->Parent())

@@ -6,6 +6,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectStore.h"
+#include "platform/core/StartQueue.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/Task.h"
 
@@ -123,7 +124,7 @@ public:
     void OnComponentEnabledChanged(Component& c);
     void OnHierarchyActivated(GameObject& root);
     /// Something may have become ready to start (an object became active in the hierarchy).
-    void NoteStartable() { m_startsMayRun = true; }
+    void NoteStartable() { m_starts.NoteStartable(); }
     void OnHierarchyDeactivated(GameObject& root);
     void QueueChangedTransform(Transform& t);
 
@@ -155,7 +156,6 @@ private:
         bool isComponent;
     };
 
-    void RunPendingStarts();
     void RunPhysicsSteps();
     void ResumeFrameTasks();
     void ResumeTasksWaiting(WaitKind kind);
@@ -168,8 +168,6 @@ private:
     void Register(Component& c);
     void Unregister(Component& c);
     void AfterAwake(Component& c);
-    void AddToPendingStart(Component& c);
-    void RemoveFromPendingStart(Component& c);
     void WakeSubtree(GameObject& object);
     void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
@@ -179,11 +177,7 @@ private:
     int m_activeSceneId = 0;
 
     CallbackLists m_lists;
-    std::vector<Component*> m_pendingStart;
-    std::vector<Component*> m_startBatch; ///< scratch of RunPendingStarts
-    std::vector<Component*> m_startKeep;
-    /// False while every pending component is known to wait for activation: the pass is skipped.
-    bool m_startsMayRun = true;
+    StartQueue m_starts;
 
     std::vector<RunningTask> m_tasks;
     uint64_t m_nextTaskId = 1;
