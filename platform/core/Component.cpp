@@ -51,18 +51,18 @@ bool Component::IsActiveAndEnabled() const
 
 TaskHandle Component::StartCoroutine(Task task)
 {
-    return Engine::Current().StartTask(*this, std::move(task));
+    return Engine::Current().Tasks().Start(*this, std::move(task));
 }
 
 void Component::StopCoroutine(TaskHandle& task)
 {
-    Engine::Current().StopTask(task.Id());
+    Engine::Current().Tasks().Stop(task.Id());
     task.Reset();
 }
 
 void Component::StopAllCoroutines()
 {
-    Engine::Current().StopTasksOf(*this);
+    Engine::Current().Tasks().StopOwnedBy(*this);
 }
 
 void Component::Invoke(std::string_view method, float delay)

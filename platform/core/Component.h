@@ -110,6 +110,7 @@ private:
     friend class Engine;
     friend class CallbackLists;
     friend class StartQueue;
+    friend class TaskScheduler;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;

@@ -2,7 +2,7 @@
 
 // [SECTION] Engine: lifetime and objects
 // [SECTION] Engine: the frame loop
-// [SECTION] Engine: tasks and delayed calls
+// [SECTION] Engine: delayed calls
 // [SECTION] Engine: destruction and clean-up
 
 #include "platform/core/CallbackGuard.h"
@@ -43,7 +43,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
     }
 }
 
-Engine::Engine()
+Engine::Engine() : m_tasks(m_clock)
 {
     assert(!s_current && "only one engine may run at a time");
     s_current = this;
@@ -52,10 +52,7 @@ Engine::Engine()
 Engine::~Engine()
 {
     DestroyAllObjects();
-    for (RunningTask& t : m_tasks)
-        if (t.coroutine)
-            t.coroutine.destroy();
-    m_tasks.clear();
+    m_tasks.Clear();
     m_systems.Clear();
     s_current = nullptr;
 }
@@ -179,7 +176,7 @@ void Engine::OnHierarchyDeactivated(GameObject& root)
                      [&](GameObject& o)
                      {
                          for (auto& c : o.m_components)
-                             StopTasksOf(*c);
+                             m_tasks.StopOwnedBy(*c);
                      });
 }
 
@@ -239,7 +236,7 @@ void Engine::RunFrame(float realDelta)
     RunPhysicsSteps();
     m_starts.Run(m_lists);
     m_lists.Call(CallbackLists::LIST_UPDATE, [](Component& c) { c.Update(); });
-    ResumeFrameTasks();
+    m_tasks.ResumeFramePass();
     RunDueInvokes();
     CleanUp();
     m_lists.Call(CallbackLists::LIST_LATE, [](Component& c) { c.LateUpdate(); });
@@ -248,7 +245,7 @@ void Engine::RunFrame(float realDelta)
     ++m_clock.renderedFrameCount;
     m_lists.Call(CallbackLists::LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
     m_lists.Call(CallbackLists::LIST_GUI, [](Component& c) { c.OnGUI(); });
-    ResumeTasksWaiting(WaitKind::EndOfFrame);
+    m_tasks.ResumeWaiting(WaitKind::EndOfFrame);
     CleanUp();
     if (m_sceneSwitch)
     {
@@ -268,7 +265,7 @@ void Engine::RunPhysicsSteps()
         c.inFixedStep = true;
         m_lists.Call(CallbackLists::LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
         m_systems.ForEach([&](EngineSystem& s) { s.FixedStep(c.fixedDeltaTime); });
-        ResumeTasksWaiting(WaitKind::FixedStep);
+        m_tasks.ResumeWaiting(WaitKind::FixedStep);
         c.inFixedStep = false;
         CleanUp();
         m_starts.Run(m_lists);
@@ -276,182 +273,8 @@ void Engine::RunPhysicsSteps()
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Engine: tasks and delayed calls
+// [SECTION] Engine: delayed calls
 // ---------------------------------------------------------------------------
-
-TaskHandle Engine::StartTask(Component& owner, Task task)
-{
-    Task::HandleType h = task.Release();
-    if (!h)
-        return {};
-    if (owner.m_destroyed || !owner.GetGameObject().ActiveInHierarchy())
-    {
-        Log::Warning("a task cannot start on " + std::string(owner.TypeName()) + " of '" + owner.Name() +
-                     "': its object is inactive or destroyed");
-        h.destroy();
-        return {};
-    }
-    uint64_t id = m_nextTaskId++;
-    m_taskIndex[id] = m_tasks.size();
-    m_tasks.push_back({id, Handle<Component>(owner), h});
-    ++owner.m_taskCount;
-    ResumeAt(m_tasks.size() - 1); // the first part runs inside the start call
-    return TaskHandle(id);
-}
-
-bool Engine::IsTaskRunning(uint64_t id) const
-{
-    auto it = m_taskIndex.find(id);
-    if (it == m_taskIndex.end())
-        return false;
-    const RunningTask& t = m_tasks[it->second];
-    return !t.stopped && t.coroutine && !t.coroutine.done();
-}
-
-void Engine::ResumeAt(size_t index)
-{
-    // Copy what we need: resuming may start tasks and grow m_tasks.
-    Task::HandleType h = m_tasks[index].coroutine;
-    uint64_t id = m_tasks[index].id;
-    if (!h || m_tasks[index].stopped)
-        return;
-    m_tasks[index].executing = true;
-    Task::promise_type* previous = m_currentPromise;
-    m_currentPromise = &h.promise();
-    h.promise().wait = WaitKind::None;
-    h.resume();
-    m_currentPromise = previous;
-    size_t at = m_taskIndex[id];
-    RunningTask& t = m_tasks[at];
-    t.executing = false;
-    if (t.stopped || h.done())
-    {
-        if (Component* owner = t.owner.Get())
-            --owner->m_taskCount;
-        h.destroy();
-        t.coroutine = {};
-        t.stopped = true;
-    }
-}
-
-void Engine::StopTask(uint64_t id)
-{
-    auto it = m_taskIndex.find(id);
-    if (it == m_taskIndex.end())
-        return;
-    RunningTask& t = m_tasks[it->second];
-    if (t.stopped || !t.coroutine)
-        return;
-    t.stopped = true;
-    if (!t.executing)
-    {
-        // A suspended frame can go at once; an executing one goes when it yields.
-        if (Component* owner = t.owner.Get())
-            --owner->m_taskCount;
-        t.coroutine.destroy();
-        t.coroutine = {};
-    }
-}
-
-void Engine::StopTasksOf(const Component& owner)
-{
-    if (owner.m_taskCount == 0)
-        return;
-    ObjectId ownerId = owner.Id();
-    for (RunningTask& t : m_tasks)
-        if (!t.stopped && t.owner.Id() == ownerId)
-            StopTask(t.id);
-}
-
-bool Engine::IsDue(const Task::promise_type& p, WaitKind pass) const
-{
-    const Clock& c = m_clock;
-    switch (p.wait)
-    {
-    case WaitKind::NextFrame:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount;
-    case WaitKind::ScaledSeconds:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.time >= p.wakeTime;
-    case WaitKind::RealSeconds:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.unscaledTime >= p.wakeTime;
-    case WaitKind::OtherTask:
-        return pass == WaitKind::NextFrame && !IsTaskRunning(p.awaitedTask);
-    case WaitKind::Operation:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount &&
-               (!p.operation || p.operation->IsDone());
-    case WaitKind::Predicate:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && (!p.predicate || p.predicate());
-    case WaitKind::EndOfFrame:
-        return pass == WaitKind::EndOfFrame && p.waitTick < m_tick;
-    case WaitKind::FixedStep:
-        return pass == WaitKind::FixedStep && p.waitTick < m_tick;
-    case WaitKind::None:
-        return false;
-    }
-    return false;
-}
-
-void Engine::ResumeFrameTasks()
-{
-    ResumeTasksWaiting(WaitKind::NextFrame);
-    // A task that waited on one that just ended goes on in the same frame.
-    for (int round = 0; round < 4; ++round)
-    {
-        bool any = false;
-        for (size_t i = 0; i < m_tasks.size(); ++i)
-        {
-            RunningTask& t = m_tasks[i];
-            if (!t.stopped && t.coroutine && t.coroutine.promise().wait == WaitKind::OtherTask &&
-                !IsTaskRunning(t.coroutine.promise().awaitedTask))
-            {
-                ResumeAt(i);
-                any = true;
-            }
-        }
-        if (!any)
-            break;
-    }
-    CompactTasks();
-}
-
-void Engine::ResumeTasksWaiting(WaitKind pass)
-{
-    ++m_tick;
-    size_t count = m_tasks.size(); // tasks started during the pass wait for the next one
-    for (size_t i = 0; i < count; ++i)
-    {
-        RunningTask& t = m_tasks[i];
-        if (t.stopped || !t.coroutine)
-            continue;
-        if (!t.owner)
-        {
-            StopTask(t.id);
-            continue;
-        }
-        if (IsDue(t.coroutine.promise(), pass))
-            ResumeAt(i);
-    }
-    if (pass != WaitKind::NextFrame)
-        CompactTasks();
-}
-
-void Engine::CompactTasks()
-{
-    size_t out = 0;
-    for (size_t i = 0; i < m_tasks.size(); ++i)
-    {
-        if (m_tasks[i].stopped && !m_tasks[i].executing)
-        {
-            m_taskIndex.erase(m_tasks[i].id);
-            continue;
-        }
-        if (out != i)
-            m_tasks[out] = m_tasks[i];
-        m_taskIndex[m_tasks[out].id] = out;
-        ++out;
-    }
-    m_tasks.resize(out);
-}
 
 void Engine::ScheduleInvoke(Component& owner, std::string method, float delay)
 {
@@ -571,7 +394,7 @@ void Engine::DestroyComponentNow(Component& c)
     c.m_destroying = true;
     if (c.m_awoken)
         CallbackGuard::Run(c, "OnDestroy", [&] { c.OnDestroy(); });
-    StopTasksOf(c);
+    m_tasks.StopOwnedBy(c);
     m_lists.Remove(c);
     m_starts.Remove(c);
     c.m_destroyed = true;
@@ -601,7 +424,7 @@ void Engine::DestroyNow(GameObject& root)
     for (GameObject* o : objects)
         for (auto& c : o->m_components)
         {
-            StopTasksOf(*c);
+            m_tasks.StopOwnedBy(*c);
             m_lists.Remove(*c);
             m_starts.Remove(*c);
             c->m_destroyed = true;

@@ -8,7 +8,7 @@
 #include "platform/core/ObjectStore.h"
 #include "platform/core/StartQueue.h"
 #include "platform/core/SystemRegistry.h"
-#include "platform/core/Task.h"
+#include "platform/core/TaskScheduler.h"
 
 #include <functional>
 #include <memory>
@@ -106,19 +106,14 @@ public:
     Clock& GetClock() { return m_clock; }
     const Clock& GetClock() const { return m_clock; }
 
-    // -- tasks (used by Component and the awaitables) --
-    TaskHandle StartTask(Component& owner, Task task);
-    void StopTask(uint64_t id);
-    void StopTasksOf(const Component& owner);
-    bool IsTaskRunning(uint64_t id) const;
-    /// The task whose body is executing now (awaitables record their wait on it).
-    Task::promise_type* CurrentPromise() { return m_currentPromise; }
+    /// The components' tasks (coroutines).
+    TaskScheduler& Tasks() { return m_tasks; }
+    const TaskScheduler& Tasks() const { return m_tasks; }
+
+    // -- delayed calls (used by Component) --
     void ScheduleInvoke(Component& owner, std::string method, float delay);
     void CancelInvoke(const Component& owner, std::string_view method);
     bool IsInvoking(const Component& owner, std::string_view method) const;
-    size_t RunningTaskCount() const { return m_tasks.size(); }
-    /// Counts resume passes; waits compare against it so a wait begun inside a pass never ends in it.
-    uint64_t CurrentTick() const { return m_tick; }
 
     /// Called by Component::SetEnabled and activation changes.
     void OnComponentEnabledChanged(Component& c);
@@ -130,14 +125,6 @@ public:
 
 private:
     friend class GameObject;
-    struct RunningTask
-    {
-        uint64_t id;
-        Handle<Component> owner;
-        Task::HandleType coroutine;
-        bool executing = false;
-        bool stopped = false;
-    };
     struct PendingInvoke
     {
         double time;
@@ -157,18 +144,11 @@ private:
     };
 
     void RunPhysicsSteps();
-    void ResumeFrameTasks();
-    void ResumeTasksWaiting(WaitKind kind);
-    bool IsDue(const Task::promise_type& p, WaitKind pass) const;
-    void ResumeAt(size_t index);
-    void CompactTasks();
     void RunDueInvokes();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Register(Component& c);
-    void Unregister(Component& c);
     void AfterAwake(Component& c);
-    void WakeSubtree(GameObject& object);
     void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
@@ -179,12 +159,8 @@ private:
     CallbackLists m_lists;
     StartQueue m_starts;
 
-    std::vector<RunningTask> m_tasks;
-    uint64_t m_nextTaskId = 1;
-    uint64_t m_tick = 0;
-    std::unordered_map<uint64_t, size_t> m_taskIndex;
+    TaskScheduler m_tasks;
     int m_deferAwake = 0;
-    Task::promise_type* m_currentPromise = nullptr;
     std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
     uint64_t m_invokeCounter = 0;
 
