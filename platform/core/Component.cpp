@@ -67,17 +67,17 @@ void Component::StopAllCoroutines()
 
 void Component::Invoke(std::string_view method, float delay)
 {
-    Engine::Current().ScheduleInvoke(*this, std::string(method), delay);
+    Engine::Current().Invokes().Schedule(*this, std::string(method), delay);
 }
 
 void Component::CancelInvoke(std::string_view method)
 {
-    Engine::Current().CancelInvoke(*this, method);
+    Engine::Current().Invokes().Cancel(*this, method);
 }
 
 bool Component::IsInvoking(std::string_view method) const
 {
-    return Engine::Current().IsInvoking(*this, method);
+    return Engine::Current().Invokes().IsPending(*this, method);
 }
 
 } // namespace Platform

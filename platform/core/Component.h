@@ -111,6 +111,7 @@ private:
     friend class CallbackLists;
     friend class StartQueue;
     friend class TaskScheduler;
+    friend class InvokeQueue;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;

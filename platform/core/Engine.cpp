@@ -2,7 +2,6 @@
 
 // [SECTION] Engine: lifetime and objects
 // [SECTION] Engine: the frame loop
-// [SECTION] Engine: delayed calls
 // [SECTION] Engine: destruction and clean-up
 
 #include "platform/core/CallbackGuard.h"
@@ -43,7 +42,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
     }
 }
 
-Engine::Engine() : m_tasks(m_clock)
+Engine::Engine() : m_tasks(m_clock), m_invokes(m_clock)
 {
     assert(!s_current && "only one engine may run at a time");
     s_current = this;
@@ -237,7 +236,7 @@ void Engine::RunFrame(float realDelta)
     m_starts.Run(m_lists);
     m_lists.Call(CallbackLists::LIST_UPDATE, [](Component& c) { c.Update(); });
     m_tasks.ResumeFramePass();
-    RunDueInvokes();
+    m_invokes.RunDue();
     CleanUp();
     m_lists.Call(CallbackLists::LIST_LATE, [](Component& c) { c.LateUpdate(); });
     m_systems.ForEach([](EngineSystem& s) { s.AfterLateUpdate(); });
@@ -269,65 +268,6 @@ void Engine::RunPhysicsSteps()
         c.inFixedStep = false;
         CleanUp();
         m_starts.Run(m_lists);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// [SECTION] Engine: delayed calls
-// ---------------------------------------------------------------------------
-
-void Engine::ScheduleInvoke(Component& owner, std::string method, float delay)
-{
-    if (!owner.m_type || owner.m_type->invokables.find(method) == owner.m_type->invokables.end())
-    {
-        Log::Error("Invoke: " + std::string(owner.TypeName().empty() ? "this component" : owner.TypeName()) +
-                   " has no invokable method '" + method + "'; list it with Invokable() in its Describe");
-        return;
-    }
-    m_invokes.push({m_clock.time + std::max(0.0f, delay), m_invokeCounter++, Handle<Component>(owner),
-                    std::move(method)});
-}
-
-void Engine::CancelInvoke(const Component& owner, std::string_view method)
-{
-    // The heap cannot drop entries in the middle: rebuild it without them.
-    std::vector<PendingInvoke> kept;
-    while (!m_invokes.empty())
-    {
-        PendingInvoke p = m_invokes.top();
-        m_invokes.pop();
-        if (!(p.owner.Id() == owner.Id() && (method.empty() || p.method == method)))
-            kept.push_back(std::move(p));
-    }
-    for (PendingInvoke& p : kept)
-        m_invokes.push(std::move(p));
-}
-
-bool Engine::IsInvoking(const Component& owner, std::string_view method) const
-{
-    auto copy = m_invokes;
-    while (!copy.empty())
-    {
-        const PendingInvoke& p = copy.top();
-        if (p.owner.Id() == owner.Id() && (method.empty() || p.method == method))
-            return true;
-        copy.pop();
-    }
-    return false;
-}
-
-void Engine::RunDueInvokes()
-{
-    while (!m_invokes.empty() && m_invokes.top().time <= m_clock.time)
-    {
-        PendingInvoke p = m_invokes.top();
-        m_invokes.pop();
-        Component* c = p.owner.Get();
-        if (!c || c->m_destroyed)
-            continue;
-        auto it = c->m_type->invokables.find(p.method);
-        if (it != c->m_type->invokables.end())
-            CallbackGuard::Run(*c, "an invoked method", [&] { it->second(*c); });
     }
 }
 

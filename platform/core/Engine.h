@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/InvokeQueue.h"
 #include "platform/core/ObjectStore.h"
 #include "platform/core/StartQueue.h"
 #include "platform/core/SystemRegistry.h"
@@ -12,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -109,11 +109,8 @@ public:
     /// The components' tasks (coroutines).
     TaskScheduler& Tasks() { return m_tasks; }
     const TaskScheduler& Tasks() const { return m_tasks; }
-
-    // -- delayed calls (used by Component) --
-    void ScheduleInvoke(Component& owner, std::string method, float delay);
-    void CancelInvoke(const Component& owner, std::string_view method);
-    bool IsInvoking(const Component& owner, std::string_view method) const;
+    /// The components' delayed calls (Invoke).
+    InvokeQueue& Invokes() { return m_invokes; }
 
     /// Called by Component::SetEnabled and activation changes.
     void OnComponentEnabledChanged(Component& c);
@@ -125,17 +122,6 @@ public:
 
 private:
     friend class GameObject;
-    struct PendingInvoke
-    {
-        double time;
-        uint64_t order;
-        Handle<Component> owner;
-        std::string method;
-        bool operator>(const PendingInvoke& o) const
-        {
-            return time != o.time ? time > o.time : order > o.order;
-        }
-    };
     struct PendingDestroy
     {
         double time;
@@ -144,7 +130,6 @@ private:
     };
 
     void RunPhysicsSteps();
-    void RunDueInvokes();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Register(Component& c);
@@ -161,8 +146,7 @@ private:
 
     TaskScheduler m_tasks;
     int m_deferAwake = 0;
-    std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
-    uint64_t m_invokeCounter = 0;
+    InvokeQueue m_invokes;
 
     /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
     std::vector<std::vector<Handle<Component>>> m_wakeLists;
