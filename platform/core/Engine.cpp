@@ -42,7 +42,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
     }
 }
 
-Engine::Engine() : m_tasks(m_clock), m_invokes(m_clock)
+Engine::Engine() : m_tasks(m_clock), m_invokes(m_clock), m_destroys(m_clock)
 {
     assert(!s_current && "only one engine may run at a time");
     s_current = this;
@@ -277,7 +277,7 @@ void Engine::RunPhysicsSteps()
 
 void Engine::Destroy(GameObject& object, float delay)
 {
-    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), object.Id(), false});
+    m_destroys.Add(object.Id(), false, delay);
 }
 
 void Engine::Destroy(Component& component, float delay)
@@ -288,7 +288,7 @@ void Engine::Destroy(Component& component, float delay)
                    "'");
         return;
     }
-    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), component.Id(), true});
+    m_destroys.Add(component.Id(), true, delay);
 }
 
 void Destroy(GameObject& object, float delay)
@@ -303,21 +303,17 @@ void Destroy(Component& component, float delay)
 void Engine::CleanUp()
 {
     // OnDestroy may request more destruction; keep going until nothing due is left.
-    for (int round = 0; round < 16 && !m_pendingDestroy.empty(); ++round)
+    for (int round = 0; round < 16 && !m_destroys.Empty(); ++round)
     {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (const PendingDestroy& p : m_pendingDestroy)
-            (p.time <= m_clock.time ? due : later).push_back(p);
-        if (due.empty())
+        std::vector<DestroyQueue::Request> due;
+        if (!m_destroys.TakeDue(due))
             break;
-        m_pendingDestroy.swap(later);
-        for (const PendingDestroy& p : due)
+        for (const DestroyQueue::Request& r : due)
         {
-            Object* target = ObjectTable::Find(p.object);
+            Object* target = ObjectTable::Find(r.target);
             if (!target)
                 continue; // already gone, e.g. with its parent
-            if (p.isComponent)
+            if (r.isComponent)
             {
                 if (auto* c = dynamic_cast<Component*>(target); c && !c->m_destroying)
                     DestroyComponentNow(*c);
@@ -402,10 +398,7 @@ void Engine::DestroySceneObjects()
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (GameObject* o = it->Get(); o && !o->m_destroying)
             DestroyNow(*o);
-    m_pendingDestroy.erase(std::remove_if(m_pendingDestroy.begin(), m_pendingDestroy.end(),
-                                          [](const PendingDestroy& p)
-                                          { return !ObjectTable::Find(p.object); }),
-                           m_pendingDestroy.end());
+    m_destroys.DropGone();
 }
 
 void Engine::DestroyAllObjects()
@@ -420,7 +413,7 @@ void Engine::DestroyAllObjects()
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (GameObject* o = it->Get(); o && !o->m_destroying)
             DestroyNow(*o);
-    m_pendingDestroy.clear();
+    m_destroys.Clear();
 }
 
 } // namespace Platform

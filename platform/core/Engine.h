@@ -3,6 +3,7 @@
 #include "platform/core/CallbackLists.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/DestroyQueue.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InvokeQueue.h"
@@ -122,12 +123,6 @@ public:
 
 private:
     friend class GameObject;
-    struct PendingDestroy
-    {
-        double time;
-        ObjectId object;
-        bool isComponent;
-    };
 
     void RunPhysicsSteps();
     void DestroyNow(GameObject& object);
@@ -151,7 +146,7 @@ private:
     /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
     std::vector<std::vector<Handle<Component>>> m_wakeLists;
     size_t m_wakeDepth = 0;
-    std::vector<PendingDestroy> m_pendingDestroy;
+    DestroyQueue m_destroys;
     std::vector<Transform*> m_changedTransforms;
     std::function<void()> m_sceneSwitch;
 
