@@ -179,27 +179,6 @@ void Engine::OnHierarchyDeactivated(GameObject& root)
                      });
 }
 
-void Engine::QueueChangedTransform(Transform& t)
-{
-    t.m_queueIndex = static_cast<int>(m_changedTransforms.size());
-    m_changedTransforms.push_back(&t);
-}
-
-std::vector<Transform*> Engine::TakeChangedTransforms()
-{
-    std::vector<Transform*> out;
-    out.reserve(m_changedTransforms.size());
-    for (Transform* t : m_changedTransforms)
-        if (t)
-        {
-            t->m_queued = false;
-            t->m_queueIndex = -1;
-            out.push_back(t);
-        }
-    m_changedTransforms.clear();
-    return out;
-}
-
 void Engine::SendApplicationFocus(bool hasFocus)
 {
     m_lists.CallEvery(CallbackLists::LIST_FOCUS, "OnApplicationFocus",
@@ -371,13 +350,9 @@ void Engine::DestroyNow(GameObject& root)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.m_transform), siblings.end());
         root.m_transform->m_parent = nullptr;
     }
+    // Queued transforms of destroyed objects must not be read any more.
     for (GameObject* o : objects)
-        if (o->m_transform->m_queued)
-        {
-            // Queued transforms of destroyed objects must not be read any more.
-            m_changedTransforms[static_cast<size_t>(o->m_transform->m_queueIndex)] = nullptr;
-            o->m_transform->m_queued = false;
-        }
+        m_changedTransforms.Drop(*o->m_transform);
     for (GameObject* o : objects)
         m_objects.Untag(*o);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)

@@ -11,6 +11,7 @@
 #include "platform/core/StartQueue.h"
 #include "platform/core/SystemRegistry.h"
 #include "platform/core/TaskScheduler.h"
+#include "platform/core/TransformChangeQueue.h"
 
 #include <functional>
 #include <memory>
@@ -89,8 +90,8 @@ public:
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationQuit();
 
-    /// Transforms that changed since the last call (watched ones only).
-    std::vector<Transform*> TakeChangedTransforms();
+    /// Watched transforms that changed (the physics system takes them each step).
+    TransformChangeQueue& ChangedTransforms() { return m_changedTransforms; }
 
     /// The scene id new objects go into; the scene manager advances it per load.
     int ActiveSceneId() const { return m_activeSceneId; }
@@ -119,7 +120,6 @@ public:
     /// Something may have become ready to start (an object became active in the hierarchy).
     void NoteStartable() { m_starts.NoteStartable(); }
     void OnHierarchyDeactivated(GameObject& root);
-    void QueueChangedTransform(Transform& t);
 
 private:
     friend class GameObject;
@@ -147,7 +147,7 @@ private:
     std::vector<std::vector<Handle<Component>>> m_wakeLists;
     size_t m_wakeDepth = 0;
     DestroyQueue m_destroys;
-    std::vector<Transform*> m_changedTransforms;
+    TransformChangeQueue m_changedTransforms;
     std::function<void()> m_sceneSwitch;
 
     SystemRegistry m_systems;

@@ -108,7 +108,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& body)
 
 void PhysicsSystem::SyncTransforms()
 {
-    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
+    std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
     if (changed.empty())
         return;
     // Bodies first: a collider's pose on its body is taken relative to the body's new pose.
@@ -165,7 +165,7 @@ void PhysicsSystem::WriteBack()
     // bodies are synced as they would have been (a written pose can come back a
     // rounding away from the world's, which teleports the body), and so is what
     // the world did not place itself.
-    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
+    std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
     auto placedByWorld = [&moved](int body)
     { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
     for (Transform* t : changed)
