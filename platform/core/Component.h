@@ -112,6 +112,7 @@ private:
     friend class StartQueue;
     friend class TaskScheduler;
     friend class InvokeQueue;
+    friend class HierarchyWaker;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;

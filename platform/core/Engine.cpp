@@ -92,18 +92,19 @@ Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> cop
 
 void Engine::Register(Component& c)
 {
-    if (m_deferAwake > 0)
+    if (m_waker.IsHeld())
         return; // the loader wakes the hierarchy once its fields are filled
     if (!c.GetGameObject().ActiveInHierarchy())
         return; // wakes at first activation
-    c.m_awoken = true;
-    CallbackGuard::Run(c, "Awake", [&] { c.Awake(); });
-    if (!c.m_destroying && !c.m_destroyed)
-        AfterAwake(c);
+    Wake(c);
 }
 
-void Engine::AfterAwake(Component& c)
+void Engine::Wake(Component& c)
 {
+    c.m_awoken = true;
+    CallbackGuard::Run(c, "Awake", [&] { c.Awake(); });
+    if (c.m_destroying || c.m_destroyed)
+        return;
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
     for (int list : {CallbackLists::LIST_FOCUS, CallbackLists::LIST_QUIT})
         m_lists.Add(c, list);
@@ -114,38 +115,7 @@ void Engine::AwakeHierarchy(GameObject& root)
 {
     if (!root.ActiveInHierarchy())
         return;
-    // Collect first: Awake may add objects or components. An Awake that
-    // instantiates wakes its copy one level down, so each level keeps its list
-    // (reached by index: a deeper level may move the lists).
-    const size_t depth = m_wakeDepth++;
-    if (m_wakeLists.size() <= depth)
-        m_wakeLists.resize(depth + 1);
-    m_wakeLists[depth].clear();
-    CollectToWake(root, m_wakeLists[depth]);
-    for (size_t i = 0; i < m_wakeLists[depth].size(); ++i)
-    {
-        Component* c = m_wakeLists[depth][i].Get();
-        if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
-            continue;
-        c->m_awoken = true;
-        CallbackGuard::Run(*c, "Awake", [&] { c->Awake(); });
-        if (!c->m_destroying && !c->m_destroyed)
-            AfterAwake(*c);
-    }
-    m_wakeLists[depth].clear();
-    --m_wakeDepth;
-}
-
-void Engine::CollectToWake(GameObject& object, std::vector<Handle<Component>>& out)
-{
-    // Pre-order in child order, active objects only.
-    if (!object.m_activeInHierarchy)
-        return;
-    for (auto& c : object.m_components)
-        if (!c->m_awoken && !c->m_destroyed)
-            out.emplace_back(c.get());
-    for (Transform* child : object.m_transform->Children())
-        CollectToWake(child->GetGameObject(), out);
+    m_waker.ForEachToWake(root, [this](Component& c) { Wake(c); });
 }
 
 void Engine::OnComponentEnabledChanged(Component& c)
@@ -157,7 +127,7 @@ void Engine::OnComponentEnabledChanged(Component& c)
 
 void Engine::OnHierarchyActivated(GameObject& root)
 {
-    if (m_deferAwake > 0)
+    if (m_waker.IsHeld())
         return; // the loader wakes everything once the file is complete
     AwakeHierarchy(root);
     ForEachInSubtree(root, true,

@@ -6,6 +6,7 @@
 #include "platform/core/DestroyQueue.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HierarchyWaker.h"
 #include "platform/core/InvokeQueue.h"
 #include "platform/core/ObjectStore.h"
 #include "platform/core/StartQueue.h"
@@ -99,8 +100,8 @@ public:
     /// Wakes components of a freshly built hierarchy (scene load, template copy).
     void AwakeHierarchy(GameObject& root);
     /// While held, new components wait for AwakeHierarchy (the loader fills fields first).
-    void BeginDeferredAwake() { ++m_deferAwake; }
-    void EndDeferredAwake() { --m_deferAwake; }
+    void BeginDeferredAwake() { m_waker.Hold(); }
+    void EndDeferredAwake() { m_waker.Release(); }
     /// A scene switch requested for the end of this frame.
     void RequestSceneSwitch(std::function<void()> switcher);
 
@@ -128,8 +129,8 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
     void Register(Component& c);
-    void AfterAwake(Component& c);
-    void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
+    /// Awake, then the focus and quit lists and the start queue.
+    void Wake(Component& c);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
@@ -140,12 +141,9 @@ private:
     StartQueue m_starts;
 
     TaskScheduler m_tasks;
-    int m_deferAwake = 0;
     InvokeQueue m_invokes;
 
-    /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
-    std::vector<std::vector<Handle<Component>>> m_wakeLists;
-    size_t m_wakeDepth = 0;
+    HierarchyWaker m_waker;
     DestroyQueue m_destroys;
     TransformChangeQueue m_changedTransforms;
     std::function<void()> m_sceneSwitch;

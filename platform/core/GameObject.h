@@ -73,6 +73,7 @@ public:
 private:
     friend class Engine;
     friend class ObjectStore;
+    friend class HierarchyWaker;
     friend class Transform;
     explicit GameObject(std::string name);
     Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type);
