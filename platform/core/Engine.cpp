@@ -5,7 +5,6 @@
 // [SECTION] Engine: destruction and clean-up
 
 #include "platform/core/CallbackGuard.h"
-#include "platform/core/CallbackLists.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -195,12 +194,16 @@ void Engine::RunFrame(float realDelta)
     m_lists.Call(CallbackLists::LIST_GUI, [](Component& c) { c.OnGUI(); });
     m_tasks.ResumeWaiting(WaitKind::EndOfFrame);
     CleanUp();
-    if (m_sceneSwitch)
-    {
-        auto switcher = std::move(m_sceneSwitch);
-        m_sceneSwitch = nullptr;
-        switcher();
-    }
+    SwitchSceneIfRequested();
+}
+
+void Engine::SwitchSceneIfRequested()
+{
+    if (!m_sceneSwitch)
+        return;
+    auto switcher = std::move(m_sceneSwitch);
+    m_sceneSwitch = nullptr;
+    switcher();
 }
 
 void Engine::RunPhysicsSteps()
@@ -329,35 +332,31 @@ void Engine::DestroyNow(GameObject& root)
         m_objects.Remove(**it);
 }
 
-void Engine::DestroySceneObjects()
+template <class Pick> void Engine::DestroyRoots(Pick&& doomed)
 {
-    m_systems.ForEach([&](EngineSystem& s) { s.SceneUnloading(m_activeSceneId); });
     // Reverse creation order: tiles and effects go before the managers that count them.
     std::vector<Handle<GameObject>> roots;
     m_objects.ForEach(
         [&](GameObject& o)
         {
-            if (!o.IsPersistent() && !o.m_transform->Parent())
+            if (!o.m_transform->Parent() && doomed(o))
                 roots.emplace_back(&o);
         });
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (GameObject* o = it->Get(); o && !o->m_destroying)
             DestroyNow(*o);
+}
+
+void Engine::DestroySceneObjects()
+{
+    m_systems.ForEach([&](EngineSystem& s) { s.SceneUnloading(m_activeSceneId); });
+    DestroyRoots([](const GameObject& o) { return !o.IsPersistent(); });
     m_destroys.DropGone();
 }
 
 void Engine::DestroyAllObjects()
 {
-    std::vector<Handle<GameObject>> roots;
-    m_objects.ForEach(
-        [&](GameObject& o)
-        {
-            if (!o.m_transform->Parent())
-                roots.emplace_back(&o);
-        });
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (GameObject* o = it->Get(); o && !o->m_destroying)
-            DestroyNow(*o);
+    DestroyRoots([](const GameObject&) { return true; });
     m_destroys.Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// [SECTION] Engine: object storage, the frame loop, tasks and delayed calls.
+// The engine core: the frame order and the component lifecycle (wake, start,
+// destroy). Each job it coordinates has a class of its own, held here.
 #include "platform/core/CallbackLists.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
@@ -17,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +29,11 @@ class TypeInfo;
 
 /// The engine core. One instance lives while the game (or a test) runs; the
 /// static facades (Time, GameObject::Find, SceneManager...) talk to Current().
+/// It owns the scene objects (ObjectStore), the callback lists, the start
+/// queue, the tasks (TaskScheduler), the delayed calls (InvokeQueue), the
+/// destruction requests (DestroyQueue) and the subsystems (SystemRegistry), and
+/// moves each component through them: Awake puts it in the start queue, Start
+/// in the callback lists, destruction takes it out of all of them.
 ///
 /// Frame order: BeginFrame systems -> pending Start -> physics steps (each:
 /// FixedUpdate of all -> FixedStep systems (simulate, trigger reports) -> fixed
@@ -128,9 +133,13 @@ private:
     void RunPhysicsSteps();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
+    /// A component just attached: it wakes now unless held back or on an inactive object.
     void Register(Component& c);
     /// Awake, then the focus and quit lists and the start queue.
     void Wake(Component& c);
+    void SwitchSceneIfRequested();
+    /// Destroys now, last created first, every root object that `doomed` picks.
+    template <class Pick> void DestroyRoots(Pick&& doomed);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
