@@ -106,7 +106,7 @@ struct PhysicsWorld::Impl
     Vec3 gravity{0, -9.81f, 0};
     std::vector<const btDbvtNode*> stack;
 
-    // -- colliders (PhysicsWorld.cpp) --
+    // -- colliders (PhysicsWorldColliders.cpp) --
     void Flush();
     void InsertLeaf(int id);
     void RemoveLeaf(int id);
@@ -115,7 +115,7 @@ struct PhysicsWorld::Impl
     void UpdateStaticObject(int id);
     void SetAttached(int id, int body);
 
-    // -- bodies --
+    // -- bodies (PhysicsWorldBodies.cpp) --
     void RebuildCompound(int body);
     void UpdateBodyFilter(int body);
     void AddToWorld(int body);
