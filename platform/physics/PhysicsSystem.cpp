@@ -27,18 +27,18 @@ void PhysicsSystem::FixedStep(float step)
 // Registration
 // ---------------------------------------------------------------------------
 
-int PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except) const
+BodyId PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except) const
 {
     for (const GameObject* o = &collider.GetGameObject(); o; o = o->ParentObject())
         for (const auto& c : o->Components())
-            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->WorldId() >= 0)
+            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->InWorld())
                 return body->WorldId();
-    return -1;
+    return {};
 }
 
 void PhysicsSystem::AddCollider(Collider& collider)
 {
-    if (collider.WorldId() >= 0)
+    if (collider.InWorld())
         return;
     GameObject& o = collider.GetGameObject();
     Transform& t = o.GetTransform();
@@ -58,15 +58,15 @@ void PhysicsSystem::AddCollider(Collider& collider)
 
 void PhysicsSystem::RemoveCollider(Collider& collider)
 {
-    if (collider.WorldId() < 0)
+    if (!collider.InWorld())
         return;
     m_world.RemoveCollider(collider.WorldId());
-    collider.SetWorldId(-1);
+    collider.SetWorldId({});
 }
 
 void PhysicsSystem::AddBody(Rigidbody& body)
 {
-    if (body.WorldId() >= 0)
+    if (body.InWorld())
         return;
     GameObject& o = body.GetGameObject();
     Transform& t = o.GetTransform();
@@ -81,25 +81,24 @@ void PhysicsSystem::AddBody(Rigidbody& body)
     d.freezeRotation = body.FreezeRotation();
     d.enabled = o.ActiveInHierarchy();
     d.user = &body;
-    int id = m_world.AddBody(d);
+    BodyId id = m_world.AddBody(d);
     body.SetWorldId(id);
     // Colliders that woke before their body (further down, or earlier on the object) join it now.
     for (Collider* c : o.GetComponentsInChildren<Collider>(true))
-        if (c->WorldId() >= 0 && m_world.ColliderBody(c->WorldId()) != id && NearestBody(*c) == id)
+        if (c->InWorld() && m_world.ColliderBody(c->WorldId()) != id && NearestBody(*c) == id)
             m_world.SetColliderBody(c->WorldId(), id);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& body)
 {
-    int id = body.WorldId();
-    if (id < 0)
+    BodyId id = body.WorldId();
+    if (id.IsNull())
         return;
     // Colliders pass to the next body up, or become static where they are.
-    std::vector<int> colliders = m_world.BodyColliders(id);
-    for (int c : colliders)
+    for (ColliderId c : m_world.BodyColliders(id))
         m_world.SetColliderBody(c, NearestBody(*ColliderOf(c), &body));
     m_world.RemoveBody(id);
-    body.SetWorldId(-1);
+    body.SetWorldId({});
 }
 
 // ---------------------------------------------------------------------------
@@ -114,17 +113,17 @@ void PhysicsSystem::SyncTransforms()
     // Bodies first: a collider's pose on its body is taken relative to the body's new pose.
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
+            if (Rigidbody* body = c->AsRigidbody(); body && body->InWorld())
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Collider* collider = c->AsCollider(); collider && collider->WorldId() >= 0)
+            if (Collider* collider = c->AsCollider(); collider && collider->InWorld())
                 SyncCollider(*collider);
 }
 
 void PhysicsSystem::SyncBody(Rigidbody& body)
 {
-    int id = body.WorldId();
+    BodyId id = body.WorldId();
     GameObject& o = body.GetGameObject();
     m_world.SetBodyEnabled(id, o.ActiveInHierarchy());
     Transform& t = o.GetTransform();
@@ -138,12 +137,12 @@ void PhysicsSystem::SyncBody(Rigidbody& body)
 
 void PhysicsSystem::SyncCollider(Collider& collider)
 {
-    int id = collider.WorldId();
+    ColliderId id = collider.WorldId();
     GameObject& o = collider.GetGameObject();
     Transform& t = o.GetTransform();
     m_world.SetColliderLayer(id, o.Layer());
     m_world.SetColliderEnabled(id, collider.Enabled() && o.ActiveInHierarchy());
-    int body = NearestBody(collider);
+    BodyId body = NearestBody(collider);
     if (body != m_world.ColliderBody(id))
         m_world.SetColliderBody(id, body);
     m_world.SetColliderPose(id, t.Position(), t.Rotation(), t.LossyScale());
@@ -151,10 +150,10 @@ void PhysicsSystem::SyncCollider(Collider& collider)
 
 void PhysicsSystem::WriteBack()
 {
-    const std::vector<int>& moved = m_world.MovedBodies();
+    const std::vector<BodyId>& moved = m_world.MovedBodies();
     if (moved.empty())
         return;
-    for (int id : moved)
+    for (BodyId id : moved)
     {
         auto* body = static_cast<Rigidbody*>(m_world.BodyUser(id));
         body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
@@ -166,17 +165,16 @@ void PhysicsSystem::WriteBack()
     // rounding away from the world's, which teleports the body), and so is what
     // the world did not place itself.
     std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
-    auto placedByWorld = [&moved](int body)
+    auto placedByWorld = [&moved](BodyId body)
     { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
+            if (Rigidbody* body = c->AsRigidbody(); body && body->InWorld())
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
             if (Collider* collider = c->AsCollider();
-                collider && collider->WorldId() >= 0 &&
-                !placedByWorld(m_world.ColliderBody(collider->WorldId())))
+                collider && collider->InWorld() && !placedByWorld(m_world.ColliderBody(collider->WorldId())))
                 SyncCollider(*collider);
 }
 

@@ -3,8 +3,50 @@
 // trigger pairs in PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include "platform/core/OnceLog.h"
+
+#include <string>
+
 namespace Platform
 {
+
+namespace
+{
+template <class Id>
+void LogRefused(const char* what, Id id, const char* call, bool slotExists, uint16_t slotGeneration,
+                bool live)
+{
+    // Once per call and kind per scene: a caller that keeps a stale id would repeat it every step.
+    OnceLog::Write(LogLevel::Error, std::string("PhysicsWorld stale ") + what + " " + call,
+                   [&]
+                   {
+                       std::string state =
+                           id.IsNull()   ? "a null id names nothing"
+                           : !slotExists ? "no such slot"
+                           : live ? "the slot now holds another, generation " + std::to_string(slotGeneration)
+                                  : "the slot is free";
+                       return std::string("PhysicsWorld::") + call + ": " + what + " id {" +
+                              std::to_string(id.index) + ", generation " + std::to_string(id.generation) +
+                              "} names no live " + what + " (" + state +
+                              "); the call is refused and nothing is changed. Drop an id when its " + what +
+                              " is removed.";
+                   });
+}
+} // namespace
+
+void PhysicsWorld::Impl::RefuseCollider(ColliderId id, const char* call) const
+{
+    const bool exists = id.index < hot.size();
+    LogRefused("collider", id, call, exists, exists ? hot[id.index].generation : 0,
+               exists && (hot[id.index].flags & CF_ALIVE));
+}
+
+void PhysicsWorld::Impl::RefuseBody(BodyId id, const char* call) const
+{
+    const bool exists = id.index < bodies.size();
+    LogRefused("body", id, call, exists, exists ? bodies[id.index].generation : 0,
+               exists && bodies[id.index].alive);
+}
 
 PhysicsWorld::Impl::Impl()
 {
@@ -73,12 +115,12 @@ void PhysicsWorld::Step(float dt)
         BodyRecord& b = m->bodies[i];
         if (!b.alive || !b.inWorld || (b.kinematic && !moved[i]))
             continue;
-        m->movedBodies.push_back(static_cast<int>(i));
+        m->movedBodies.push_back(m->BodyIdAt(static_cast<int>(i)));
         m->FollowBody(static_cast<int>(i));
     }
 }
 
-const std::vector<int>& PhysicsWorld::MovedBodies() const
+const std::vector<BodyId>& PhysicsWorld::MovedBodies() const
 {
     return m->movedBodies;
 }

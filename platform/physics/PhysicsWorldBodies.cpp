@@ -3,7 +3,6 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -103,7 +102,7 @@ void PhysicsWorld::Impl::FollowBody(int id)
         PlaceCollider(c);
 }
 
-int PhysicsWorld::AddBody(const BodyDesc& desc)
+BodyId PhysicsWorld::AddBody(const BodyDesc& desc)
 {
     int id;
     if (!m->freeBodies.empty())
@@ -117,7 +116,9 @@ int PhysicsWorld::AddBody(const BodyDesc& desc)
         m->bodies.emplace_back();
     }
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
+    const uint16_t generation = b.generation;
     b = BodyRecord{};
+    b.generation = generation;
     b.alive = true;
     b.user = desc.user;
     b.mass = desc.mass > 0.0f ? desc.mass : 1.0f;
@@ -141,15 +142,15 @@ int PhysicsWorld::AddBody(const BodyDesc& desc)
     m->RebuildCompound(id);
     if (b.enabled)
         m->AddToWorld(id);
-    return id;
+    return m->BodyIdAt(id);
 }
 
-void PhysicsWorld::RemoveBody(int id)
+void PhysicsWorld::RemoveBody(BodyId bodyId)
 {
-    BodyRecord& b = m->bodies[static_cast<size_t>(id)];
-    assert(b.alive && "removing a body twice");
-    if (!b.alive)
+    if (!m->IsLive(bodyId, "RemoveBody"))
         return;
+    const int id = static_cast<int>(bodyId.index);
+    BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     std::vector<int> colliders = b.colliders;
     for (int c : colliders)
     {
@@ -157,12 +158,17 @@ void PhysicsWorld::RemoveBody(int id)
         m->PlaceCollider(c);
     }
     m->RemoveFromWorld(id);
+    const uint16_t generation = b.generation;
     b = BodyRecord{};
+    b.generation = NextGeneration(generation); // every id of the removed body is stale now
     m->freeBodies.push_back(id);
 }
 
-void PhysicsWorld::SetBodyPose(int id, Vec3 position, Quat rotation)
+void PhysicsWorld::SetBodyPose(BodyId bodyId, Vec3 position, Quat rotation)
 {
+    if (!m->IsLive(bodyId, "SetBodyPose"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     btTransform t = ToBt(position, rotation.Normalized());
     b.rb->setWorldTransform(t);
@@ -172,40 +178,61 @@ void PhysicsWorld::SetBodyPose(int id, Vec3 position, Quat rotation)
     m->FollowBody(id);
 }
 
-Vec3 PhysicsWorld::BodyPosition(int id) const
+Vec3 PhysicsWorld::BodyPosition(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyPosition"))
+        return {};
+    const int id = static_cast<int>(bodyId.index);
     return FromBt(m->BodyTransform(id).getOrigin());
 }
-Quat PhysicsWorld::BodyRotation(int id) const
+Quat PhysicsWorld::BodyRotation(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyRotation"))
+        return {};
+    const int id = static_cast<int>(bodyId.index);
     return FromBt(m->BodyTransform(id).getRotation());
 }
-Vec3 PhysicsWorld::BodyVelocity(int id) const
+Vec3 PhysicsWorld::BodyVelocity(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyVelocity"))
+        return {};
+    const int id = static_cast<int>(bodyId.index);
     return FromBt(m->bodies[static_cast<size_t>(id)].rb->getLinearVelocity());
 }
 
-void PhysicsWorld::SetBodyVelocity(int id, Vec3 velocity)
+void PhysicsWorld::SetBodyVelocity(BodyId bodyId, Vec3 velocity)
 {
+    if (!m->IsLive(bodyId, "SetBodyVelocity"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (!b.kinematic)
         b.rb->setLinearVelocity(ToBt(velocity));
 }
 
-Vec3 PhysicsWorld::BodyAngularVelocity(int id) const
+Vec3 PhysicsWorld::BodyAngularVelocity(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyAngularVelocity"))
+        return {};
+    const int id = static_cast<int>(bodyId.index);
     return FromBt(m->bodies[static_cast<size_t>(id)].rb->getAngularVelocity());
 }
 
-void PhysicsWorld::SetBodyAngularVelocity(int id, Vec3 velocity)
+void PhysicsWorld::SetBodyAngularVelocity(BodyId bodyId, Vec3 velocity)
 {
+    if (!m->IsLive(bodyId, "SetBodyAngularVelocity"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (!b.kinematic)
         b.rb->setAngularVelocity(ToBt(velocity) * b.rb->getAngularFactor());
 }
 
-void PhysicsWorld::AddBodyForce(int id, Vec3 force, ForceMode mode)
+void PhysicsWorld::AddBodyForce(BodyId bodyId, Vec3 force, ForceMode mode)
 {
+    if (!m->IsLive(bodyId, "AddBodyForce"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (b.kinematic)
         return;
@@ -227,34 +254,49 @@ void PhysicsWorld::AddBodyForce(int id, Vec3 force, ForceMode mode)
     }
 }
 
-void PhysicsWorld::MoveBodyPosition(int id, Vec3 position)
+void PhysicsWorld::MoveBodyPosition(BodyId bodyId, Vec3 position)
 {
+    if (!m->IsLive(bodyId, "MoveBodyPosition"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.hasMoveTarget = true;
     b.moveTarget = position;
 }
 
-void PhysicsWorld::MoveBodyRotation(int id, Quat rotation)
+void PhysicsWorld::MoveBodyRotation(BodyId bodyId, Quat rotation)
 {
+    if (!m->IsLive(bodyId, "MoveBodyRotation"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.hasRotationTarget = true;
     b.rotationTarget = rotation.Normalized();
 }
 
-void PhysicsWorld::SetBodyMass(int id, float mass)
+void PhysicsWorld::SetBodyMass(BodyId bodyId, float mass)
 {
+    if (!m->IsLive(bodyId, "SetBodyMass"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.mass = mass > 0.0f ? mass : 1.0f;
     m->RebuildCompound(id);
 }
 
-float PhysicsWorld::BodyMass(int id) const
+float PhysicsWorld::BodyMass(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyMass"))
+        return 0.0f;
+    const int id = static_cast<int>(bodyId.index);
     return m->bodies[static_cast<size_t>(id)].mass;
 }
 
-void PhysicsWorld::SetBodyKinematic(int id, bool kinematic)
+void PhysicsWorld::SetBodyKinematic(BodyId bodyId, bool kinematic)
 {
+    if (!m->IsLive(bodyId, "SetBodyKinematic"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (b.kinematic == kinematic)
         return;
@@ -278,38 +320,56 @@ void PhysicsWorld::SetBodyKinematic(int id, bool kinematic)
         m->AddToWorld(id);
 }
 
-bool PhysicsWorld::BodyIsKinematic(int id) const
+bool PhysicsWorld::BodyIsKinematic(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyIsKinematic"))
+        return false;
+    const int id = static_cast<int>(bodyId.index);
     return m->bodies[static_cast<size_t>(id)].kinematic;
 }
 
-void PhysicsWorld::SetBodyUseGravity(int id, bool useGravity)
+void PhysicsWorld::SetBodyUseGravity(BodyId bodyId, bool useGravity)
 {
+    if (!m->IsLive(bodyId, "SetBodyUseGravity"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.useGravity = useGravity;
     b.rb->setGravity(useGravity && !b.kinematic ? ToBt(m->gravity) : btVector3(0, 0, 0));
 }
 
-bool PhysicsWorld::BodyUsesGravity(int id) const
+bool PhysicsWorld::BodyUsesGravity(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyUsesGravity"))
+        return false;
+    const int id = static_cast<int>(bodyId.index);
     return m->bodies[static_cast<size_t>(id)].useGravity;
 }
 
-void PhysicsWorld::SetBodyFreezeRotation(int id, bool freeze)
+void PhysicsWorld::SetBodyFreezeRotation(BodyId bodyId, bool freeze)
 {
+    if (!m->IsLive(bodyId, "SetBodyFreezeRotation"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.rb->setAngularFactor(freeze ? 0.0f : 1.0f);
     if (freeze)
         b.rb->setAngularVelocity(btVector3(0, 0, 0));
 }
 
-void PhysicsWorld::SetBodyDrag(int id, float drag, float angularDrag)
+void PhysicsWorld::SetBodyDrag(BodyId bodyId, float drag, float angularDrag)
 {
+    if (!m->IsLive(bodyId, "SetBodyDrag"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     m->bodies[static_cast<size_t>(id)].rb->setDamping(DampingOf(drag), DampingOf(angularDrag));
 }
 
-void PhysicsWorld::SetBodyEnabled(int id, bool enabled)
+void PhysicsWorld::SetBodyEnabled(BodyId bodyId, bool enabled)
 {
+    if (!m->IsLive(bodyId, "SetBodyEnabled"))
+        return;
+    const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (b.enabled == enabled)
         return;
@@ -320,17 +380,29 @@ void PhysicsWorld::SetBodyEnabled(int id, bool enabled)
         m->RemoveFromWorld(id);
 }
 
-bool PhysicsWorld::BodyEnabled(int id) const
+bool PhysicsWorld::BodyEnabled(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyEnabled"))
+        return false;
+    const int id = static_cast<int>(bodyId.index);
     return m->bodies[static_cast<size_t>(id)].enabled;
 }
-void* PhysicsWorld::BodyUser(int id) const
+void* PhysicsWorld::BodyUser(BodyId bodyId) const
 {
+    if (!m->IsLive(bodyId, "BodyUser"))
+        return nullptr;
+    const int id = static_cast<int>(bodyId.index);
     return m->bodies[static_cast<size_t>(id)].user;
 }
-const std::vector<int>& PhysicsWorld::BodyColliders(int id) const
+std::vector<ColliderId> PhysicsWorld::BodyColliders(BodyId bodyId) const
 {
-    return m->bodies[static_cast<size_t>(id)].colliders;
+    if (!m->IsLive(bodyId, "BodyColliders"))
+        return {};
+    const int id = static_cast<int>(bodyId.index);
+    std::vector<ColliderId> out;
+    for (int c : m->bodies[static_cast<size_t>(id)].colliders)
+        out.push_back(m->ColliderIdAt(c));
+    return out;
 }
 
 } // namespace Platform

@@ -3,7 +3,6 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace Platform
@@ -11,6 +10,10 @@ namespace Platform
 
 namespace
 {
+// What the shape getters answer for a stale id.
+const ColliderShape NO_COLLIDER_SHAPE{};
+const WorldShape NO_WORLD_SHAPE{};
+
 btDbvtVolume VolumeOf(const WorldShape& s)
 {
     return btDbvtVolume::FromCE(ToBt(s.center), ToBt(s.Extent()));
@@ -189,8 +192,11 @@ void PhysicsWorld::Impl::SetAttached(int id, int body)
         RebuildCompound(body);
 }
 
-int PhysicsWorld::AddCollider(const ColliderDesc& desc)
+ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc)
 {
+    if (!desc.body.IsNull() && !m->IsLive(desc.body, "AddCollider"))
+        return {};
+    const int body = desc.body.IsNull() ? -1 : static_cast<int>(desc.body.index);
     int id;
     if (!m->freeColliders.empty())
     {
@@ -205,7 +211,9 @@ int PhysicsWorld::AddCollider(const ColliderDesc& desc)
     }
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     ColliderCold& c = m->cold[static_cast<size_t>(id)];
+    const uint16_t generation = h.generation;
     h = ColliderHot{};
+    h.generation = generation;
     c = ColliderCold{};
     c.shape = desc.shape;
     c.position = desc.position;
@@ -215,19 +223,19 @@ int PhysicsWorld::AddCollider(const ColliderDesc& desc)
     h.layer = static_cast<uint8_t>(std::clamp(desc.layer, 0, 31));
     h.flags = CF_ALIVE | CF_PENDING | (desc.enabled ? CF_ENABLED : 0) | (desc.isTrigger ? CF_TRIGGER : 0);
     m->pending.push_back(id);
-    if (desc.body >= 0)
-        m->SetAttached(id, desc.body);
+    if (body >= 0)
+        m->SetAttached(id, body);
     m->PlaceCollider(id);
-    return id;
+    return m->ColliderIdAt(id);
 }
 
-void PhysicsWorld::RemoveCollider(int id)
+void PhysicsWorld::RemoveCollider(ColliderId colliderId)
 {
+    if (!m->IsLive(colliderId, "RemoveCollider"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     ColliderCold& c = m->cold[static_cast<size_t>(id)];
-    assert((h.flags & CF_ALIVE) && "removing a collider twice");
-    if (!(h.flags & CF_ALIVE))
-        return;
     m->RemoveLeaf(id);
     int body = h.body;
     if (body >= 0)
@@ -243,12 +251,17 @@ void PhysicsWorld::RemoveCollider(int id)
     if (c.btShape)
         m->shapes.Release(c.key);
     c = ColliderCold{};
+    const uint16_t generation = h.generation;
     h = ColliderHot{};
+    h.generation = NextGeneration(generation); // every id of the removed collider is stale now
     m->freeColliders.push_back(id);
 }
 
-void PhysicsWorld::SetColliderPose(int id, Vec3 position, Quat rotation, Vec3 scale)
+void PhysicsWorld::SetColliderPose(ColliderId colliderId, Vec3 position, Quat rotation, Vec3 scale)
 {
+    if (!m->IsLive(colliderId, "SetColliderPose"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     ColliderCold& c = m->cold[static_cast<size_t>(id)];
     rotation = rotation.Normalized();
@@ -281,8 +294,11 @@ void PhysicsWorld::SetColliderPose(int id, Vec3 position, Quat rotation, Vec3 sc
     m->PlaceCollider(id);
 }
 
-void PhysicsWorld::SetColliderShape(int id, const ColliderShape& shape)
+void PhysicsWorld::SetColliderShape(ColliderId colliderId, const ColliderShape& shape)
 {
+    if (!m->IsLive(colliderId, "SetColliderShape"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     m->cold[static_cast<size_t>(id)].shape = shape;
     m->PlaceCollider(id);
     const ColliderHot& h = m->hot[static_cast<size_t>(id)];
@@ -290,8 +306,11 @@ void PhysicsWorld::SetColliderShape(int id, const ColliderShape& shape)
         m->RebuildCompound(h.body); // a new centre moves the child even when its size stays
 }
 
-void PhysicsWorld::SetColliderEnabled(int id, bool enabled)
+void PhysicsWorld::SetColliderEnabled(ColliderId colliderId, bool enabled)
 {
+    if (!m->IsLive(colliderId, "SetColliderEnabled"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     if (((h.flags & CF_ENABLED) != 0) == enabled)
         return;
@@ -310,8 +329,11 @@ void PhysicsWorld::SetColliderEnabled(int id, bool enabled)
     }
 }
 
-void PhysicsWorld::SetColliderTrigger(int id, bool isTrigger)
+void PhysicsWorld::SetColliderTrigger(ColliderId colliderId, bool isTrigger)
 {
+    if (!m->IsLive(colliderId, "SetColliderTrigger"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     ColliderHot& h = m->hot[static_cast<size_t>(id)];
     if (h.IsTrigger() == isTrigger)
         return;
@@ -325,48 +347,82 @@ void PhysicsWorld::SetColliderTrigger(int id, bool isTrigger)
         m->UpdateStaticObject(id);
 }
 
-void PhysicsWorld::SetColliderLayer(int id, int layer)
+void PhysicsWorld::SetColliderLayer(ColliderId colliderId, int layer)
 {
+    if (!m->IsLive(colliderId, "SetColliderLayer"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
     m->hot[static_cast<size_t>(id)].layer = static_cast<uint8_t>(std::clamp(layer, 0, 31));
 }
 
-void PhysicsWorld::SetColliderBody(int id, int body)
+void PhysicsWorld::SetColliderBody(ColliderId colliderId, BodyId bodyId)
 {
+    if (!m->IsLive(colliderId, "SetColliderBody"))
+        return;
+    const int id = static_cast<int>(colliderId.index);
+    if (!bodyId.IsNull() && !m->IsLive(bodyId, "SetColliderBody"))
+        return;
+    const int body = bodyId.IsNull() ? -1 : static_cast<int>(bodyId.index);
     m->SetAttached(id, body);
     m->PlaceCollider(id);
 }
 
-int PhysicsWorld::ColliderBody(int id) const
+BodyId PhysicsWorld::ColliderBody(ColliderId colliderId) const
 {
-    return m->hot[static_cast<size_t>(id)].body;
+    if (!m->IsLive(colliderId, "ColliderBody"))
+        return {};
+    const int id = static_cast<int>(colliderId.index);
+    const int body = m->hot[static_cast<size_t>(id)].body;
+    return body < 0 ? BodyId{} : m->BodyIdAt(body);
 }
-bool PhysicsWorld::ColliderEnabled(int id) const
+bool PhysicsWorld::ColliderEnabled(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderEnabled"))
+        return false;
+    const int id = static_cast<int>(colliderId.index);
     return (m->hot[static_cast<size_t>(id)].flags & CF_ENABLED) != 0;
 }
-bool PhysicsWorld::ColliderIsTrigger(int id) const
+bool PhysicsWorld::ColliderIsTrigger(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderIsTrigger"))
+        return false;
+    const int id = static_cast<int>(colliderId.index);
     return m->hot[static_cast<size_t>(id)].IsTrigger();
 }
-int PhysicsWorld::ColliderLayer(int id) const
+int PhysicsWorld::ColliderLayer(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderLayer"))
+        return 0;
+    const int id = static_cast<int>(colliderId.index);
     return m->hot[static_cast<size_t>(id)].layer;
 }
-void* PhysicsWorld::ColliderUser(int id) const
+void* PhysicsWorld::ColliderUser(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderUser"))
+        return nullptr;
+    const int id = static_cast<int>(colliderId.index);
     return m->hot[static_cast<size_t>(id)].user;
 }
-const ColliderShape& PhysicsWorld::ColliderLocalShape(int id) const
+const ColliderShape& PhysicsWorld::ColliderLocalShape(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderLocalShape"))
+        return NO_COLLIDER_SHAPE;
+    const int id = static_cast<int>(colliderId.index);
     return m->cold[static_cast<size_t>(id)].shape;
 }
-const WorldShape& PhysicsWorld::ColliderWorldShape(int id) const
+const WorldShape& PhysicsWorld::ColliderWorldShape(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderWorldShape"))
+        return NO_WORLD_SHAPE;
+    const int id = static_cast<int>(colliderId.index);
     return m->hot[static_cast<size_t>(id)].shape;
 }
 
-Bounds PhysicsWorld::ColliderBounds(int id) const
+Bounds PhysicsWorld::ColliderBounds(ColliderId colliderId) const
 {
+    if (!m->IsLive(colliderId, "ColliderBounds"))
+        return {};
+    const int id = static_cast<int>(colliderId.index);
     const WorldShape& s = m->hot[static_cast<size_t>(id)].shape;
     return {s.center, s.Extent()};
 }
