@@ -1,6 +1,6 @@
-// The world's lifetime, gravity and the step. Colliders live in
-// PhysicsWorldColliders.cpp, bodies in PhysicsWorldBodies.cpp, queries and
-// trigger pairs in PhysicsWorldQueries.cpp.
+// The world's lifetime, gravity and the refusal of stale ids. Colliders live
+// in PhysicsWorldColliders.cpp, bodies and the step in PhysicsWorldBodies.cpp,
+// queries and trigger pairs in PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
 
 #include "platform/core/OnceLog.h"
@@ -81,48 +81,6 @@ void PhysicsWorld::SetGravity(Vec3 gravity)
 Vec3 PhysicsWorld::Gravity() const
 {
     return m->gravity;
-}
-
-void PhysicsWorld::Step(float dt)
-{
-    m->Flush();
-    std::vector<char>& moved = m->movedFlags;
-    moved.assign(m->bodies.size(), 0);
-    for (size_t i = 0; i < m->bodies.size(); ++i)
-    {
-        BodyRecord& b = m->bodies[i];
-        if (!b.alive || !b.inWorld || !(b.hasMoveTarget || b.hasRotationTarget))
-            continue;
-        btTransform t = b.rb->getWorldTransform();
-        if (b.hasMoveTarget)
-            t.setOrigin(ToBt(b.moveTarget));
-        if (b.hasRotationTarget)
-            t.setRotation(ToBt(b.rotationTarget));
-        // Kinematic bodies sweep from where they were (Bullet derives their speed
-        // from the two poses); dynamic ones are placed at the target.
-        b.rb->setWorldTransform(t);
-        if (!b.kinematic)
-            b.rb->setInterpolationWorldTransform(t);
-        b.hasMoveTarget = false;
-        b.hasRotationTarget = false;
-        moved[i] = 1;
-    }
-    if (dt > 0.0f)
-        m->dynamics.stepSimulation(dt, 0, dt);
-    m->movedBodies.clear();
-    for (size_t i = 0; i < m->bodies.size(); ++i)
-    {
-        BodyRecord& b = m->bodies[i];
-        if (!b.alive || !b.inWorld || (b.kinematic && !moved[i]))
-            continue;
-        m->movedBodies.push_back(m->BodyIdAt(static_cast<int>(i)));
-        m->FollowBody(static_cast<int>(i));
-    }
-}
-
-const std::vector<BodyId>& PhysicsWorld::MovedBodies() const
-{
-    return m->movedBodies;
 }
 
 } // namespace Platform

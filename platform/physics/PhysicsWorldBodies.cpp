@@ -1,4 +1,5 @@
 // [SECTION] Rigid bodies: compounds, filters, moves
+// [SECTION] The step (here, so that following a body inlines into it)
 // The rest of the world lives in PhysicsWorld.cpp, PhysicsWorldColliders.cpp and PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -403,6 +404,52 @@ std::vector<ColliderId> PhysicsWorld::BodyColliders(BodyId bodyId) const
     for (int c : m->bodies[static_cast<size_t>(id)].colliders)
         out.push_back(m->ColliderIdAt(c));
     return out;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] The step (here, so that following a body inlines into it)
+// ---------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt)
+{
+    m->Flush();
+    std::vector<char>& moved = m->movedFlags;
+    moved.assign(m->bodies.size(), 0);
+    for (size_t i = 0; i < m->bodies.size(); ++i)
+    {
+        BodyRecord& b = m->bodies[i];
+        if (!b.alive || !b.inWorld || !(b.hasMoveTarget || b.hasRotationTarget))
+            continue;
+        btTransform t = b.rb->getWorldTransform();
+        if (b.hasMoveTarget)
+            t.setOrigin(ToBt(b.moveTarget));
+        if (b.hasRotationTarget)
+            t.setRotation(ToBt(b.rotationTarget));
+        // Kinematic bodies sweep from where they were (Bullet derives their speed
+        // from the two poses); dynamic ones are placed at the target.
+        b.rb->setWorldTransform(t);
+        if (!b.kinematic)
+            b.rb->setInterpolationWorldTransform(t);
+        b.hasMoveTarget = false;
+        b.hasRotationTarget = false;
+        moved[i] = 1;
+    }
+    if (dt > 0.0f)
+        m->dynamics.stepSimulation(dt, 0, dt);
+    m->movedBodies.clear();
+    for (size_t i = 0; i < m->bodies.size(); ++i)
+    {
+        BodyRecord& b = m->bodies[i];
+        if (!b.alive || !b.inWorld || (b.kinematic && !moved[i]))
+            continue;
+        m->movedBodies.push_back(m->BodyIdAt(static_cast<int>(i)));
+        m->FollowBody(static_cast<int>(i));
+    }
+}
+
+const std::vector<BodyId>& PhysicsWorld::MovedBodies() const
+{
+    return m->movedBodies;
 }
 
 } // namespace Platform
