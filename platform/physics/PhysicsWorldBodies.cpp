@@ -1,4 +1,5 @@
 // [SECTION] Rigid bodies: compounds, filters, moves
+// [SECTION] Rigid bodies: the world's calls
 // [SECTION] The step (here, so that following a body inlines into it)
 // The rest of the world lives in PhysicsWorld.cpp, PhysicsWorldColliders.cpp and PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -102,6 +103,10 @@ void PhysicsWorld::Impl::FollowBody(int id)
     for (int c : bodies[static_cast<size_t>(id)].colliders)
         PlaceCollider(c);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Rigid bodies: the world's calls
+// ---------------------------------------------------------------------------
 
 BodyId PhysicsWorld::AddBody(const BodyDesc& desc)
 {

@@ -1,4 +1,5 @@
 // [SECTION] Colliders: records, trees, static solids
+// [SECTION] Colliders: the world's calls
 // The rest of the world lives in PhysicsWorld.cpp, PhysicsWorldBodies.cpp and PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -191,6 +192,10 @@ void PhysicsWorld::Impl::SetAttached(int id, int body)
     if (body >= 0 && !h.IsTrigger())
         RebuildCompound(body);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Colliders: the world's calls
+// ---------------------------------------------------------------------------
 
 ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc)
 {
