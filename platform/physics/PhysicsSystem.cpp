@@ -129,9 +129,11 @@ void PhysicsSystem::SyncBody(Rigidbody& body)
     Transform& t = o.GetTransform();
     Vec3 p = t.Position();
     Quat q = t.Rotation();
+    Vec3 worldPosition;
+    Quat worldRotation;
+    m_world.BodyPose(id, worldPosition, worldRotation);
     // The write-back of the last step comes round again as a change: only a real move teleports.
-    if ((p - m_world.BodyPosition(id)).SqrLength() > 1e-10f ||
-        std::fabs(Quat::Dot(q, m_world.BodyRotation(id))) < 1.0f - 1e-7f)
+    if ((p - worldPosition).SqrLength() > 1e-10f || std::fabs(Quat::Dot(q, worldRotation)) < 1.0f - 1e-7f)
         m_world.SetBodyPose(id, p, q);
 }
 
@@ -156,7 +158,10 @@ void PhysicsSystem::WriteBack()
     for (BodyId id : moved)
     {
         auto* body = static_cast<Rigidbody*>(m_world.BodyUser(id));
-        body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
+        Vec3 position;
+        Quat rotation;
+        m_world.BodyPose(id, position, rotation);
+        body->GetTransform().SetPositionAndRotation(position, rotation);
     }
     // Nothing ran since the step's sync, so every change waiting now is one just
     // written: the colliders on a moved body stand where the world put them
@@ -165,8 +170,6 @@ void PhysicsSystem::WriteBack()
     // rounding away from the world's, which teleports the body), and so is what
     // the world did not place itself.
     std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
-    auto placedByWorld = [&moved](BodyId body)
-    { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
             if (Rigidbody* body = c->AsRigidbody(); body && body->InWorld())
@@ -174,7 +177,7 @@ void PhysicsSystem::WriteBack()
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
             if (Collider* collider = c->AsCollider();
-                collider && collider->InWorld() && !placedByWorld(m_world.ColliderBody(collider->WorldId())))
+                collider && collider->InWorld() && !m_world.ColliderMovedByStep(collider->WorldId()))
                 SyncCollider(*collider);
 }
 

@@ -123,6 +123,8 @@ public:
     void SetBodyPose(BodyId id, Vec3 position, Quat rotation);
     Vec3 BodyPosition(BodyId id) const;
     Quat BodyRotation(BodyId id) const;
+    /// Both at once (one check of the id).
+    void BodyPose(BodyId id, Vec3& position, Quat& rotation) const;
     Vec3 BodyVelocity(BodyId id) const;
     /// Ignored by kinematic bodies.
     void SetBodyVelocity(BodyId id, Vec3 velocity);
@@ -154,6 +156,8 @@ public:
     void Step(float dt);
     /// Bodies whose pose the last Step set: every enabled dynamic body, and kinematic ones moved to a target.
     const std::vector<BodyId>& MovedBodies() const;
+    /// Whether the collider belongs to one of MovedBodies(): the last Step placed it.
+    bool ColliderMovedByStep(ColliderId id) const;
     /// Every overlapping trigger pair now, each once, in a deterministic order.
     void FindTriggerPairs(std::vector<TriggerPair>& out);
 

@@ -126,6 +126,8 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc)
     b = BodyRecord{};
     b.generation = generation;
     b.alive = true;
+    if (static_cast<size_t>(id) < m->movedFlags.size())
+        m->movedFlags[static_cast<size_t>(id)] = 0; // the last step did not place this one
     b.user = desc.user;
     b.mass = desc.mass > 0.0f ? desc.mass : 1.0f;
     b.kinematic = desc.isKinematic;
@@ -182,6 +184,19 @@ void PhysicsWorld::SetBodyPose(BodyId bodyId, Vec3 position, Quat rotation)
     if (b.inWorld)
         m->dynamics.updateSingleAabb(b.rb.get());
     m->FollowBody(id);
+}
+
+void PhysicsWorld::BodyPose(BodyId bodyId, Vec3& position, Quat& rotation) const
+{
+    if (!m->IsLive(bodyId, "BodyPose"))
+    {
+        position = {};
+        rotation = {};
+        return;
+    }
+    const btTransform& t = m->BodyTransform(static_cast<int>(bodyId.index));
+    position = FromBt(t.getOrigin());
+    rotation = FromBt(t.getRotation());
 }
 
 Vec3 PhysicsWorld::BodyPosition(BodyId bodyId) const
@@ -445,11 +460,22 @@ void PhysicsWorld::Step(float dt)
     for (size_t i = 0; i < m->bodies.size(); ++i)
     {
         BodyRecord& b = m->bodies[i];
-        if (!b.alive || !b.inWorld || (b.kinematic && !moved[i]))
+        const bool placed = b.alive && b.inWorld && (!b.kinematic || moved[i]);
+        moved[i] = placed ? 1 : 0; // from here on: placed by this step
+        if (!placed)
             continue;
         m->movedBodies.push_back(m->BodyIdAt(static_cast<int>(i)));
         m->FollowBody(static_cast<int>(i));
     }
+}
+
+bool PhysicsWorld::ColliderMovedByStep(ColliderId colliderId) const
+{
+    if (!m->IsLive(colliderId, "ColliderMovedByStep"))
+        return false;
+    const int body = m->hot[colliderId.index].body;
+    return body >= 0 && static_cast<size_t>(body) < m->movedFlags.size() &&
+           m->movedFlags[static_cast<size_t>(body)] != 0;
 }
 
 const std::vector<BodyId>& PhysicsWorld::MovedBodies() const

@@ -143,7 +143,7 @@ struct PhysicsWorld::Impl
     std::vector<BodyRecord> bodies;
     std::vector<int> freeBodies;
     std::vector<BodyId> movedBodies;
-    std::vector<char> movedFlags;
+    std::vector<char> movedFlags; ///< per body slot: placed by the last step (within it: moved to a target)
 
     Vec3 gravity{0, -9.81f, 0};
     std::vector<const btDbvtNode*> stack;

@@ -185,7 +185,13 @@ TEST_F(PhysicsIds, IdsHandedOutByTheWorldNameWhatIsLiveNow)
     world.MoveBodyPosition(body, {1, 0, 0});
     world.Step(0.02f);
     EXPECT_EQ(world.MovedBodies(), std::vector<BodyId>{body});
+    EXPECT_TRUE(world.ColliderMovedByStep(blade));
+    Vec3 position;
+    Quat rotation;
+    world.BodyPose(body, position, rotation);
+    EXPECT_FLOAT_EQ(position.x, 1.0f);
     ColliderId tile = AddBox(world, {1, 0, 0});
+    EXPECT_FALSE(world.ColliderMovedByStep(tile)) << "a static collider";
     std::vector<TriggerPair> pairs;
     world.FindTriggerPairs(pairs);
     ASSERT_EQ(pairs.size(), 1u);
@@ -196,6 +202,7 @@ TEST_F(PhysicsIds, IdsHandedOutByTheWorldNameWhatIsLiveNow)
     world.RemoveCollider(blade);
     ColliderId newBlade = AddBox(world, {1, 0, 0}, body);
     ASSERT_EQ(newBlade.index, blade.index);
+    EXPECT_FALSE(world.ColliderMovedByStep(blade)) << "the old id reads as nothing";
     world.FindTriggerPairs(pairs);
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs[0].a, newBlade);
@@ -203,6 +210,13 @@ TEST_F(PhysicsIds, IdsHandedOutByTheWorldNameWhatIsLiveNow)
     ASSERT_TRUE(world.SphereCast({1, 5, 0}, 0.1f, Vec3::Down(), 10, ALL_LAYERS, true, hit));
     EXPECT_NE(hit.collider, blade) << "a hit names the collider that is there now";
     EXPECT_TRUE(hit.collider == newBlade || hit.collider == tile);
+
+    // A body that takes the slot of one the last step placed was not placed by it.
+    world.RemoveBody(body);
+    BodyId next = AddKinematic(world, {1, 0, 0});
+    ASSERT_EQ(next.index, body.index);
+    ColliderId onNext = AddBox(world, {1, 0, 0}, next);
+    EXPECT_FALSE(world.ColliderMovedByStep(onNext));
 }
 
 } // namespace
