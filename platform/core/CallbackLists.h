@@ -17,7 +17,7 @@ namespace Platform
 class CallbackLists
 {
 public:
-    // List 3 (the IK pass) is walked by the animator system, which calls OnAnimatorIK per animator.
+    /// The lists the engine walks. List 3 (the IK pass) is kept too, but walked by the animator system.
     static constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_GUI = 4, LIST_POST_RENDER = 5,
                          LIST_FOCUS = 6, LIST_QUIT = 7;
     /// The callback bits that have a list.

@@ -22,15 +22,18 @@ public:
         bool isComponent;
     };
 
+    /// Requests fall due by `clock`'s game time (the engine's clock outlives the queue).
     explicit DestroyQueue(const Clock& clock);
 
     /// Asks for `target` to go `delay` seconds of game time from now (0 or less: at the next clean-up).
     void Add(ObjectId target, bool isComponent, float delay);
+    /// No request waits, due or not.
     bool Empty() const { return m_requests.empty(); }
     /// Moves the requests due by now into `due`, in the order they were made; false when none is due.
     bool TakeDue(std::vector<Request>& due);
     /// Drops the requests whose target is gone (after a scene's objects went at once).
     void DropGone();
+    /// Drops every request (everything was destroyed at once).
     void Clear() { m_requests.clear(); }
 
 private:

@@ -51,6 +51,7 @@ public:
 
     /// The running engine; asserts that there is one.
     static Engine& Current();
+    /// Whether an engine is running (static facades called without one do nothing).
     static bool Exists();
 
     /// Runs one frame whose real length was `realDelta` seconds.
@@ -79,6 +80,7 @@ public:
 
     /// The scene objects and the index of their tags.
     ObjectStore& Objects() { return m_objects; }
+    /// The scene objects, read only.
     const ObjectStore& Objects() const { return m_objects; }
     /// All live objects in creation order (those being destroyed skipped).
     template <class Fn> void ForEachObject(Fn&& fn) const { m_objects.ForEach(std::forward<Fn>(fn)); }
@@ -92,8 +94,9 @@ public:
     /// The subsystems in hook order.
     const std::vector<EngineSystem*>& Systems() const { return m_systems.InOrder(); }
 
-    /// Sends focus changes and the quit notice to every component that listens.
+    /// Sends a focus change to every awake component that listens.
     void SendApplicationFocus(bool hasFocus);
+    /// Sends the quit notice to every awake component that listens (the save store writes).
     void SendApplicationQuit();
 
     /// Watched transforms that changed (the physics system takes them each step).
@@ -101,30 +104,36 @@ public:
 
     /// The scene id new objects go into; the scene manager advances it per load.
     int ActiveSceneId() const { return m_activeSceneId; }
+    /// Sets the scene id the next objects go into.
     void SetActiveSceneId(int id) { m_activeSceneId = id; }
     /// Wakes components of a freshly built hierarchy (scene load, template copy).
     void AwakeHierarchy(GameObject& root);
-    /// While held, new components wait for AwakeHierarchy (the loader fills fields first).
+    /// While held, new components wait for AwakeHierarchy (the loader fills fields first); holds nest.
     void BeginDeferredAwake() { m_waker.Hold(); }
+    /// Ends one BeginDeferredAwake; call AwakeHierarchy on what was built.
     void EndDeferredAwake() { m_waker.Release(); }
     /// A scene switch requested for the end of this frame.
     void RequestSceneSwitch(std::function<void()> switcher);
 
     /// The clocks; Time reads them.
     Clock& GetClock() { return m_clock; }
+    /// The clocks, read only.
     const Clock& GetClock() const { return m_clock; }
 
     /// The components' tasks (coroutines).
     TaskScheduler& Tasks() { return m_tasks; }
+    /// The tasks, read only.
     const TaskScheduler& Tasks() const { return m_tasks; }
     /// The components' delayed calls (Invoke).
     InvokeQueue& Invokes() { return m_invokes; }
 
-    /// Called by Component::SetEnabled and activation changes.
+    /// Component::SetEnabled changed the flag: an enabled, woken component may start now.
     void OnComponentEnabledChanged(Component& c);
+    /// `root` became active in the hierarchy: its components wake, and those awake may start.
     void OnHierarchyActivated(GameObject& root);
     /// Something may have become ready to start (an object became active in the hierarchy).
     void NoteStartable() { m_starts.NoteStartable(); }
+    /// `root` became inactive: the tasks of its subtree end.
     void OnHierarchyDeactivated(GameObject& root);
 
 private:

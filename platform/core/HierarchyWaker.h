@@ -19,7 +19,9 @@ class HierarchyWaker
 public:
     /// Holds new components back from waking; holds nest.
     void Hold() { ++m_held; }
+    /// Ends one Hold.
     void Release() { --m_held; }
+    /// Whether a hold is on: a new component waits for ForEachToWake.
     bool IsHeld() const { return m_held > 0; }
 
     /// Calls `wake` on each component of the active part of `root`'s hierarchy

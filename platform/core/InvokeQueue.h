@@ -20,6 +20,7 @@ struct Clock;
 class InvokeQueue
 {
 public:
+    /// Calls fall due by `clock`'s game time (the engine's clock outlives the queue).
     explicit InvokeQueue(const Clock& clock);
 
     /// Calls `method` of `owner` `delay` seconds of game time from now; refused

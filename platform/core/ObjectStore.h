@@ -18,6 +18,7 @@ namespace Platform
 class ObjectStore
 {
 public:
+    /// The tag of an object that has none; such objects are not indexed.
     static constexpr std::string_view UNTAGGED = "Untagged";
 
     /// Takes a new object: it gets a free slot and the end of the creation order.

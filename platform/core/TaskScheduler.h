@@ -21,7 +21,9 @@ struct Clock;
 class TaskScheduler
 {
 public:
+    /// Waits end by `clock` (the engine's clock outlives the scheduler).
     explicit TaskScheduler(const Clock& clock);
+    /// Destroys the frames of the tasks still held.
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
