@@ -20,8 +20,9 @@ struct Slot
 /// Slots in fixed pages rather than one growing array: a field of tiles adds
 /// tens of thousands of objects, and a doubling array would hold up to as many
 /// unused slots again; a page never moves, so growing copies nothing.
-constexpr uint32_t PAGE_BITS = 10;
-constexpr uint32_t PAGE_SIZE = 1u << PAGE_BITS;
+/// (Not PAGE_SIZE: the browser build's C library defines that as a macro.)
+constexpr uint32_t PAGE_SHIFT = 10;
+constexpr uint32_t SLOTS_PER_PAGE = 1u << PAGE_SHIFT;
 
 struct Table
 {
@@ -30,8 +31,8 @@ struct Table
     uint32_t freeHead = 0;
     uint32_t live = 0;
 
-    Table() { pages.push_back(std::make_unique<Slot[]>(PAGE_SIZE)); }
-    Slot& At(uint32_t index) { return pages[index >> PAGE_BITS][index & (PAGE_SIZE - 1)]; }
+    Table() { pages.push_back(std::make_unique<Slot[]>(SLOTS_PER_PAGE)); }
+    Slot& At(uint32_t index) { return pages[index >> PAGE_SHIFT][index & (SLOTS_PER_PAGE - 1)]; }
 };
 
 // Made on the first registration and never freed (objects may outlive every
@@ -58,8 +59,8 @@ ObjectId ObjectTable::Register(Object* object)
     else
     {
         index = t.size++;
-        if ((index >> PAGE_BITS) >= t.pages.size())
-            t.pages.push_back(std::make_unique<Slot[]>(PAGE_SIZE));
+        if ((index >> PAGE_SHIFT) >= t.pages.size())
+            t.pages.push_back(std::make_unique<Slot[]>(SLOTS_PER_PAGE));
     }
     Slot& slot = t.At(index);
     slot.object = object;
