@@ -27,7 +27,7 @@ public:
 struct OurScene
 {
     PhysicsWorld world;
-    std::vector<int> bodies;
+    std::vector<BodyId> bodies;
     std::vector<TriggerPair> pairs;
     std::vector<std::unique_ptr<Handler>> handlers;
     size_t tileBytes = 0;
@@ -38,7 +38,7 @@ struct OurScene
         handlers.reserve(tiles + 8);
         size_t before = MemoryCounter::LiveBytes();
         TriggerScene::AddTiles(world);
-        std::vector<int> found;
+        std::vector<ColliderId> found;
         world.OverlapSphere({}, 0.1f, ~0u, true, found); // inserts the pending tiles
         tileBytes = MemoryCounter::LiveBytes() - before;
         for (size_t i = 0; i < tiles; ++i)
@@ -49,7 +49,7 @@ struct OurScene
             b.position = TriggerScene::MowerAt(i, 0);
             b.rotation = TriggerScene::MowerHeading(i, 0);
             b.isKinematic = true;
-            int body = world.AddBody(b);
+            BodyId body = world.AddBody(b);
             bodies.push_back(body);
             ColliderDesc blade;
             blade.shape = ColliderShape::Box(TriggerScene::BLADE_SIZE);
@@ -80,8 +80,9 @@ struct OurScene
         world.FindTriggerPairs(pairs);
         for (const TriggerPair& p : pairs)
         {
-            handlers[static_cast<size_t>(p.a)]->OnTriggerStay(p.b);
-            handlers[static_cast<size_t>(p.b)]->OnTriggerStay(p.a);
+            // The tiles and mower parts were added in order to a fresh world: a slot per handler.
+            handlers[p.a.index]->OnTriggerStay(static_cast<int>(p.b.index));
+            handlers[p.b.index]->OnTriggerStay(static_cast<int>(p.a.index));
         }
         return static_cast<int>(pairs.size());
     }
@@ -155,7 +156,7 @@ void BM_AddTiles(benchmark::State& state)
         auto world = std::make_unique<PhysicsWorld>();
         state.ResumeTiming();
         TriggerScene::AddTiles(*world);
-        std::vector<int> found;
+        std::vector<ColliderId> found;
         world->OverlapSphere({50, 0, 50}, 1.0f, ~0u, true, found);
         benchmark::DoNotOptimize(found.data());
         state.PauseTiming();
@@ -172,11 +173,11 @@ void BM_RemoveTiles(benchmark::State& state)
     {
         state.PauseTiming();
         auto world = std::make_unique<PhysicsWorld>();
-        std::vector<int> ids = TriggerScene::AddTiles(*world);
-        std::vector<int> found;
+        std::vector<ColliderId> ids = TriggerScene::AddTiles(*world);
+        std::vector<ColliderId> found;
         world->OverlapSphere({}, 0.1f, ~0u, true, found);
         state.ResumeTiming();
-        for (int id : ids)
+        for (ColliderId id : ids)
             world->RemoveCollider(id);
         state.PauseTiming();
         world.reset();

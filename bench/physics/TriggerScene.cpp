@@ -17,9 +17,9 @@ std::vector<TriggerScene::Tile> TriggerScene::Tiles()
     return tiles;
 }
 
-std::vector<int> TriggerScene::AddTiles(PhysicsWorld& world)
+std::vector<ColliderId> TriggerScene::AddTiles(PhysicsWorld& world)
 {
-    std::vector<int> ids;
+    std::vector<ColliderId> ids;
     for (const Tile& t : Tiles())
     {
         ColliderDesc d;

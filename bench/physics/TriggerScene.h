@@ -23,7 +23,7 @@ struct TriggerScene
     /// Unit tiles one unit apart, each turned by a whole number of degrees.
     static std::vector<Tile> Tiles();
     /// Adds those tiles to a physics world as static trigger boxes on layer 8; their ids.
-    static std::vector<int> AddTiles(Platform::PhysicsWorld& world);
+    static std::vector<Platform::ColliderId> AddTiles(Platform::PhysicsWorld& world);
     /// Where mower `index` is at step `step`.
     static Platform::Vec3 MowerAt(int index, int step);
     static Platform::Quat MowerHeading(int index, int step);

@@ -51,33 +51,33 @@ bool Component::IsActiveAndEnabled() const
 
 TaskHandle Component::StartCoroutine(Task task)
 {
-    return Engine::Current().StartTask(*this, std::move(task));
+    return Engine::Current().Tasks().Start(*this, std::move(task));
 }
 
 void Component::StopCoroutine(TaskHandle& task)
 {
-    Engine::Current().StopTask(task.Id());
+    Engine::Current().Tasks().Stop(task.Id());
     task.Reset();
 }
 
 void Component::StopAllCoroutines()
 {
-    Engine::Current().StopTasksOf(*this);
+    Engine::Current().Tasks().StopOwnedBy(*this);
 }
 
 void Component::Invoke(std::string_view method, float delay)
 {
-    Engine::Current().ScheduleInvoke(*this, std::string(method), delay);
+    Engine::Current().Invokes().Schedule(*this, std::string(method), delay);
 }
 
 void Component::CancelInvoke(std::string_view method)
 {
-    Engine::Current().CancelInvoke(*this, method);
+    Engine::Current().Invokes().Cancel(*this, method);
 }
 
 bool Component::IsInvoking(std::string_view method) const
 {
-    return Engine::Current().IsInvoking(*this, method);
+    return Engine::Current().Invokes().IsPending(*this, method);
 }
 
 } // namespace Platform

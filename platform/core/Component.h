@@ -108,10 +108,15 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class CallbackLists;
+    friend class StartQueue;
+    friend class TaskScheduler;
+    friend class InvokeQueue;
+    friend class HierarchyWaker;
     GameObject* m_gameObject = nullptr;
     const TypeInfo* m_type = nullptr;
     uint32_t m_callbacks = 0;
-    /// Where the engine keeps its places in the per-frame lists, or -1 while it is in none
+    /// Where the callback lists keep its places in them, or -1 while it is in none
     /// (most components never are: a grass tile's five take no room for them).
     int32_t m_listPlaces = -1;
     int m_pendingStartIndex = -1;

@@ -2,7 +2,6 @@
 
 // [SECTION] Engine: lifetime and objects
 // [SECTION] Engine: the frame loop
-// [SECTION] Engine: tasks and delayed calls
 // [SECTION] Engine: destruction and clean-up
 
 #include "platform/core/Assert.h"
@@ -19,11 +18,6 @@ namespace Platform
 namespace
 {
 Engine* s_current = nullptr;
-
-constexpr uint32_t FRAME_LIST_BITS = (1u << FRAME_LIST_COUNT) - 1;
-// List 3 (the IK pass) is walked by the animator system, which calls OnAnimatorIK per animator.
-constexpr int LIST_UPDATE = 0, LIST_FIXED = 1, LIST_LATE = 2, LIST_GUI = 4, LIST_POST_RENDER = 5,
-              LIST_FOCUS = 6, LIST_QUIT = 7;
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -47,7 +41,7 @@ template <class Fn> void Engine::ForEachInSubtree(GameObject& root, bool activeO
     }
 }
 
-Engine::Engine()
+Engine::Engine() : m_tasks(m_clock), m_invokes(m_clock), m_destroys(m_clock)
 {
     PELLORA_ASSERT(!s_current, "only one engine may run at a time");
     s_current = this;
@@ -56,13 +50,8 @@ Engine::Engine()
 Engine::~Engine()
 {
     DestroyAllObjects();
-    for (RunningTask& t : m_tasks)
-        if (t.coroutine)
-            t.coroutine.destroy();
-    m_tasks.clear();
-    m_systemOrder.clear();
-    m_systemBySlot.clear();
-    m_systems.clear();
+    m_tasks.Clear();
+    m_systems.Clear();
     s_current = nullptr;
 }
 
@@ -79,23 +68,8 @@ bool Engine::Exists()
 
 GameObject& Engine::CreateObject(std::string name, size_t components)
 {
-    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
-    GameObject& o = *object;
+    GameObject& o = m_objects.Add(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     o.m_components.reserve(components);
-    if (!m_freeObjectSlots.empty())
-    {
-        o.m_engineIndex = m_freeObjectSlots.back();
-        m_freeObjectSlots.pop_back();
-        m_objects[o.m_engineIndex] = std::move(object);
-    }
-    else
-    {
-        o.m_engineIndex = m_objects.size();
-        m_objects.push_back(std::move(object));
-    }
-    o.m_creationOrder = m_objectsInOrder.size();
-    m_objectsInOrder.push_back(&o);
-    ++m_liveObjects;
     o.m_sceneId = m_activeSceneId;
     o.m_transform = static_cast<Transform*>(&o.Attach(
         std::make_unique<Transform>(), CallbackMaskOf<Transform>(), GameObject::RegisteredType<Transform>()));
@@ -115,209 +89,44 @@ Component& Engine::AttachCopy(GameObject& object, std::unique_ptr<Component> cop
     return object.Attach(std::move(copy), callbacks, type);
 }
 
-void Engine::IndexTag(GameObject& object)
-{
-    if (*object.m_tag == UNTAGGED || object.m_tagSlot >= 0)
-        return;
-    TagList& list = m_tagged[*object.m_tag];
-    object.m_tagSlot = static_cast<int>(list.objects.size());
-    list.objects.push_back(&object);
-}
-
-void Engine::Untag(GameObject& object)
-{
-    if (object.m_tagSlot < 0)
-        return;
-    auto it = m_tagged.find(*object.m_tag);
-    if (it == m_tagged.end())
-        return;
-    TagList& list = it->second;
-    list.objects[static_cast<size_t>(object.m_tagSlot)] = nullptr;
-    object.m_tagSlot = -1;
-    if (++list.holes * 2 > list.objects.size() && list.objects.size() > 32)
-    {
-        size_t out = 0;
-        for (GameObject* o : list.objects)
-            if (o)
-            {
-                o->m_tagSlot = static_cast<int>(out);
-                list.objects[out++] = o;
-            }
-        list.objects.resize(out);
-        list.holes = 0;
-    }
-}
-
-size_t Engine::ObjectCount() const
-{
-    return m_liveObjects;
-}
-
-void Engine::SortSystems()
-{
-    m_systemOrder.clear();
-    for (auto& [type, system] : m_systems)
-        m_systemOrder.push_back(system.get());
-    std::stable_sort(m_systemOrder.begin(), m_systemOrder.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->Order() < b->Order(); });
-}
-
 void Engine::Register(Component& c)
 {
-    if (m_deferAwake > 0)
+    if (m_waker.IsHeld())
         return; // the loader wakes the hierarchy once its fields are filled
     if (!c.GetGameObject().ActiveInHierarchy())
         return; // wakes at first activation
-    c.m_awoken = true;
-    CallbackGuard::Run(c, "Awake", [&] { c.Awake(); });
-    if (!c.m_destroying && !c.m_destroyed)
-        AfterAwake(c);
+    Wake(c);
 }
 
-void Engine::AfterAwake(Component& c)
+void Engine::Wake(Component& c)
 {
+    c.m_awoken = true;
+    CallbackGuard::Run(c, "Awake", [&] { c.Awake(); });
+    if (c.m_destroying || c.m_destroyed)
+        return;
     // Focus and quit reach every awake component, also one whose first frame has not come yet.
-    for (int list : {LIST_FOCUS, LIST_QUIT})
-        AddToList(c, list);
-    AddToPendingStart(c);
+    for (int list : {CallbackLists::LIST_FOCUS, CallbackLists::LIST_QUIT})
+        m_lists.Add(c, list);
+    m_starts.Add(c);
 }
 
 void Engine::AwakeHierarchy(GameObject& root)
 {
     if (!root.ActiveInHierarchy())
         return;
-    // Collect first: Awake may add objects or components. An Awake that
-    // instantiates wakes its copy one level down, so each level keeps its list
-    // (reached by index: a deeper level may move the lists).
-    const size_t depth = m_wakeDepth++;
-    if (m_wakeLists.size() <= depth)
-        m_wakeLists.resize(depth + 1);
-    m_wakeLists[depth].clear();
-    CollectToWake(root, m_wakeLists[depth]);
-    for (size_t i = 0; i < m_wakeLists[depth].size(); ++i)
-    {
-        Component* c = m_wakeLists[depth][i].Get();
-        if (!c || c->m_awoken || !c->GetGameObject().ActiveInHierarchy())
-            continue;
-        c->m_awoken = true;
-        CallbackGuard::Run(*c, "Awake", [&] { c->Awake(); });
-        if (!c->m_destroying && !c->m_destroyed)
-            AfterAwake(*c);
-    }
-    m_wakeLists[depth].clear();
-    --m_wakeDepth;
-}
-
-void Engine::CollectToWake(GameObject& object, std::vector<Handle<Component>>& out)
-{
-    // Pre-order in child order, active objects only.
-    if (!object.m_activeInHierarchy)
-        return;
-    for (auto& c : object.m_components)
-        if (!c->m_awoken && !c->m_destroyed)
-            out.emplace_back(c.get());
-    for (Transform* child : object.m_transform->Children())
-        CollectToWake(child->GetGameObject(), out);
-}
-
-void Engine::AddToPendingStart(Component& c)
-{
-    if (c.m_started || c.m_pendingStartIndex >= 0)
-        return;
-    if ((c.m_callbacks & (CB_START | FRAME_LIST_BITS)) == 0)
-    {
-        c.m_started = true; // nothing to start and nothing to call per frame
-        return;
-    }
-    c.m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
-    m_pendingStart.push_back(&c);
-    m_startsMayRun = true;
-}
-
-void Engine::RemoveFromPendingStart(Component& c)
-{
-    if (c.m_pendingStartIndex < 0)
-        return;
-    m_pendingStart[static_cast<size_t>(c.m_pendingStartIndex)] = nullptr;
-    c.m_pendingStartIndex = -1;
-}
-
-int32_t Engine::ListPlace(const Component& c, int list) const
-{
-    return c.m_listPlaces < 0 ? -1
-                              : m_listPlaces[static_cast<size_t>(c.m_listPlaces)][static_cast<size_t>(list)];
-}
-
-void Engine::SetListPlace(Component& c, int list, int32_t place)
-{
-    if (c.m_listPlaces < 0)
-    {
-        if (place < 0)
-            return;
-        if (!m_freeListPlaces.empty())
-        {
-            c.m_listPlaces = m_freeListPlaces.back();
-            m_freeListPlaces.pop_back();
-        }
-        else
-        {
-            c.m_listPlaces = static_cast<int32_t>(m_listPlaces.size());
-            m_listPlaces.emplace_back();
-        }
-        m_listPlaces[static_cast<size_t>(c.m_listPlaces)].fill(-1);
-    }
-    auto& places = m_listPlaces[static_cast<size_t>(c.m_listPlaces)];
-    places[static_cast<size_t>(list)] = place;
-    if (place < 0 && std::all_of(places.begin(), places.end(), [](int32_t p) { return p < 0; }))
-    {
-        m_freeListPlaces.push_back(c.m_listPlaces);
-        c.m_listPlaces = -1;
-    }
-}
-
-void Engine::AddToList(Component& c, int list)
-{
-    if (!(c.m_callbacks & (1u << list)) || ListPlace(c, list) >= 0)
-        return;
-    SetListPlace(c, list, static_cast<int32_t>(m_lists[list].size()));
-    m_lists[list].push_back(&c);
-}
-
-void Engine::AddToLists(Component& c)
-{
-    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-        AddToList(c, list);
-}
-
-void Engine::RemoveFromLists(Component& c)
-{
-    if (c.m_listPlaces < 0)
-        return;
-    for (int list = 0; list < FRAME_LIST_COUNT; ++list)
-    {
-        const int32_t index = ListPlace(c, list);
-        if (index < 0)
-            continue;
-        // Swap-remove keeps removal O(1); removal happens only at clean-up, never mid-iteration.
-        auto& v = m_lists[list];
-        Component* last = v.back();
-        v[static_cast<size_t>(index)] = last;
-        SetListPlace(*last, list, index);
-        v.pop_back();
-        SetListPlace(c, list, -1);
-    }
+    m_waker.ForEachToWake(root, [this](Component& c) { Wake(c); });
 }
 
 void Engine::OnComponentEnabledChanged(Component& c)
 {
-    m_startsMayRun = true;
+    m_starts.NoteStartable();
     if (c.m_enabled && c.m_awoken && !c.m_started)
-        AddToPendingStart(c);
+        m_starts.Add(c);
 }
 
 void Engine::OnHierarchyActivated(GameObject& root)
 {
-    if (m_deferAwake > 0)
+    if (m_waker.IsHeld())
         return; // the loader wakes everything once the file is complete
     AwakeHierarchy(root);
     ForEachInSubtree(root, true,
@@ -325,7 +134,7 @@ void Engine::OnHierarchyActivated(GameObject& root)
                      {
                          for (auto& c : o.m_components)
                              if (c->m_awoken && !c->m_started && !c->m_destroyed)
-                                 AddToPendingStart(*c);
+                                 m_starts.Add(*c);
                      });
 }
 
@@ -335,45 +144,20 @@ void Engine::OnHierarchyDeactivated(GameObject& root)
                      [&](GameObject& o)
                      {
                          for (auto& c : o.m_components)
-                             StopTasksOf(*c);
+                             m_tasks.StopOwnedBy(*c);
                      });
-}
-
-void Engine::QueueChangedTransform(Transform& t)
-{
-    t.m_queueIndex = static_cast<int>(m_changedTransforms.size());
-    m_changedTransforms.push_back(&t);
-}
-
-std::vector<Transform*> Engine::TakeChangedTransforms()
-{
-    std::vector<Transform*> out;
-    out.reserve(m_changedTransforms.size());
-    for (Transform* t : m_changedTransforms)
-        if (t)
-        {
-            t->m_queued = false;
-            t->m_queueIndex = -1;
-            out.push_back(t);
-        }
-    m_changedTransforms.clear();
-    return out;
 }
 
 void Engine::SendApplicationFocus(bool hasFocus)
 {
-    auto list = m_lists[LIST_FOCUS];
-    for (Component* c : list)
-        if (c && !c->m_destroyed)
-            CallbackGuard::Run(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+    m_lists.CallEvery(CallbackLists::LIST_FOCUS, "OnApplicationFocus",
+                      [&](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationQuit()
 {
-    auto list = m_lists[LIST_QUIT];
-    for (Component* c : list)
-        if (c && !c->m_destroyed)
-            CallbackGuard::Run(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    m_lists.CallEvery(CallbackLists::LIST_QUIT, "OnApplicationQuit",
+                      [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Engine::RequestSceneSwitch(std::function<void()> switcher)
@@ -385,23 +169,6 @@ void Engine::RequestSceneSwitch(std::function<void()> switcher)
 // [SECTION] Engine: the frame loop
 // ---------------------------------------------------------------------------
 
-void Engine::AdvanceClock(float realDelta)
-{
-    Clock& c = m_clock;
-    float unscaled = c.captureFramerate > 0 ? 1.0f / static_cast<float>(c.captureFramerate) : realDelta;
-    if (unscaled < 0.0f)
-        unscaled = 0.0f;
-    c.realtime += realDelta;
-    c.unscaledDeltaTime = unscaled;
-    c.unscaledTime += unscaled;
-    float clamped = std::min(unscaled, c.maximumDeltaTime);
-    c.deltaTime = clamped * c.timeScale;
-    c.time += c.deltaTime;
-    c.smoothDeltaTime =
-        c.frameCount == 0 ? c.deltaTime : c.smoothDeltaTime + (c.deltaTime - c.smoothDeltaTime) * 0.2f;
-    ++c.frameCount;
-}
-
 void Engine::RunFrames(int count, float delta)
 {
     for (int i = 0; i < count; ++i)
@@ -410,348 +177,49 @@ void Engine::RunFrames(int count, float delta)
 
 void Engine::RunFrame(float realDelta)
 {
-    AdvanceClock(realDelta);
-    // Copies: a hook may create a system, which re-sorts the list.
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->BeginFrame();
-    RunPendingStarts();
+    m_clock.AdvanceFrame(realDelta);
+    m_systems.ForEach([](EngineSystem& s) { s.BeginFrame(); });
+    m_starts.Run(m_lists);
     RunPhysicsSteps();
-    RunPendingStarts();
-    CallList(LIST_UPDATE, [](Component& c) { c.Update(); });
-    ResumeFrameTasks();
-    RunDueInvokes();
+    m_starts.Run(m_lists);
+    m_lists.Call(CallbackLists::LIST_UPDATE, [](Component& c) { c.Update(); });
+    m_tasks.ResumeFramePass();
+    m_invokes.RunDue();
     CleanUp();
-    CallList(LIST_LATE, [](Component& c) { c.LateUpdate(); });
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->AfterLateUpdate();
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->Render();
+    m_lists.Call(CallbackLists::LIST_LATE, [](Component& c) { c.LateUpdate(); });
+    m_systems.ForEach([](EngineSystem& s) { s.AfterLateUpdate(); });
+    m_systems.ForEach([](EngineSystem& s) { s.Render(); });
     ++m_clock.renderedFrameCount;
-    CallList(LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
-    CallList(LIST_GUI, [](Component& c) { c.OnGUI(); });
-    ResumeTasksWaiting(WaitKind::EndOfFrame);
+    m_lists.Call(CallbackLists::LIST_POST_RENDER, [](Component& c) { c.OnPostRender(); });
+    m_lists.Call(CallbackLists::LIST_GUI, [](Component& c) { c.OnGUI(); });
+    m_tasks.ResumeWaiting(WaitKind::EndOfFrame);
     CleanUp();
-    if (m_sceneSwitch)
-    {
-        auto switcher = std::move(m_sceneSwitch);
-        m_sceneSwitch = nullptr;
-        switcher();
-    }
+    SwitchSceneIfRequested();
 }
 
-void Engine::RunPendingStarts()
+void Engine::SwitchSceneIfRequested()
 {
-    // Components on inactive objects wait here for good (a closed panel): without
-    // an activation, an enabling or a new component since the last pass, this one
-    // would start nobody and keep the list as it is.
-    if (!m_startsMayRun)
+    if (!m_sceneSwitch)
         return;
-    m_startsMayRun = false;
-    // Start may create components that want starting too: loop until the list is settled.
-    for (int round = 0; round < 8 && !m_pendingStart.empty(); ++round)
-    {
-        std::vector<Component*>& batch = m_startBatch;
-        batch.clear();
-        batch.swap(m_pendingStart);
-        std::vector<Component*>& keep = m_startKeep;
-        keep.clear();
-        for (Component* c : batch)
-        {
-            if (!c)
-                continue;
-            c->m_pendingStartIndex = -1;
-            if (c->m_destroyed || c->m_started)
-                continue;
-            if (!c->IsActiveAndEnabled())
-            {
-                keep.push_back(c); // starts once active and enabled
-                continue;
-            }
-            c->m_started = true;
-            if (c->m_callbacks & CB_START)
-                CallbackGuard::Run(*c, "Start", [&] { c->Start(); });
-            if (!c->m_destroyed)
-                AddToLists(*c);
-        }
-        for (Component* c : keep)
-        {
-            if (c->m_pendingStartIndex >= 0 || c->m_started)
-                continue;
-            c->m_pendingStartIndex = static_cast<int>(m_pendingStart.size());
-            m_pendingStart.push_back(c);
-        }
-        bool anyStartable = false;
-        for (Component* c : m_pendingStart)
-            if (c && c->IsActiveAndEnabled())
-                anyStartable = true;
-        if (!anyStartable)
-            break;
-    }
+    auto switcher = std::move(m_sceneSwitch);
+    m_sceneSwitch = nullptr;
+    switcher();
 }
 
 void Engine::RunPhysicsSteps()
 {
     Clock& c = m_clock;
-    // Steps catch the fixed clock up with the game clock; a tiny tolerance keeps
-    // 50 steps per second of 1/60 s frames from drifting by float rounding.
-    while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7)
+    // Steps catch the fixed clock up with the game clock.
+    while (c.FixedStepDue())
     {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        CallList(LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
-        for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-            s->FixedStep(c.fixedDeltaTime);
-        ResumeTasksWaiting(WaitKind::FixedStep);
+        m_lists.Call(CallbackLists::LIST_FIXED, [](Component& comp) { comp.FixedUpdate(); });
+        m_systems.ForEach([&](EngineSystem& s) { s.FixedStep(c.fixedDeltaTime); });
+        m_tasks.ResumeWaiting(WaitKind::FixedStep);
         c.inFixedStep = false;
         CleanUp();
-        RunPendingStarts();
-    }
-}
-
-void Engine::CallList(int list, void (*call)(Component&))
-{
-    auto& v = m_lists[list];
-    // Index loop: components started during the loop are appended and wait for the next pass.
-    size_t count = v.size();
-    for (size_t i = 0; i < count && i < v.size(); ++i)
-    {
-        Component* c = v[i];
-        if (c->m_destroyed || !c->m_enabled || !c->m_gameObject->m_activeInHierarchy)
-            continue;
-        CallbackGuard::Run(*c, "a callback", [&] { call(*c); });
-    }
-}
-
-// ---------------------------------------------------------------------------
-// [SECTION] Engine: tasks and delayed calls
-// ---------------------------------------------------------------------------
-
-TaskHandle Engine::StartTask(Component& owner, Task task)
-{
-    Task::HandleType h = task.Release();
-    if (!h)
-        return {};
-    if (owner.m_destroyed || !owner.GetGameObject().ActiveInHierarchy())
-    {
-        Log::Warning("a task cannot start on " + std::string(owner.TypeName()) + " of '" + owner.Name() +
-                     "': its object is inactive or destroyed");
-        h.destroy();
-        return {};
-    }
-    uint64_t id = m_nextTaskId++;
-    m_taskIndex[id] = m_tasks.size();
-    m_tasks.push_back({id, Handle<Component>(owner), h});
-    ++owner.m_taskCount;
-    ResumeAt(m_tasks.size() - 1); // the first part runs inside the start call
-    return TaskHandle(id);
-}
-
-bool Engine::IsTaskRunning(uint64_t id) const
-{
-    auto it = m_taskIndex.find(id);
-    if (it == m_taskIndex.end())
-        return false;
-    const RunningTask& t = m_tasks[it->second];
-    return !t.stopped && t.coroutine && !t.coroutine.done();
-}
-
-void Engine::ResumeAt(size_t index)
-{
-    // Copy what we need: resuming may start tasks and grow m_tasks.
-    Task::HandleType h = m_tasks[index].coroutine;
-    uint64_t id = m_tasks[index].id;
-    if (!h || m_tasks[index].stopped)
-        return;
-    m_tasks[index].executing = true;
-    Task::promise_type* previous = m_currentPromise;
-    m_currentPromise = &h.promise();
-    h.promise().wait = WaitKind::None;
-    h.resume();
-    m_currentPromise = previous;
-    size_t at = m_taskIndex[id];
-    RunningTask& t = m_tasks[at];
-    t.executing = false;
-    if (t.stopped || h.done())
-    {
-        if (Component* owner = t.owner.Get())
-            --owner->m_taskCount;
-        h.destroy();
-        t.coroutine = {};
-        t.stopped = true;
-    }
-}
-
-void Engine::StopTask(uint64_t id)
-{
-    auto it = m_taskIndex.find(id);
-    if (it == m_taskIndex.end())
-        return;
-    RunningTask& t = m_tasks[it->second];
-    if (t.stopped || !t.coroutine)
-        return;
-    t.stopped = true;
-    if (!t.executing)
-    {
-        // A suspended frame can go at once; an executing one goes when it yields.
-        if (Component* owner = t.owner.Get())
-            --owner->m_taskCount;
-        t.coroutine.destroy();
-        t.coroutine = {};
-    }
-}
-
-void Engine::StopTasksOf(const Component& owner)
-{
-    if (owner.m_taskCount == 0)
-        return;
-    ObjectId ownerId = owner.Id();
-    for (RunningTask& t : m_tasks)
-        if (!t.stopped && t.owner.Id() == ownerId)
-            StopTask(t.id);
-}
-
-bool Engine::IsDue(const Task::promise_type& p, WaitKind pass) const
-{
-    const Clock& c = m_clock;
-    switch (p.wait)
-    {
-    case WaitKind::NextFrame:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount;
-    case WaitKind::ScaledSeconds:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.time >= p.wakeTime;
-    case WaitKind::RealSeconds:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && c.unscaledTime >= p.wakeTime;
-    case WaitKind::OtherTask:
-        return pass == WaitKind::NextFrame && !IsTaskRunning(p.awaitedTask);
-    case WaitKind::Operation:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount &&
-               (!p.operation || p.operation->IsDone());
-    case WaitKind::Predicate:
-        return pass == WaitKind::NextFrame && p.waitFrame < c.frameCount && (!p.predicate || p.predicate());
-    case WaitKind::EndOfFrame:
-        return pass == WaitKind::EndOfFrame && p.waitTick < m_tick;
-    case WaitKind::FixedStep:
-        return pass == WaitKind::FixedStep && p.waitTick < m_tick;
-    case WaitKind::None:
-        return false;
-    }
-    return false;
-}
-
-void Engine::ResumeFrameTasks()
-{
-    ResumeTasksWaiting(WaitKind::NextFrame);
-    // A task that waited on one that just ended goes on in the same frame.
-    for (int round = 0; round < 4; ++round)
-    {
-        bool any = false;
-        for (size_t i = 0; i < m_tasks.size(); ++i)
-        {
-            RunningTask& t = m_tasks[i];
-            if (!t.stopped && t.coroutine && t.coroutine.promise().wait == WaitKind::OtherTask &&
-                !IsTaskRunning(t.coroutine.promise().awaitedTask))
-            {
-                ResumeAt(i);
-                any = true;
-            }
-        }
-        if (!any)
-            break;
-    }
-    CompactTasks();
-}
-
-void Engine::ResumeTasksWaiting(WaitKind pass)
-{
-    ++m_tick;
-    size_t count = m_tasks.size(); // tasks started during the pass wait for the next one
-    for (size_t i = 0; i < count; ++i)
-    {
-        RunningTask& t = m_tasks[i];
-        if (t.stopped || !t.coroutine)
-            continue;
-        if (!t.owner)
-        {
-            StopTask(t.id);
-            continue;
-        }
-        if (IsDue(t.coroutine.promise(), pass))
-            ResumeAt(i);
-    }
-    if (pass != WaitKind::NextFrame)
-        CompactTasks();
-}
-
-void Engine::CompactTasks()
-{
-    size_t out = 0;
-    for (size_t i = 0; i < m_tasks.size(); ++i)
-    {
-        if (m_tasks[i].stopped && !m_tasks[i].executing)
-        {
-            m_taskIndex.erase(m_tasks[i].id);
-            continue;
-        }
-        if (out != i)
-            m_tasks[out] = m_tasks[i];
-        m_taskIndex[m_tasks[out].id] = out;
-        ++out;
-    }
-    m_tasks.resize(out);
-}
-
-void Engine::ScheduleInvoke(Component& owner, std::string method, float delay)
-{
-    if (!owner.m_type || owner.m_type->invokables.find(method) == owner.m_type->invokables.end())
-    {
-        Log::Error("Invoke: " + std::string(owner.TypeName().empty() ? "this component" : owner.TypeName()) +
-                   " has no invokable method '" + method + "'; list it with Invokable() in its Describe");
-        return;
-    }
-    m_invokes.push({m_clock.time + std::max(0.0f, delay), m_invokeCounter++, Handle<Component>(owner),
-                    std::move(method)});
-}
-
-void Engine::CancelInvoke(const Component& owner, std::string_view method)
-{
-    // The heap cannot drop entries in the middle: rebuild it without them.
-    std::vector<PendingInvoke> kept;
-    while (!m_invokes.empty())
-    {
-        PendingInvoke p = m_invokes.top();
-        m_invokes.pop();
-        if (!(p.owner.Id() == owner.Id() && (method.empty() || p.method == method)))
-            kept.push_back(std::move(p));
-    }
-    for (PendingInvoke& p : kept)
-        m_invokes.push(std::move(p));
-}
-
-bool Engine::IsInvoking(const Component& owner, std::string_view method) const
-{
-    auto copy = m_invokes;
-    while (!copy.empty())
-    {
-        const PendingInvoke& p = copy.top();
-        if (p.owner.Id() == owner.Id() && (method.empty() || p.method == method))
-            return true;
-        copy.pop();
-    }
-    return false;
-}
-
-void Engine::RunDueInvokes()
-{
-    while (!m_invokes.empty() && m_invokes.top().time <= m_clock.time)
-    {
-        PendingInvoke p = m_invokes.top();
-        m_invokes.pop();
-        Component* c = p.owner.Get();
-        if (!c || c->m_destroyed)
-            continue;
-        auto it = c->m_type->invokables.find(p.method);
-        if (it != c->m_type->invokables.end())
-            CallbackGuard::Run(*c, "an invoked method", [&] { it->second(*c); });
+        m_starts.Run(m_lists);
     }
 }
 
@@ -761,7 +229,7 @@ void Engine::RunDueInvokes()
 
 void Engine::Destroy(GameObject& object, float delay)
 {
-    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), object.Id(), false});
+    m_destroys.Add(object.Id(), false, delay);
 }
 
 void Engine::Destroy(Component& component, float delay)
@@ -772,7 +240,7 @@ void Engine::Destroy(Component& component, float delay)
                    "'");
         return;
     }
-    m_pendingDestroy.push_back({m_clock.time + std::max(0.0f, delay), component.Id(), true});
+    m_destroys.Add(component.Id(), true, delay);
 }
 
 void Destroy(GameObject& object, float delay)
@@ -787,21 +255,17 @@ void Destroy(Component& component, float delay)
 void Engine::CleanUp()
 {
     // OnDestroy may request more destruction; keep going until nothing due is left.
-    for (int round = 0; round < 16 && !m_pendingDestroy.empty(); ++round)
+    for (int round = 0; round < 16 && !m_destroys.Empty(); ++round)
     {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (const PendingDestroy& p : m_pendingDestroy)
-            (p.time <= m_clock.time ? due : later).push_back(p);
-        if (due.empty())
+        std::vector<DestroyQueue::Request> due;
+        if (!m_destroys.TakeDue(due))
             break;
-        m_pendingDestroy.swap(later);
-        for (const PendingDestroy& p : due)
+        for (const DestroyQueue::Request& r : due)
         {
-            Object* target = ObjectTable::Find(p.object);
+            Object* target = ObjectTable::Find(r.target);
             if (!target)
                 continue; // already gone, e.g. with its parent
-            if (p.isComponent)
+            if (r.isComponent)
             {
                 if (auto* c = dynamic_cast<Component*>(target); c && !c->m_destroying)
                     DestroyComponentNow(*c);
@@ -810,18 +274,7 @@ void Engine::CleanUp()
                 DestroyNow(*o);
         }
     }
-    // Compact the creation-order list when it is mostly holes.
-    if (m_objectsInOrder.size() > 64 && m_liveObjects * 2 < m_objectsInOrder.size())
-    {
-        size_t out = 0;
-        for (GameObject* o : m_objectsInOrder)
-            if (o)
-            {
-                o->m_creationOrder = out;
-                m_objectsInOrder[out++] = o;
-            }
-        m_objectsInOrder.resize(out);
-    }
+    m_objects.CompactOrder();
 }
 
 void Engine::DestroyComponentNow(Component& c)
@@ -829,9 +282,9 @@ void Engine::DestroyComponentNow(Component& c)
     c.m_destroying = true;
     if (c.m_awoken)
         CallbackGuard::Run(c, "OnDestroy", [&] { c.OnDestroy(); });
-    StopTasksOf(c);
-    RemoveFromLists(c);
-    RemoveFromPendingStart(c);
+    m_tasks.StopOwnedBy(c);
+    m_lists.Remove(c);
+    m_starts.Remove(c);
     c.m_destroyed = true;
     GameObject& o = c.GetGameObject();
     auto it =
@@ -859,9 +312,9 @@ void Engine::DestroyNow(GameObject& root)
     for (GameObject* o : objects)
         for (auto& c : o->m_components)
         {
-            StopTasksOf(*c);
-            RemoveFromLists(*c);
-            RemoveFromPendingStart(*c);
+            m_tasks.StopOwnedBy(*c);
+            m_lists.Remove(*c);
+            m_starts.Remove(*c);
             c->m_destroyed = true;
         }
     if (Transform* parent = root.m_transform->Parent())
@@ -870,54 +323,41 @@ void Engine::DestroyNow(GameObject& root)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), root.m_transform), siblings.end());
         root.m_transform->m_parent = nullptr;
     }
+    // Queued transforms of destroyed objects must not be read any more.
     for (GameObject* o : objects)
-        if (o->m_transform->m_queued)
-        {
-            // Queued transforms of destroyed objects must not be read any more.
-            m_changedTransforms[static_cast<size_t>(o->m_transform->m_queueIndex)] = nullptr;
-            o->m_transform->m_queued = false;
-        }
+        m_changedTransforms.Drop(*o->m_transform);
     for (GameObject* o : objects)
-        Untag(*o);
+        m_objects.Untag(*o);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        GameObject* o = *it;
-        m_objectsInOrder[static_cast<size_t>(o->m_creationOrder)] = nullptr;
-        size_t slot = o->m_engineIndex;
-        m_objects[slot].reset();
-        m_freeObjectSlots.push_back(slot);
-        --m_liveObjects;
-    }
+        m_objects.Remove(**it);
+}
+
+template <class Pick> void Engine::DestroyRoots(Pick&& doomed)
+{
+    // Reverse creation order: tiles and effects go before the managers that count them.
+    std::vector<Handle<GameObject>> roots;
+    m_objects.ForEach(
+        [&](GameObject& o)
+        {
+            if (!o.m_transform->Parent() && doomed(o))
+                roots.emplace_back(&o);
+        });
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (GameObject* o = it->Get(); o && !o->m_destroying)
+            DestroyNow(*o);
 }
 
 void Engine::DestroySceneObjects()
 {
-    for (EngineSystem* s : std::vector<EngineSystem*>(m_systemOrder))
-        s->SceneUnloading(m_activeSceneId);
-    // Reverse creation order: tiles and effects go before the managers that count them.
-    std::vector<Handle<GameObject>> roots;
-    for (GameObject* o : m_objectsInOrder)
-        if (o && !o->m_destroying && !o->IsPersistent() && !o->m_transform->Parent())
-            roots.emplace_back(o);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (GameObject* o = it->Get(); o && !o->m_destroying)
-            DestroyNow(*o);
-    m_pendingDestroy.erase(std::remove_if(m_pendingDestroy.begin(), m_pendingDestroy.end(),
-                                          [](const PendingDestroy& p)
-                                          { return !ObjectTable::Find(p.object); }),
-                           m_pendingDestroy.end());
+    m_systems.ForEach([&](EngineSystem& s) { s.SceneUnloading(m_activeSceneId); });
+    DestroyRoots([](const GameObject& o) { return !o.IsPersistent(); });
+    m_destroys.DropGone();
 }
 
 void Engine::DestroyAllObjects()
 {
-    std::vector<Handle<GameObject>> roots;
-    for (GameObject* o : m_objectsInOrder)
-        if (o && !o->m_destroying && !o->m_transform->Parent())
-            roots.emplace_back(o);
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (GameObject* o = it->Get(); o && !o->m_destroying)
-            DestroyNow(*o);
-    m_pendingDestroy.clear();
+    DestroyRoots([](const GameObject&) { return true; });
+    m_destroys.Clear();
 }
 
 } // namespace Platform

@@ -1,17 +1,24 @@
 #pragma once
-// [SECTION] Engine: object storage, the frame loop, tasks and delayed calls.
+// The engine core: the frame order and the component lifecycle (wake, start,
+// destroy). Each job it coordinates has a class of its own, held here.
+#include "platform/core/CallbackLists.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/DestroyQueue.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Task.h"
+#include "platform/core/HierarchyWaker.h"
+#include "platform/core/InvokeQueue.h"
+#include "platform/core/ObjectStore.h"
+#include "platform/core/StartQueue.h"
+#include "platform/core/SystemRegistry.h"
+#include "platform/core/TaskScheduler.h"
+#include "platform/core/TransformChangeQueue.h"
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -22,6 +29,11 @@ class TypeInfo;
 
 /// The engine core. One instance lives while the game (or a test) runs; the
 /// static facades (Time, GameObject::Find, SceneManager...) talk to Current().
+/// It owns the scene objects (ObjectStore), the callback lists, the start
+/// queue, the tasks (TaskScheduler), the delayed calls (InvokeQueue), the
+/// destruction requests (DestroyQueue) and the subsystems (SystemRegistry), and
+/// moves each component through them: Awake puts it in the start queue, Start
+/// in the callback lists, destruction takes it out of all of them.
 ///
 /// Frame order: BeginFrame systems -> pending Start -> physics steps (each:
 /// FixedUpdate of all -> FixedStep systems (simulate, trigger reports) -> fixed
@@ -39,6 +51,7 @@ public:
 
     /// The running engine; asserts that there is one.
     static Engine& Current();
+    /// Whether an engine is running (static facades called without one do nothing).
     static bool Exists();
 
     /// Runs one frame whose real length was `realDelta` seconds.
@@ -65,246 +78,96 @@ public:
     /// Processes due destruction requests now.
     void CleanUp();
 
-    /// All live objects in creation order (destroyed slots skipped).
-    template <class Fn> void ForEachObject(Fn&& fn) const
-    {
-        for (GameObject* o : m_objectsInOrder)
-            if (o && !o->IsDestroying())
-                fn(*o);
-    }
-    size_t ObjectCount() const;
-    /// Live objects carrying `tag`, in the order they took it (untagged ones: a scan).
-    template <class Fn> void ForEachWithTag(std::string_view tag, Fn&& fn) const
-    {
-        if (tag == UNTAGGED)
-        {
-            ForEachObject(
-                [&](GameObject& o)
-                {
-                    if (o.CompareTag(tag))
-                        fn(o);
-                });
-            return;
-        }
-        auto it = m_tagged.find(std::string(tag));
-        if (it == m_tagged.end())
-            return;
-        for (GameObject* o : it->second.objects)
-            if (o && !o->IsDestroying())
-                fn(*o);
-    }
-    void IndexTag(GameObject& object);
-    void Untag(GameObject& object);
-    static constexpr std::string_view UNTAGGED = "Untagged";
+    /// The scene objects and the index of their tags.
+    ObjectStore& Objects() { return m_objects; }
+    /// The scene objects, read only.
+    const ObjectStore& Objects() const { return m_objects; }
+    /// All live objects in creation order (those being destroyed skipped).
+    template <class Fn> void ForEachObject(Fn&& fn) const { m_objects.ForEach(std::forward<Fn>(fn)); }
+    /// Live scene objects.
+    size_t ObjectCount() const { return m_objects.Count(); }
 
     /// The engine subsystem of type S, created on first use.
-    template <class S> S& GetSystem();
-    template <class S> S* FindSystem() const;
+    template <class S> S& GetSystem() { return m_systems.Get<S>(); }
+    /// The subsystem of type S, or nullptr when nothing has asked for it yet.
+    template <class S> S* FindSystem() const { return m_systems.Find<S>(); }
     /// The subsystems in hook order.
-    const std::vector<EngineSystem*>& Systems() const { return m_systemOrder; }
+    const std::vector<EngineSystem*>& Systems() const { return m_systems.InOrder(); }
 
-    /// Sends focus changes and the quit notice to every component that listens.
+    /// Sends a focus change to every awake component that listens.
     void SendApplicationFocus(bool hasFocus);
+    /// Sends the quit notice to every awake component that listens (the save store writes).
     void SendApplicationQuit();
 
-    /// Transforms that changed since the last call (watched ones only).
-    std::vector<Transform*> TakeChangedTransforms();
+    /// Watched transforms that changed (the physics system takes them each step).
+    TransformChangeQueue& ChangedTransforms() { return m_changedTransforms; }
 
     /// The scene id new objects go into; the scene manager advances it per load.
     int ActiveSceneId() const { return m_activeSceneId; }
+    /// Sets the scene id the next objects go into.
     void SetActiveSceneId(int id) { m_activeSceneId = id; }
     /// Wakes components of a freshly built hierarchy (scene load, template copy).
     void AwakeHierarchy(GameObject& root);
-    /// While held, new components wait for AwakeHierarchy (the loader fills fields first).
-    void BeginDeferredAwake() { ++m_deferAwake; }
-    void EndDeferredAwake() { --m_deferAwake; }
+    /// While held, new components wait for AwakeHierarchy (the loader fills fields first); holds nest.
+    void BeginDeferredAwake() { m_waker.Hold(); }
+    /// Ends one BeginDeferredAwake; call AwakeHierarchy on what was built.
+    void EndDeferredAwake() { m_waker.Release(); }
     /// A scene switch requested for the end of this frame.
     void RequestSceneSwitch(std::function<void()> switcher);
 
-    // -- clock (read through Time) --
-    struct Clock
-    {
-        float deltaTime = 0.0f;
-        float unscaledDeltaTime = 0.0f;
-        float smoothDeltaTime = 0.0f;
-        float timeScale = 1.0f;
-        double time = 0.0;
-        double unscaledTime = 0.0;
-        double realtime = 0.0;
-        double levelLoadTime = 0.0;
-        double fixedTime = 0.0;
-        float fixedDeltaTime = 0.02f;
-        float maximumDeltaTime = 1.0f / 3.0f;
-        uint64_t frameCount = 0;
-        uint64_t renderedFrameCount = 0;
-        int captureFramerate = 0;
-        bool inFixedStep = false;
-    };
+    /// The clocks; Time reads them.
     Clock& GetClock() { return m_clock; }
+    /// The clocks, read only.
     const Clock& GetClock() const { return m_clock; }
 
-    // -- tasks (used by Component and the awaitables) --
-    TaskHandle StartTask(Component& owner, Task task);
-    void StopTask(uint64_t id);
-    void StopTasksOf(const Component& owner);
-    bool IsTaskRunning(uint64_t id) const;
-    /// The task whose body is executing now (awaitables record their wait on it).
-    Task::promise_type* CurrentPromise() { return m_currentPromise; }
-    void ScheduleInvoke(Component& owner, std::string method, float delay);
-    void CancelInvoke(const Component& owner, std::string_view method);
-    bool IsInvoking(const Component& owner, std::string_view method) const;
-    size_t RunningTaskCount() const { return m_tasks.size(); }
-    /// Counts resume passes; waits compare against it so a wait begun inside a pass never ends in it.
-    uint64_t CurrentTick() const { return m_tick; }
+    /// The components' tasks (coroutines).
+    TaskScheduler& Tasks() { return m_tasks; }
+    /// The tasks, read only.
+    const TaskScheduler& Tasks() const { return m_tasks; }
+    /// The components' delayed calls (Invoke).
+    InvokeQueue& Invokes() { return m_invokes; }
 
-    /// Called by Component::SetEnabled and activation changes.
+    /// Component::SetEnabled changed the flag: an enabled, woken component may start now.
     void OnComponentEnabledChanged(Component& c);
+    /// `root` became active in the hierarchy: its components wake, and those awake may start.
     void OnHierarchyActivated(GameObject& root);
     /// Something may have become ready to start (an object became active in the hierarchy).
-    void NoteStartable() { m_startsMayRun = true; }
+    void NoteStartable() { m_starts.NoteStartable(); }
+    /// `root` became inactive: the tasks of its subtree end.
     void OnHierarchyDeactivated(GameObject& root);
-    void QueueChangedTransform(Transform& t);
 
 private:
     friend class GameObject;
-    struct RunningTask
-    {
-        uint64_t id;
-        Handle<Component> owner;
-        Task::HandleType coroutine;
-        bool executing = false;
-        bool stopped = false;
-    };
-    struct PendingInvoke
-    {
-        double time;
-        uint64_t order;
-        Handle<Component> owner;
-        std::string method;
-        bool operator>(const PendingInvoke& o) const
-        {
-            return time != o.time ? time > o.time : order > o.order;
-        }
-    };
-    struct PendingDestroy
-    {
-        double time;
-        ObjectId object;
-        bool isComponent;
-    };
 
-    void AdvanceClock(float realDelta);
-    void RunPendingStarts();
     void RunPhysicsSteps();
-    void CallList(int list, void (*call)(Component&));
-    void ResumeFrameTasks();
-    void ResumeTasksWaiting(WaitKind kind);
-    bool IsDue(const Task::promise_type& p, WaitKind pass) const;
-    void ResumeAt(size_t index);
-    void CompactTasks();
-    void RunDueInvokes();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
+    /// A component just attached: it wakes now unless held back or on an inactive object.
     void Register(Component& c);
-    void Unregister(Component& c);
-    void AfterAwake(Component& c);
-    void AddToPendingStart(Component& c);
-    void RemoveFromPendingStart(Component& c);
-    void AddToLists(Component& c);
-    void RemoveFromLists(Component& c);
-    void AddToList(Component& c, int list);
-    int32_t ListPlace(const Component& c, int list) const;
-    void SetListPlace(Component& c, int list, int32_t place);
-    void WakeSubtree(GameObject& object);
-    void CollectToWake(GameObject& object, std::vector<Handle<Component>>& out);
-    void SortSystems();
+    /// Awake, then the focus and quit lists and the start queue.
+    void Wake(Component& c);
+    void SwitchSceneIfRequested();
+    /// Destroys now, last created first, every root object that `doomed` picks.
+    template <class Pick> void DestroyRoots(Pick&& doomed);
     template <class Fn> static void ForEachInSubtree(GameObject& root, bool activeOnly, Fn&& fn);
 
     Clock m_clock;
-    std::vector<std::unique_ptr<GameObject>> m_objects; ///< owners; index = GameObject::m_engineIndex
-    std::vector<size_t> m_freeObjectSlots;
-    std::vector<GameObject*> m_objectsInOrder; ///< creation order, nulls compacted at clean-up
-    uint64_t m_creationCounter = 0;
-    size_t m_liveObjects = 0;
+    ObjectStore m_objects;
     int m_activeSceneId = 0;
 
-    std::vector<Component*> m_lists[FRAME_LIST_COUNT];
-    /// Each listed component's place in every list (-1: not in it), by Component::m_listPlaces.
-    std::vector<std::array<int32_t, FRAME_LIST_COUNT>> m_listPlaces;
-    std::vector<int32_t> m_freeListPlaces;
-    std::vector<Component*> m_pendingStart;
-    std::vector<Component*> m_startBatch; ///< scratch of RunPendingStarts
-    std::vector<Component*> m_startKeep;
-    /// False while every pending component is known to wait for activation: the pass is skipped.
-    bool m_startsMayRun = true;
+    CallbackLists m_lists;
+    StartQueue m_starts;
 
-    std::vector<RunningTask> m_tasks;
-    uint64_t m_nextTaskId = 1;
-    uint64_t m_tick = 0;
-    std::unordered_map<uint64_t, size_t> m_taskIndex;
-    int m_deferAwake = 0;
-    Task::promise_type* m_currentPromise = nullptr;
-    std::priority_queue<PendingInvoke, std::vector<PendingInvoke>, std::greater<>> m_invokes;
-    uint64_t m_invokeCounter = 0;
+    TaskScheduler m_tasks;
+    InvokeQueue m_invokes;
 
-    /// What AwakeHierarchy wakes, one list per nesting level (an Awake may instantiate), kept for reuse.
-    std::vector<std::vector<Handle<Component>>> m_wakeLists;
-    size_t m_wakeDepth = 0;
-    std::vector<PendingDestroy> m_pendingDestroy;
-    std::vector<Transform*> m_changedTransforms;
+    HierarchyWaker m_waker;
+    DestroyQueue m_destroys;
+    TransformChangeQueue m_changedTransforms;
     std::function<void()> m_sceneSwitch;
 
-    struct TagList
-    {
-        std::vector<GameObject*> objects; ///< nulls where objects left, compacted when mostly holes
-        size_t holes = 0;
-    };
-    std::unordered_map<std::string, TagList> m_tagged;
-
-    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> m_systems;
-    std::vector<EngineSystem*> m_systemOrder;
-    std::vector<EngineSystem*> m_systemBySlot; ///< index: SystemSlot<S>(); filled as systems are asked for
-    template <class S> static size_t SystemSlot();
-    inline static size_t s_systemSlots = 0;
+    SystemRegistry m_systems;
 };
-
-template <class S> size_t Engine::SystemSlot()
-{
-    static const size_t slot = s_systemSlots++;
-    return slot;
-}
-
-template <class S> S& Engine::GetSystem()
-{
-    // Hot paths ask for their system many times a step: a slot per class, not a hashed lookup.
-    const size_t slot = SystemSlot<S>();
-    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
-        return static_cast<S&>(*m_systemBySlot[slot]);
-    auto it = m_systems.find(typeid(S));
-    S* found = nullptr;
-    if (it != m_systems.end())
-        found = static_cast<S*>(it->second.get());
-    else
-    {
-        auto system = std::make_unique<S>();
-        found = system.get();
-        m_systems.emplace(typeid(S), std::move(system));
-        SortSystems();
-    }
-    if (m_systemBySlot.size() <= slot)
-        m_systemBySlot.resize(slot + 1, nullptr);
-    m_systemBySlot[slot] = found;
-    return *found;
-}
-
-template <class S> S* Engine::FindSystem() const
-{
-    const size_t slot = SystemSlot<S>();
-    if (slot < m_systemBySlot.size() && m_systemBySlot[slot])
-        return static_cast<S*>(m_systemBySlot[slot]);
-    auto it = m_systems.find(typeid(S));
-    return it == m_systems.end() ? nullptr : static_cast<S*>(it->second.get());
-}
 
 /// Shorthand for Engine::Current().Destroy.
 void Destroy(GameObject& object, float delay = 0.0f);

@@ -10,7 +10,7 @@
 namespace Platform
 {
 
-GameObject::GameObject(std::string name) : m_name(std::move(name)), m_tag(&InternTag(Engine::UNTAGGED))
+GameObject::GameObject(std::string name) : m_name(std::move(name)), m_tag(&InternTag(ObjectStore::UNTAGGED))
 {
 }
 
@@ -32,10 +32,10 @@ void GameObject::SetTag(std::string tag)
     if (tag == *m_tag)
         return;
     if (Engine::Exists())
-        Engine::Current().Untag(*this);
+        Engine::Current().Objects().Untag(*this);
     m_tag = &InternTag(tag);
     if (Engine::Exists())
-        Engine::Current().IndexTag(*this);
+        Engine::Current().Objects().IndexTag(*this);
 }
 
 void GameObject::SetLayer(int layer)
@@ -179,12 +179,12 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     if (!Engine::Exists())
         return out;
-    Engine::Current().ForEachWithTag(tag,
-                                     [&](GameObject& o)
-                                     {
-                                         if (o.ActiveInHierarchy())
-                                             out.push_back(&o);
-                                     });
+    Engine::Current().Objects().ForEachWithTag(tag,
+                                               [&](GameObject& o)
+                                               {
+                                                   if (o.ActiveInHierarchy())
+                                                       out.push_back(&o);
+                                               });
     return out;
 }
 

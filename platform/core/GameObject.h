@@ -72,6 +72,8 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectStore;
+    friend class HierarchyWaker;
     friend class Transform;
     explicit GameObject(std::string name);
     Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, const TypeInfo* type);
@@ -93,7 +95,7 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
     int m_sceneId = 0;
-    int m_tagSlot = -1; ///< place in the engine's list of objects with this tag
+    int m_tagSlot = -1; ///< place in the object store's list of objects with this tag
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;

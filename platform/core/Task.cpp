@@ -39,7 +39,7 @@ Task::HandleType Task::Release()
 
 bool TaskHandle::IsRunning() const
 {
-    return m_id != 0 && Engine::Exists() && Engine::Current().IsTaskRunning(m_id);
+    return m_id != 0 && Engine::Exists() && Engine::Current().Tasks().IsRunning(m_id);
 }
 
 namespace
@@ -50,7 +50,7 @@ void Record(Task::HandleType h, WaitKind kind)
     p.wait = kind;
     Engine& engine = Engine::Current();
     p.waitFrame = engine.GetClock().frameCount;
-    p.waitTick = engine.CurrentTick();
+    p.waitTick = engine.Tasks().CurrentTick();
 }
 } // namespace
 

@@ -7,7 +7,7 @@ namespace Platform
 
 namespace
 {
-Engine::Clock& C()
+Clock& C()
 {
     return Engine::Current().GetClock();
 }

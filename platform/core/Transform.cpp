@@ -13,7 +13,7 @@ void Transform::MarkChanged()
     if (m_watched && !m_queued && Engine::Exists())
     {
         m_queued = true;
-        Engine::Current().QueueChangedTransform(*this);
+        Engine::Current().ChangedTransforms().Queue(*this);
     }
     for (Transform* child : m_children)
         child->MarkChanged();

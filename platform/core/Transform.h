@@ -76,12 +76,13 @@ public:
     bool HasChanged() const { return m_hasChanged; }
     void ClearChanged() { m_hasChanged = false; }
     /// Engine systems that mirror transforms (physics) ask to be told of changes:
-    /// a watched transform is queued in Engine::ChangedTransforms() once per change.
+    /// a watched transform is queued in Engine::ChangedTransforms() once until taken.
     void SetWatched(bool watched) { m_watched = watched; }
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class TransformChangeQueue;
     void MarkChanged();
 
     Vec3 m_localPosition;

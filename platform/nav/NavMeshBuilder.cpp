@@ -77,18 +77,47 @@ bool NavMeshBuilder::SameGeometry(const NavMeshBuilder& other) const
     return m_verts == other.m_verts && m_tris == other.m_tris && m_walkable == other.m_walkable;
 }
 
-std::vector<unsigned char> NavMeshBuilder::BuildTileData(const NavMeshSettings& s, std::string& error) const
+namespace
 {
-    if (m_tris.empty())
+
+/// What each Recast stage makes, freed together whatever stage a build stops at.
+struct RecastStages
+{
+    rcHeightfield* heightfield = nullptr;
+    rcCompactHeightfield* compact = nullptr;
+    rcContourSet* contours = nullptr;
+    rcPolyMesh* polygons = nullptr;
+    rcPolyMeshDetail* detail = nullptr;
+
+    RecastStages() = default;
+    RecastStages(const RecastStages&) = delete;
+    RecastStages& operator=(const RecastStages&) = delete;
+    ~RecastStages()
     {
-        error = "no walkable ground: add static colliders under a NavMeshSurface";
-        return {};
+        rcFreeHeightField(heightfield);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(polygons);
+        rcFreePolyMeshDetail(detail);
     }
-    const int nv = static_cast<int>(m_verts.size() / 3);
-    const int nt = static_cast<int>(m_tris.size() / 3);
+};
+
+/// The collected triangles as Recast reads them.
+struct Triangles
+{
+    const std::vector<float>& verts;
+    const std::vector<int>& tris;
+    const std::vector<unsigned char>& walkable;
+    int VertexCount() const { return static_cast<int>(verts.size() / 3); }
+    int TriangleCount() const { return static_cast<int>(tris.size() / 3); }
+};
+
+/// The voxel grid over the geometry's bounds and the agent's sizes in cells.
+rcConfig GridFor(const Triangles& t, const NavMeshSettings& s)
+{
     float bmin[3];
     float bmax[3];
-    rcCalcBounds(m_verts.data(), nv, bmin, bmax);
+    rcCalcBounds(t.verts.data(), t.VertexCount(), bmin, bmax);
 
     rcConfig cfg{};
     // Keep the grid near 1000 cells a side: a 300-unit field still builds in a blink.
@@ -110,107 +139,98 @@ std::vector<unsigned char> NavMeshBuilder::BuildTileData(const NavMeshSettings& 
     rcVcopy(cfg.bmax, bmax);
     cfg.bmax[1] += s.agentHeight; // room above the highest top
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    return cfg;
+}
 
-    rcContext ctx(false);
-    struct Freer
-    {
-        rcHeightfield* hf = nullptr;
-        rcCompactHeightfield* chf = nullptr;
-        rcContourSet* cset = nullptr;
-        rcPolyMesh* pmesh = nullptr;
-        rcPolyMeshDetail* dmesh = nullptr;
-        ~Freer()
-        {
-            rcFreeHeightField(hf);
-            rcFreeCompactHeightfield(chf);
-            rcFreeContourSet(cset);
-            rcFreePolyMesh(pmesh);
-            rcFreePolyMeshDetail(dmesh);
-        }
-    } r;
-
-    r.hf = rcAllocHeightfield();
-    if (!r.hf || !rcCreateHeightfield(&ctx, *r.hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+/// Voxelises the triangles into a height field of the spans an agent can stand on.
+bool Rasterise(rcContext& ctx, const rcConfig& cfg, const Triangles& t, RecastStages& r, std::string& error)
+{
+    r.heightfield = rcAllocHeightfield();
+    if (!r.heightfield ||
+        !rcCreateHeightfield(&ctx, *r.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     {
         error = "could not allocate the height field";
-        return {};
+        return false;
     }
     // Ground triangles are walkable where they are flat enough; obstacles never.
-    std::vector<unsigned char> areas(static_cast<size_t>(nt), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, m_verts.data(), nv, m_tris.data(), nt,
-                            areas.data());
+    std::vector<unsigned char> areas(static_cast<size_t>(t.TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, t.verts.data(), t.VertexCount(), t.tris.data(),
+                            t.TriangleCount(), areas.data());
     for (size_t i = 0; i < areas.size(); ++i)
-        if (!m_walkable[i])
+        if (!t.walkable[i])
             areas[i] = RC_NULL_AREA;
-    if (!rcRasterizeTriangles(&ctx, m_verts.data(), nv, m_tris.data(), areas.data(), nt, *r.hf,
-                              cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, t.verts.data(), t.VertexCount(), t.tris.data(), areas.data(),
+                              t.TriangleCount(), *r.heightfield, cfg.walkableClimb))
     {
         error = "could not rasterise the ground";
-        return {};
+        return false;
     }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.hf);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.hf);
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.heightfield);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.heightfield);
+    return true;
+}
 
-    r.chf = rcAllocCompactHeightfield();
-    if (!r.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.hf, *r.chf) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf) || !rcBuildDistanceField(&ctx, *r.chf) ||
-        !rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+/// From the height field to regions, their contours, polygons and the height detail.
+bool BuildPolygons(rcContext& ctx, const rcConfig& cfg, RecastStages& r, std::string& error)
+{
+    r.compact = rcAllocCompactHeightfield();
+    if (!r.compact ||
+        !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.heightfield, *r.compact) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.compact) ||
+        !rcBuildDistanceField(&ctx, *r.compact) ||
+        !rcBuildRegions(&ctx, *r.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
     {
         error = "could not build the walkable regions";
-        return {};
+        return false;
     }
-    r.cset = rcAllocContourSet();
-    if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset))
+    r.contours = rcAllocContourSet();
+    if (!r.contours ||
+        !rcBuildContours(&ctx, *r.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.contours))
     {
         error = "could not trace the region contours";
-        return {};
+        return false;
     }
-    r.pmesh = rcAllocPolyMesh();
-    if (!r.pmesh || !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh))
+    r.polygons = rcAllocPolyMesh();
+    if (!r.polygons || !rcBuildPolyMesh(&ctx, *r.contours, cfg.maxVertsPerPoly, *r.polygons))
     {
         error = "could not build the polygons";
-        return {};
+        return false;
     }
-    r.dmesh = rcAllocPolyMeshDetail();
-    if (!r.dmesh || !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist,
-                                           cfg.detailSampleMaxError, *r.dmesh))
+    r.detail = rcAllocPolyMeshDetail();
+    if (!r.detail || !rcBuildPolyMeshDetail(&ctx, *r.polygons, *r.compact, cfg.detailSampleDist,
+                                            cfg.detailSampleMaxError, *r.detail))
     {
         error = "could not build the height detail";
-        return {};
+        return false;
     }
-    // A walkable top lies inside the voxel below the span's top, so the polygons
-    // come out one cell height above the ground, and the detail mesh one more.
-    // Lower both so that agents stand on the colliders' tops.
-    for (int i = 0; i < r.dmesh->nverts; ++i)
-        r.dmesh->verts[i * 3 + 1] -= 2.0f * cfg.ch;
-    if (r.pmesh->npolys == 0)
-    {
-        error = "the ground has no walkable area for an agent of radius " + std::to_string(s.agentRadius);
-        return {};
-    }
-    // Detour's default filter rejects polygons without flags: every walkable one gets flag 1.
-    for (int i = 0; i < r.pmesh->npolys; ++i)
-        r.pmesh->flags[i] = r.pmesh->areas[i] != RC_NULL_AREA ? 1 : 0;
+    return true;
+}
 
+/// Packs the polygons and their detail into one Detour tile; empty on failure.
+std::vector<unsigned char> PackTile(const rcConfig& cfg, const NavMeshSettings& s, const RecastStages& r,
+                                    std::string& error)
+{
+    const rcPolyMesh& pmesh = *r.polygons;
+    const rcPolyMeshDetail& dmesh = *r.detail;
     dtNavMeshCreateParams params{};
-    params.verts = r.pmesh->verts;
-    params.vertCount = r.pmesh->nverts;
-    params.polys = r.pmesh->polys;
-    params.polyAreas = r.pmesh->areas;
-    params.polyFlags = r.pmesh->flags;
-    params.polyCount = r.pmesh->npolys;
-    params.nvp = r.pmesh->nvp;
-    params.detailMeshes = r.dmesh->meshes;
-    params.detailVerts = r.dmesh->verts;
-    params.detailVertsCount = r.dmesh->nverts;
-    params.detailTris = r.dmesh->tris;
-    params.detailTriCount = r.dmesh->ntris;
+    params.verts = pmesh.verts;
+    params.vertCount = pmesh.nverts;
+    params.polys = pmesh.polys;
+    params.polyAreas = pmesh.areas;
+    params.polyFlags = pmesh.flags;
+    params.polyCount = pmesh.npolys;
+    params.nvp = pmesh.nvp;
+    params.detailMeshes = dmesh.meshes;
+    params.detailVerts = dmesh.verts;
+    params.detailVertsCount = dmesh.nverts;
+    params.detailTris = dmesh.tris;
+    params.detailTriCount = dmesh.ntris;
     params.walkableHeight = s.agentHeight;
     params.walkableRadius = s.agentRadius;
     params.walkableClimb = s.maxClimb;
-    rcVcopy(params.bmin, r.pmesh->bmin);
-    rcVcopy(params.bmax, r.pmesh->bmax);
+    rcVcopy(params.bmin, pmesh.bmin);
+    rcVcopy(params.bmax, pmesh.bmax);
     params.bmin[1] -= cfg.ch; // polygon heights count from here
     params.cs = cfg.cs;
     params.ch = cfg.ch;
@@ -225,6 +245,37 @@ std::vector<unsigned char> NavMeshBuilder::BuildTileData(const NavMeshSettings& 
     std::vector<unsigned char> tile(data, data + size);
     dtFree(data);
     return tile;
+}
+
+} // namespace
+
+std::vector<unsigned char> NavMeshBuilder::BuildTileData(const NavMeshSettings& s, std::string& error) const
+{
+    if (m_tris.empty())
+    {
+        error = "no walkable ground: add static colliders under a NavMeshSurface";
+        return {};
+    }
+    const Triangles triangles{m_verts, m_tris, m_walkable};
+    const rcConfig cfg = GridFor(triangles, s);
+    rcContext ctx(false);
+    RecastStages r;
+    if (!Rasterise(ctx, cfg, triangles, r, error) || !BuildPolygons(ctx, cfg, r, error))
+        return {};
+    // A walkable top lies inside the voxel below the span's top, so the polygons
+    // come out one cell height above the ground, and the detail mesh one more.
+    // Lower both so that agents stand on the colliders' tops.
+    for (int i = 0; i < r.detail->nverts; ++i)
+        r.detail->verts[i * 3 + 1] -= 2.0f * cfg.ch;
+    if (r.polygons->npolys == 0)
+    {
+        error = "the ground has no walkable area for an agent of radius " + std::to_string(s.agentRadius);
+        return {};
+    }
+    // Detour's default filter rejects polygons without flags: every walkable one gets flag 1.
+    for (int i = 0; i < r.polygons->npolys; ++i)
+        r.polygons->flags[i] = r.polygons->areas[i] != RC_NULL_AREA ? 1 : 0;
+    return PackTile(cfg, s, r, error);
 }
 
 } // namespace Platform

@@ -76,9 +76,9 @@ bool NavigationSystem::Build()
                 return;
             for (Collider* c : o.GetComponents<Collider>())
             {
-                int id = c->WorldId();
+                ColliderId id = c->WorldId();
                 // Only what stands still counts: triggers and colliders of bodies are left out.
-                if (id < 0 || c->IsTrigger() || !c->Enabled() || world.ColliderBody(id) >= 0)
+                if (!c->InWorld() || c->IsTrigger() || !c->Enabled() || !world.ColliderBody(id).IsNull())
                     continue;
                 const WorldShape& s = world.ColliderWorldShape(id);
                 Vec3 half = s.half;

@@ -28,14 +28,14 @@ void Collider::OnDestroy()
 void Collider::SetIsTrigger(bool isTrigger)
 {
     m_isTrigger = isTrigger;
-    if (m_worldId >= 0)
+    if (InWorld())
         PhysicsSystem::Get().World().SetColliderTrigger(m_worldId, isTrigger);
 }
 
 void Collider::OnEnabledChanged()
 {
     m_enabled = Enabled();
-    if (m_worldId >= 0)
+    if (InWorld())
         PhysicsSystem::Get().World().SetColliderEnabled(m_worldId,
                                                         m_enabled && GetGameObject().ActiveInHierarchy());
 }
@@ -48,23 +48,23 @@ void Collider::SetCenter(Vec3 center)
 
 void Collider::ShapeChanged()
 {
-    if (m_worldId >= 0)
+    if (InWorld())
         PhysicsSystem::Get().World().SetColliderShape(m_worldId, Shape());
 }
 
 Rigidbody* Collider::AttachedRigidbody() const
 {
-    if (m_worldId < 0)
+    if (!InWorld())
         return nullptr;
     PhysicsSystem& physics = PhysicsSystem::Get();
     physics.SyncTransforms();
-    int body = physics.World().ColliderBody(m_worldId);
-    return body >= 0 ? static_cast<Rigidbody*>(physics.World().BodyUser(body)) : nullptr;
+    BodyId body = physics.World().ColliderBody(m_worldId);
+    return body.IsNull() ? nullptr : static_cast<Rigidbody*>(physics.World().BodyUser(body));
 }
 
 Bounds Collider::GetBounds() const
 {
-    if (m_worldId < 0)
+    if (!InWorld())
     {
         Vec3 p = GetTransform().TransformPoint(m_center);
         return {p, {}};
@@ -76,7 +76,7 @@ Bounds Collider::GetBounds() const
 
 Vec3 Collider::ClosestPoint(Vec3 position) const
 {
-    if (m_worldId < 0)
+    if (!InWorld())
         return position;
     PhysicsSystem& physics = PhysicsSystem::Get();
     physics.SyncTransforms();

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/PhysicsId.h"
 
 namespace Platform
 {
@@ -41,9 +42,11 @@ protected:
     void OnEnabledChanged() override;
 
 public:
-    /// The id in the physics world while registered, else -1 (engine internals).
-    int WorldId() const { return m_worldId; }
-    void SetWorldId(int id) { m_worldId = id; }
+    /// The id in the physics world while registered, else null (engine internals).
+    ColliderId WorldId() const { return m_worldId; }
+    void SetWorldId(ColliderId id) { m_worldId = id; }
+    /// Whether the collider is registered in the physics world.
+    bool InWorld() const { return !m_worldId.IsNull(); }
 
     static void Describe(TypeBuilder<Collider>& t);
 
@@ -56,7 +59,7 @@ protected:
     Vec3 m_center;
 
 private:
-    int m_worldId = -1;
+    ColliderId m_worldId;
 };
 
 } // namespace Platform

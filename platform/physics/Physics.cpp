@@ -64,11 +64,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vec3 position, float radius, uint3
 {
     PhysicsSystem& physics = PhysicsSystem::Get();
     physics.SyncTransforms();
-    std::vector<int> ids;
+    std::vector<ColliderId> ids;
     physics.World().OverlapSphere(position, radius, layerMask, IncludeTriggers(physics, triggers), ids);
     std::vector<Collider*> out;
     out.reserve(ids.size());
-    for (int id : ids)
+    for (ColliderId id : ids)
         out.push_back(physics.ColliderOf(id));
     return out;
 }

@@ -27,18 +27,18 @@ void PhysicsSystem::FixedStep(float step)
 // Registration
 // ---------------------------------------------------------------------------
 
-int PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except) const
+BodyId PhysicsSystem::NearestBody(const Collider& collider, const Rigidbody* except) const
 {
     for (const GameObject* o = &collider.GetGameObject(); o; o = o->ParentObject())
         for (const auto& c : o->Components())
-            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->WorldId() >= 0)
+            if (const Rigidbody* body = c->AsRigidbody(); body && body != except && body->InWorld())
                 return body->WorldId();
-    return -1;
+    return {};
 }
 
 void PhysicsSystem::AddCollider(Collider& collider)
 {
-    if (collider.WorldId() >= 0)
+    if (collider.InWorld())
         return;
     GameObject& o = collider.GetGameObject();
     Transform& t = o.GetTransform();
@@ -58,15 +58,15 @@ void PhysicsSystem::AddCollider(Collider& collider)
 
 void PhysicsSystem::RemoveCollider(Collider& collider)
 {
-    if (collider.WorldId() < 0)
+    if (!collider.InWorld())
         return;
     m_world.RemoveCollider(collider.WorldId());
-    collider.SetWorldId(-1);
+    collider.SetWorldId({});
 }
 
 void PhysicsSystem::AddBody(Rigidbody& body)
 {
-    if (body.WorldId() >= 0)
+    if (body.InWorld())
         return;
     GameObject& o = body.GetGameObject();
     Transform& t = o.GetTransform();
@@ -81,25 +81,24 @@ void PhysicsSystem::AddBody(Rigidbody& body)
     d.freezeRotation = body.FreezeRotation();
     d.enabled = o.ActiveInHierarchy();
     d.user = &body;
-    int id = m_world.AddBody(d);
+    BodyId id = m_world.AddBody(d);
     body.SetWorldId(id);
     // Colliders that woke before their body (further down, or earlier on the object) join it now.
     for (Collider* c : o.GetComponentsInChildren<Collider>(true))
-        if (c->WorldId() >= 0 && m_world.ColliderBody(c->WorldId()) != id && NearestBody(*c) == id)
+        if (c->InWorld() && m_world.ColliderBody(c->WorldId()) != id && NearestBody(*c) == id)
             m_world.SetColliderBody(c->WorldId(), id);
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& body)
 {
-    int id = body.WorldId();
-    if (id < 0)
+    BodyId id = body.WorldId();
+    if (id.IsNull())
         return;
     // Colliders pass to the next body up, or become static where they are.
-    std::vector<int> colliders = m_world.BodyColliders(id);
-    for (int c : colliders)
+    for (ColliderId c : m_world.BodyColliders(id))
         m_world.SetColliderBody(c, NearestBody(*ColliderOf(c), &body));
     m_world.RemoveBody(id);
-    body.SetWorldId(-1);
+    body.SetWorldId({});
 }
 
 // ---------------------------------------------------------------------------
@@ -108,42 +107,44 @@ void PhysicsSystem::RemoveBody(Rigidbody& body)
 
 void PhysicsSystem::SyncTransforms()
 {
-    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
+    std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
     if (changed.empty())
         return;
     // Bodies first: a collider's pose on its body is taken relative to the body's new pose.
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
+            if (Rigidbody* body = c->AsRigidbody(); body && body->InWorld())
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Collider* collider = c->AsCollider(); collider && collider->WorldId() >= 0)
+            if (Collider* collider = c->AsCollider(); collider && collider->InWorld())
                 SyncCollider(*collider);
 }
 
 void PhysicsSystem::SyncBody(Rigidbody& body)
 {
-    int id = body.WorldId();
+    BodyId id = body.WorldId();
     GameObject& o = body.GetGameObject();
     m_world.SetBodyEnabled(id, o.ActiveInHierarchy());
     Transform& t = o.GetTransform();
     Vec3 p = t.Position();
     Quat q = t.Rotation();
+    Vec3 worldPosition;
+    Quat worldRotation;
+    m_world.BodyPose(id, worldPosition, worldRotation);
     // The write-back of the last step comes round again as a change: only a real move teleports.
-    if ((p - m_world.BodyPosition(id)).SqrLength() > 1e-10f ||
-        std::fabs(Quat::Dot(q, m_world.BodyRotation(id))) < 1.0f - 1e-7f)
+    if ((p - worldPosition).SqrLength() > 1e-10f || std::fabs(Quat::Dot(q, worldRotation)) < 1.0f - 1e-7f)
         m_world.SetBodyPose(id, p, q);
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider)
 {
-    int id = collider.WorldId();
+    ColliderId id = collider.WorldId();
     GameObject& o = collider.GetGameObject();
     Transform& t = o.GetTransform();
     m_world.SetColliderLayer(id, o.Layer());
     m_world.SetColliderEnabled(id, collider.Enabled() && o.ActiveInHierarchy());
-    int body = NearestBody(collider);
+    BodyId body = NearestBody(collider);
     if (body != m_world.ColliderBody(id))
         m_world.SetColliderBody(id, body);
     m_world.SetColliderPose(id, t.Position(), t.Rotation(), t.LossyScale());
@@ -151,13 +152,16 @@ void PhysicsSystem::SyncCollider(Collider& collider)
 
 void PhysicsSystem::WriteBack()
 {
-    const std::vector<int>& moved = m_world.MovedBodies();
+    const std::vector<BodyId>& moved = m_world.MovedBodies();
     if (moved.empty())
         return;
-    for (int id : moved)
+    for (BodyId id : moved)
     {
         auto* body = static_cast<Rigidbody*>(m_world.BodyUser(id));
-        body->GetTransform().SetPositionAndRotation(m_world.BodyPosition(id), m_world.BodyRotation(id));
+        Vec3 position;
+        Quat rotation;
+        m_world.BodyPose(id, position, rotation);
+        body->GetTransform().SetPositionAndRotation(position, rotation);
     }
     // Nothing ran since the step's sync, so every change waiting now is one just
     // written: the colliders on a moved body stand where the world put them
@@ -165,18 +169,15 @@ void PhysicsSystem::WriteBack()
     // bodies are synced as they would have been (a written pose can come back a
     // rounding away from the world's, which teleports the body), and so is what
     // the world did not place itself.
-    std::vector<Transform*> changed = Engine::Current().TakeChangedTransforms();
-    auto placedByWorld = [&moved](int body)
-    { return std::find(moved.begin(), moved.end(), body) != moved.end(); };
+    std::vector<Transform*> changed = Engine::Current().ChangedTransforms().Take();
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
-            if (Rigidbody* body = c->AsRigidbody(); body && body->WorldId() >= 0)
+            if (Rigidbody* body = c->AsRigidbody(); body && body->InWorld())
                 SyncBody(*body);
     for (Transform* t : changed)
         for (const auto& c : t->GetGameObject().Components())
             if (Collider* collider = c->AsCollider();
-                collider && collider->WorldId() >= 0 &&
-                !placedByWorld(m_world.ColliderBody(collider->WorldId())))
+                collider && collider->InWorld() && !m_world.ColliderMovedByStep(collider->WorldId()))
                 SyncCollider(*collider);
 }
 

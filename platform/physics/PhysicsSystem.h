@@ -33,8 +33,8 @@ public:
     /// Whether queries hit triggers when they do not say (true by default).
     bool QueriesHitTriggers() const { return m_queriesHitTriggers; }
     void SetQueriesHitTriggers(bool hit) { m_queriesHitTriggers = hit; }
-    /// The collider behind a world id.
-    Collider* ColliderOf(int id) const { return static_cast<Collider*>(m_world.ColliderUser(id)); }
+    /// The collider behind a world id (nullptr for a stale one).
+    Collider* ColliderOf(ColliderId id) const { return static_cast<Collider*>(m_world.ColliderUser(id)); }
     /// Trigger pairs reported in the last step (tests and the frame statistics).
     size_t LastPairCount() const { return m_pairs.size(); }
 
@@ -49,8 +49,9 @@ private:
     void SyncCollider(Collider& collider);
     void WriteBack();
     void DeliverTriggers();
-    /// The world id of the nearest registered Rigidbody at or above `collider`, skipping `except`.
-    int NearestBody(const Collider& collider, const Rigidbody* except = nullptr) const;
+    /// The world id of the nearest registered Rigidbody at or above `collider`, skipping `except`; null when
+    /// none.
+    BodyId NearestBody(const Collider& collider, const Rigidbody* except = nullptr) const;
 
     PhysicsWorld m_world;
     std::vector<TriggerPair> m_pairs;

@@ -39,6 +39,7 @@ struct ColliderHot
     int body = -1;
     uint8_t layer = 0;
     uint8_t flags = 0;
+    uint16_t generation = 1; ///< of the slot: an id must carry it (it sits in what was padding)
 
     bool Live() const { return (flags & (CF_ALIVE | CF_ENABLED)) == (CF_ALIVE | CF_ENABLED); }
     bool IsTrigger() const { return (flags & CF_TRIGGER) != 0; }
@@ -65,6 +66,7 @@ struct BodyRecord
     std::vector<int> colliders;
     void* user = nullptr;
     float mass = 1.0f;
+    uint16_t generation = 1; ///< of the slot: an id must carry it
     bool alive = false;
     bool kinematic = false;
     bool useGravity = true;
@@ -77,10 +79,50 @@ struct BodyRecord
     Quat rotationTarget;
 };
 
+/// The generation a slot takes when its occupant is removed; 0 is never used, so a null id is never live.
+inline uint16_t NextGeneration(uint16_t generation)
+{
+    return generation == UINT16_MAX ? 1 : static_cast<uint16_t>(generation + 1);
+}
+
 struct PhysicsWorld::Impl
 {
     Impl();
     ~Impl();
+
+    // -- ids (PhysicsWorld.cpp): the world's calls check them, the internals work on slots --
+    // A slot's generation changes when its occupant is removed, and the new one
+    // is handed out only with the next occupant: a matching generation means a
+    // live occupant, with no need to look at its flags.
+
+    /// Whether `id` names a live collider; if not, logs that `call` was refused.
+    /// Inline: the world's calls run it every step, and the refusal is the rare path.
+    bool IsLive(ColliderId id, const char* call) const
+    {
+        if (id.index < hot.size() && hot[id.index].generation == id.generation) [[likely]]
+            return true;
+        RefuseCollider(id, call);
+        return false;
+    }
+    /// Whether `id` names a live body; if not, logs that `call` was refused.
+    bool IsLive(BodyId id, const char* call) const
+    {
+        if (id.index < bodies.size() && bodies[id.index].generation == id.generation) [[likely]]
+            return true;
+        RefuseBody(id, call);
+        return false;
+    }
+    /// Logs why `call` refused `id`.
+    void RefuseCollider(ColliderId id, const char* call) const;
+    void RefuseBody(BodyId id, const char* call) const;
+    ColliderId ColliderIdAt(int slot) const
+    {
+        return {static_cast<uint32_t>(slot), hot[static_cast<size_t>(slot)].generation};
+    }
+    BodyId BodyIdAt(int slot) const
+    {
+        return {static_cast<uint32_t>(slot), bodies[static_cast<size_t>(slot)].generation};
+    }
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -100,13 +142,13 @@ struct PhysicsWorld::Impl
 
     std::vector<BodyRecord> bodies;
     std::vector<int> freeBodies;
-    std::vector<int> movedBodies;
-    std::vector<char> movedFlags;
+    std::vector<BodyId> movedBodies;
+    std::vector<char> movedFlags; ///< per body slot: placed by the last step (within it: moved to a target)
 
     Vec3 gravity{0, -9.81f, 0};
     std::vector<const btDbvtNode*> stack;
 
-    // -- colliders (PhysicsWorld.cpp) --
+    // -- colliders (PhysicsWorldColliders.cpp) --
     void Flush();
     void InsertLeaf(int id);
     void RemoveLeaf(int id);
@@ -115,7 +157,7 @@ struct PhysicsWorld::Impl
     void UpdateStaticObject(int id);
     void SetAttached(int id, int body);
 
-    // -- bodies --
+    // -- bodies (PhysicsWorldBodies.cpp) --
     void RebuildCompound(int body);
     void UpdateBodyFilter(int body);
     void AddToWorld(int body);

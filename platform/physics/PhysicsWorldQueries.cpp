@@ -20,6 +20,12 @@ namespace
 {
 // Longest cast the queries sweep; "no limit" casts stop here.
 constexpr float MAX_CAST_DISTANCE = 1.0e5f;
+
+/// The id of the collider in `slot`, whose record the caller holds already.
+ColliderId IdOf(int slot, const ColliderHot& h)
+{
+    return {static_cast<uint32_t>(slot), h.generation};
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -87,7 +93,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                             bool overlap =
                                 aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
                             if (overlap)
-                                out.push_back({a, b, ha.user, hb.user});
+                                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
         m->ForEachInBox(m->movingTree, lo, hi,
                         [&](int b)
@@ -100,7 +106,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                                 !m->bodies[static_cast<size_t>(hb.body)].enabled)
                                 return;
                             if (m->Overlaps(a, b))
-                                out.push_back({a, b, ha.user, hb.user});
+                                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
     }
 }
@@ -110,7 +116,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
 // ---------------------------------------------------------------------------
 
 void PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers,
-                                 std::vector<int>& out)
+                                 std::vector<ColliderId>& out)
 {
     out.clear();
     m->Flush();
@@ -121,7 +127,7 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, 
     {
         if (m->Accepts(id, layerMask, includeTriggers) &&
             m->hot[static_cast<size_t>(id)].shape.OverlapsSphere(center, radius))
-            out.push_back(id);
+            out.push_back(m->ColliderIdAt(id));
     };
     m->ForEachInBox(m->staticTree, lo, hi, visit);
     m->ForEachInBox(m->movingTree, lo, hi, visit);
@@ -183,14 +189,14 @@ void PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, floa
         // A sweep cannot see what it starts inside: those are reported at distance 0.
         if (h.shape.OverlapsSphere(origin, radius))
         {
-            out.push_back({id, h.shape.ClosestPoint(origin), -dir, 0.0f});
+            out.push_back({IdOf(id, h), h.shape.ClosestPoint(origin), -dir, 0.0f});
             return;
         }
         if (distance <= 0.0f)
             return;
         float fraction = 1.0f;
         WorldHit hit;
-        hit.collider = id;
+        hit.collider = IdOf(id, h);
         if (SweepSphere(radius, origin, end, m->cold[static_cast<size_t>(id)].btShape, h.shape, fraction,
                         hit.point, hit.normal))
         {
@@ -201,8 +207,10 @@ void PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, floa
     m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
     m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);
     std::sort(out.begin(), out.end(),
-              [](const WorldHit& a, const WorldHit& b)
-              { return a.distance != b.distance ? a.distance < b.distance : a.collider < b.collider; });
+              [](const WorldHit& a, const WorldHit& b) {
+                  return a.distance != b.distance ? a.distance < b.distance
+                                                  : a.collider.index < b.collider.index;
+              });
 }
 
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
@@ -232,11 +240,12 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
                          point, normal))
             return;
         // Equal distances go to the lower id, so the answer does not depend on tree order.
-        if (found && (fraction > best || (fraction == best && id > hit.collider)))
+        if (found &&
+            (fraction > best || (fraction == best && static_cast<uint32_t>(id) > hit.collider.index)))
             return;
         best = fraction;
         found = true;
-        hit = {id, point, normal, fraction * distance};
+        hit = {IdOf(id, h), point, normal, fraction * distance};
     };
     m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
     m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);

@@ -29,7 +29,7 @@ namespace
 {
 PhysicsWorld* WorldOf(const Rigidbody& body)
 {
-    return body.WorldId() >= 0 ? &PhysicsSystem::Get().World() : nullptr;
+    return body.InWorld() ? &PhysicsSystem::Get().World() : nullptr;
 }
 } // namespace
 
@@ -77,7 +77,7 @@ void Rigidbody::MoveRotation(Quat rotation)
 
 Vec3 Rigidbody::Position() const
 {
-    if (m_worldId < 0)
+    if (!InWorld())
         return GetTransform().Position();
     PhysicsSystem::Get().SyncTransforms();
     return PhysicsSystem::Get().World().BodyPosition(m_worldId);
@@ -85,7 +85,7 @@ Vec3 Rigidbody::Position() const
 
 Quat Rigidbody::Rotation() const
 {
-    if (m_worldId < 0)
+    if (!InWorld())
         return GetTransform().Rotation();
     PhysicsSystem::Get().SyncTransforms();
     return PhysicsSystem::Get().World().BodyRotation(m_worldId);

@@ -4,6 +4,7 @@
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/ForceMode.h"
+#include "platform/physics/PhysicsId.h"
 
 namespace Platform
 {
@@ -50,9 +51,11 @@ public:
     float Drag() const { return m_drag; }
     void SetDrag(float drag);
 
-    /// The id in the physics world while registered, else -1 (engine internals).
-    int WorldId() const { return m_worldId; }
-    void SetWorldId(int id) { m_worldId = id; }
+    /// The id in the physics world while registered, else null (engine internals).
+    BodyId WorldId() const { return m_worldId; }
+    void SetWorldId(BodyId id) { m_worldId = id; }
+    /// Whether the body is registered in the physics world.
+    bool InWorld() const { return !m_worldId.IsNull(); }
 
     static void Describe(TypeBuilder<Rigidbody>& t);
 
@@ -63,7 +66,7 @@ private:
     bool m_useGravity = true;
     bool m_isKinematic = false;
     bool m_freezeRotation = false;
-    int m_worldId = -1;
+    BodyId m_worldId;
 };
 
 } // namespace Platform

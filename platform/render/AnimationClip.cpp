@@ -51,6 +51,15 @@ float AnimationClip::HeadingChange(const Animator* animator)
     return change;
 }
 
+/// A clip's pose for one frame, laid over the rest placement.
+struct AnimationClip::Pose
+{
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    bool faceCamera = false; ///< turn to the main camera instead of taking `rotation`
+};
+
 void AnimationClip::ApplyPose(float dt)
 {
     if (!IsActiveAndEnabled())
@@ -82,97 +91,110 @@ void AnimationClip::ApplyPose(float dt)
     if (animator && !playing)
         clock = 0.0f;
 
-    Vec3 position = m_restPosition;
-    Quat rotation = m_restRotation;
-    Vec3 scale = m_restScale;
-    bool faceCamera = false;
+    Pose pose{m_restPosition, m_restRotation, m_restScale};
     switch (m_clip)
     {
     case ClipKind::MowerBob:
-    {
-        float drive = Mathf::Clamp01(std::abs(Drive(animator)));
-        // The engine idles at a third of the pace and height; the phase carries so speed changes stay smooth.
-        float pace = m_frequency * (0.35f + 0.65f * drive);
-        m_phase += 2.0f * Mathf::PI * pace * dt;
-        m_phase = std::fmod(m_phase, 2.0f * Mathf::PI * 64.0f);
-        float height = m_amplitude * (0.3f + 0.7f * drive);
-        position.y += std::sin(m_phase) * height;
-        float roll = std::sin(m_phase * 0.5f + 1.3f) * 2.5f * drive;
-        float pitch = -3.0f * drive; // leans back under way
-        rotation = m_restRotation * Quat::Euler(pitch, 0, roll);
+        BobMower(pose, animator, dt);
         break;
-    }
     case ClipKind::ScorePop:
-    {
-        float d = m_duration > 0.0f ? m_duration : 1.0f;
-        float u = Mathf::Clamp01(clock / d);
-        // Up to 120 % in the first eighth, settle to 100 %, then hold while rising.
-        float grow = Mathf::Clamp01(clock / (d * 0.125f));
-        float pop =
-            grow < 1.0f ? grow * 1.2f : 1.2f - 0.2f * Mathf::Clamp01((clock - d * 0.125f) / (d * 0.1f));
-        if (animator && !playing)
-            pop = 0.0f;
-        scale = m_restScale * pop;
-        position.y += m_rise * u;
-        if (TextMesh* text = GetComponent<TextMesh>())
-        {
-            Rgba c = text->Color();
-            c.a = 1.0f - Mathf::Clamp01((u - 0.6f) / 0.4f);
-            text->SetColor(c);
-        }
-        faceCamera = true; // it rides on whatever took the score, which may face any way
+        PopScore(pose, clock, animator && !playing);
         break;
-    }
     case ClipKind::Spin:
-        rotation =
+        pose.rotation =
             m_restRotation * Quat::AngleAxis(std::fmod(clock * m_frequency, 1.0f) * 360.0f, Vec3::Up());
         break;
     case ClipKind::Pulse:
-        scale = m_restScale * (1.0f + m_amplitude * std::sin(clock * m_frequency * 2.0f * Mathf::PI));
+        pose.scale = m_restScale * (1.0f + m_amplitude * std::sin(clock * m_frequency * 2.0f * Mathf::PI));
         break;
     case ClipKind::Roll:
         if (playing)
             m_angle = std::fmod(m_angle + Drive(animator) * m_frequency * 360.0f * dt, 360.0f);
-        rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Right());
+        pose.rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Right());
         break;
     case ClipKind::Steer:
-    {
-        const float change = HeadingChange(animator);
-        if (dt > 0.0f)
-        {
-            const float rate = change / dt;
-            const float lock = m_reference > 0.0f ? std::clamp(rate / m_reference, -1.0f, 1.0f) : 0.0f;
-            m_angle += (lock * m_amplitude - m_angle) * (1.0f - std::exp(-dt / STEER_EASE));
-        }
-        rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Up());
+        Steer(pose, animator, dt);
         break;
-    }
     case ClipKind::Walk:
-    {
-        float drive = Mathf::Clamp01(std::abs(Drive(animator)));
-        // A step is half a sine; the phase stops where the walker stops, and the drive lowers the bounce.
-        m_phase = std::fmod(m_phase + Mathf::PI * m_frequency * drive * dt, 2.0f * Mathf::PI);
-        position.y += std::abs(std::sin(m_phase)) * m_amplitude * drive;
-        float sway = std::sin(m_phase) * 4.0f * drive;
-        float lean = 5.0f * drive; // into the walk
-        rotation = m_restRotation * Quat::Euler(lean, 0, sway);
+        Walk(pose, animator, dt);
         break;
     }
+    Write(t, pose);
+}
+
+void AnimationClip::BobMower(Pose& pose, const Animator* animator, float dt)
+{
+    float drive = Mathf::Clamp01(std::abs(Drive(animator)));
+    // The engine idles at a third of the pace and height; the phase carries so speed changes stay smooth.
+    float pace = m_frequency * (0.35f + 0.65f * drive);
+    m_phase += 2.0f * Mathf::PI * pace * dt;
+    m_phase = std::fmod(m_phase, 2.0f * Mathf::PI * 64.0f);
+    float height = m_amplitude * (0.3f + 0.7f * drive);
+    pose.position.y += std::sin(m_phase) * height;
+    float roll = std::sin(m_phase * 0.5f + 1.3f) * 2.5f * drive;
+    float pitch = -3.0f * drive; // leans back under way
+    pose.rotation = m_restRotation * Quat::Euler(pitch, 0, roll);
+}
+
+void AnimationClip::PopScore(Pose& pose, float clock, bool held)
+{
+    float d = m_duration > 0.0f ? m_duration : 1.0f;
+    float u = Mathf::Clamp01(clock / d);
+    // Up to 120 % in the first eighth, settle to 100 %, then hold while rising.
+    float grow = Mathf::Clamp01(clock / (d * 0.125f));
+    float pop = grow < 1.0f ? grow * 1.2f : 1.2f - 0.2f * Mathf::Clamp01((clock - d * 0.125f) / (d * 0.1f));
+    if (held)
+        pop = 0.0f;
+    pose.scale = m_restScale * pop;
+    pose.position.y += m_rise * u;
+    if (TextMesh* text = GetComponent<TextMesh>())
+    {
+        Rgba c = text->Color();
+        c.a = 1.0f - Mathf::Clamp01((u - 0.6f) / 0.4f);
+        text->SetColor(c);
     }
+    pose.faceCamera = true; // it rides on whatever took the score, which may face any way
+}
+
+void AnimationClip::Steer(Pose& pose, const Animator* animator, float dt)
+{
+    const float change = HeadingChange(animator);
+    if (dt > 0.0f)
+    {
+        const float rate = change / dt;
+        const float lock = m_reference > 0.0f ? std::clamp(rate / m_reference, -1.0f, 1.0f) : 0.0f;
+        m_angle += (lock * m_amplitude - m_angle) * (1.0f - std::exp(-dt / STEER_EASE));
+    }
+    pose.rotation = m_restRotation * Quat::AngleAxis(m_angle, Vec3::Up());
+}
+
+void AnimationClip::Walk(Pose& pose, const Animator* animator, float dt)
+{
+    float drive = Mathf::Clamp01(std::abs(Drive(animator)));
+    // A step is half a sine; the phase stops where the walker stops, and the drive lowers the bounce.
+    m_phase = std::fmod(m_phase + Mathf::PI * m_frequency * drive * dt, 2.0f * Mathf::PI);
+    pose.position.y += std::abs(std::sin(m_phase)) * m_amplitude * drive;
+    float sway = std::sin(m_phase) * 4.0f * drive;
+    float lean = 5.0f * drive; // into the walk
+    pose.rotation = m_restRotation * Quat::Euler(lean, 0, sway);
+}
+
+void AnimationClip::Write(Transform& t, const Pose& pose)
+{
     // A write marks the part and all below it changed for the renderer: write only what moved.
-    if (t.LocalPosition() != position)
-        t.SetLocalPosition(position);
-    if (const Camera* camera = faceCamera ? Camera::Main() : nullptr)
+    if (t.LocalPosition() != pose.position)
+        t.SetLocalPosition(pose.position);
+    if (const Camera* camera = pose.faceCamera ? Camera::Main() : nullptr)
     {
         const Quat facing =
             camera->GetTransform().Rotation(); // a world text reads with its back to the viewer
         if (t.Rotation() != facing)
             t.SetRotation(facing);
     }
-    else if (t.LocalRotation() != rotation)
-        t.SetLocalRotation(rotation);
-    if (t.LocalScale() != scale)
-        t.SetLocalScale(scale);
+    else if (t.LocalRotation() != pose.rotation)
+        t.SetLocalRotation(pose.rotation);
+    if (t.LocalScale() != pose.scale)
+        t.SetLocalScale(pose.scale);
 }
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& t)

@@ -62,6 +62,15 @@ public:
     static void Describe(TypeBuilder<AnimationClip>& t);
 
 private:
+    struct Pose;
+    // One function per kind whose motion takes more than a line.
+    void BobMower(Pose& pose, const Animator* animator, float dt);
+    /// `held`: the animator is switched off, so the text stays hidden.
+    void PopScore(Pose& pose, float clock, bool held);
+    void Steer(Pose& pose, const Animator* animator, float dt);
+    void Walk(Pose& pose, const Animator* animator, float dt);
+    /// Writes what of the pose differs from the transform's placement.
+    static void Write(Transform& t, const Pose& pose);
     /// The parameter ÷ `m_reference`, 0 without an animator.
     float Drive(const Animator* animator) const;
     /// Degrees the character has turned about world up since the last frame.

@@ -148,6 +148,36 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
                          int width, int height, float time)
 {
     m_lastDrawCalls = 0;
+    Clear(camera, width, height);
+    const size_t total = UploadInstances(queue);
+    if (total == 0)
+        return;
+    m_program.Use();
+    SetFrameUniforms(camera, lighting, time);
+    SetSwayPositions();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The world is left-handed and the view flips z, so outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    for (const auto& [batch, start] : m_drawOrder)
+    {
+        SetMaterial(batch->kind);
+        DrawBatch(*batch, start);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    RenderStats::Instance().instances += static_cast<int>(total);
+    RenderStats::Instance().culled += static_cast<int>(queue.CulledCount());
+    m_drawOrder.clear(); // it points into this frame's queue
+}
+
+void SceneRenderer::Clear(const RenderCamera& camera, int width, int height)
+{
     glViewport(0, 0, width, height);
     GLbitfield clearBits = 0;
     if (camera.clearColorBuffer)
@@ -162,18 +192,21 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
     }
     if (clearBits)
         glClear(clearBits);
+}
 
+size_t SceneRenderer::UploadInstances(const RenderQueue& queue)
+{
     // Every batch's instances go into one buffer, uploaded once per frame.
     size_t total = 0;
     queue.ForEachBatch([&](const RenderQueue::Batch& b) { total += b.instances.size(); });
+    m_drawOrder.clear();
     if (total == 0)
-        return;
+        return 0;
     glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     size_t bytes = total * sizeof(InstanceData);
     if (bytes > m_instanceCapacity)
         m_instanceCapacity = std::max(bytes, m_instanceCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    std::vector<std::pair<const RenderQueue::Batch*, size_t>> order;
     size_t offset = 0;
     queue.ForEachBatch(
         [&](const RenderQueue::Batch& b)
@@ -181,17 +214,20 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(InstanceData)),
                             static_cast<GLsizeiptr>(b.instances.size() * sizeof(InstanceData)),
                             b.instances.data());
-            order.emplace_back(&b, offset);
+            m_drawOrder.emplace_back(&b, offset);
             offset += b.instances.size();
         });
     // Opaque kinds first, blended ones last, whatever their place in the enumeration.
     auto drawOrder = [](MaterialKind kind)
     { return (IsBlended(kind) ? MATERIAL_KIND_COUNT : 0) + static_cast<int>(kind); };
-    std::stable_sort(order.begin(), order.end(),
+    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [&](const auto& a, const auto& b)
                      { return drawOrder(a.first->kind) < drawOrder(b.first->kind); });
+    return total;
+}
 
-    m_program.Use();
+void SceneRenderer::SetFrameUniforms(const RenderCamera& camera, const RenderLighting& lighting, float time)
+{
     Mat4 viewProjection = camera.projection * camera.view;
     glUniformMatrix4fv(m_loc.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3f(m_loc.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
@@ -209,7 +245,10 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
     glUniform3f(m_loc.fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
     glUniform1f(m_loc.time, time);
     glUniform3f(m_loc.swayParams, m_swayRadius, m_swayPush, m_swayWind);
+}
 
+void SceneRenderer::SetSwayPositions()
+{
     // The published count never reads past the published array, nor past the shader's limit.
     std::span<const Vec4> positions = ShaderGlobals::GetGlobalVectorArray(SwayPositionsId());
     float published = ShaderGlobals::GetGlobalFloat(SwayCountId());
@@ -218,41 +257,27 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
     if (count > 0)
         glUniform4fv(m_loc.positions, count, &positions[0].x);
     glUniform1i(m_loc.positionCount, count);
+}
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // The world is left-handed and the view flips z, so outward faces wind clockwise on screen.
-    glFrontFace(GL_CW);
-    for (const auto& [batch, start] : order)
+void SceneRenderer::SetMaterial(MaterialKind kind)
+{
+    if (IsBlended(kind))
     {
-        MaterialKind kind = batch->kind;
-        if (IsBlended(kind))
-        {
-            glEnable(GL_BLEND);
-            glDepthMask(GL_FALSE);
-            if (kind == MaterialKind::Additive)
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        }
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        if (kind == MaterialKind::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
-        {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
-        glUniform1i(m_loc.lit, kind == MaterialKind::Unlit || kind == MaterialKind::Additive ? 0 : 1);
-        glUniform1i(m_loc.sway, kind == MaterialKind::Grass ? 1 : 0);
-        glUniform1i(m_loc.mown, kind == MaterialKind::Mown ? 1 : 0);
-        DrawBatch(*batch, start);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    RenderStats::Instance().instances += static_cast<int>(total);
-    RenderStats::Instance().culled += static_cast<int>(queue.CulledCount());
+    else
+    {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    glUniform1i(m_loc.lit, kind == MaterialKind::Unlit || kind == MaterialKind::Additive ? 0 : 1);
+    glUniform1i(m_loc.sway, kind == MaterialKind::Grass ? 1 : 0);
+    glUniform1i(m_loc.mown, kind == MaterialKind::Mown ? 1 : 0);
 }
 
 void SceneRenderer::DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset)

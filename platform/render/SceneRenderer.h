@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform
@@ -36,12 +37,24 @@ public:
 private:
     struct GpuMesh;
     GpuMesh& MeshFor(int meshId);
+    /// Sets the viewport and clears what the camera asks to.
+    void Clear(const RenderCamera& camera, int width, int height);
+    /// Uploads every batch's instances into the one instance buffer and lists
+    /// the batches in draw order (opaque first); the instance count.
+    size_t UploadInstances(const RenderQueue& queue);
+    void SetFrameUniforms(const RenderCamera& camera, const RenderLighting& lighting, float time);
+    /// The grass sway points from the shader globals.
+    void SetSwayPositions();
+    /// Blending, depth writes and the shading switches of one material kind.
+    void SetMaterial(MaterialKind kind);
     void DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset);
 
     ShaderProgram m_program;
     std::vector<std::unique_ptr<GpuMesh>> m_meshes;
     unsigned int m_instanceBuffer = 0;
     size_t m_instanceCapacity = 0;
+    /// This frame's batches in draw order, each with its first instance in the buffer; kept for reuse.
+    std::vector<std::pair<const RenderQueue::Batch*, size_t>> m_drawOrder;
     int m_lastDrawCalls = 0;
     float m_swayRadius = 1.4f;
     float m_swayPush = 0.45f;

@@ -168,7 +168,7 @@ GameObject* Copy(const Prototype& p, Transform* parent, const Vec3* position, co
         else if (parent)
             t.SetParent(parent, false);
         t.CopyLocalPose(proto.GetTransform());
-        if (proto.Tag() != Engine::UNTAGGED)
+        if (proto.Tag() != ObjectStore::UNTAGGED)
             o.SetTag(proto.Tag());
         if (proto.Layer() != o.Layer())
             o.SetLayer(proto.Layer());

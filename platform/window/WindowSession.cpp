@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-// [SECTION] Device facts: language, orientation
+// [SECTION] Device facts: language, orientation, app events
 // [SECTION] Start and finish
 // [SECTION] One frame
 
@@ -30,7 +30,7 @@ namespace Platform
 namespace
 {
 
-// [SECTION] Device facts: language, orientation
+// [SECTION] Device facts: language, orientation, app events
 SystemLanguage DeviceLanguage()
 {
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -71,6 +71,32 @@ DeviceOrientation OrientationOf(SDL_Window* window, int width, int height)
     default:
         // Desktops and browsers report no orientation: the window's shape stands in for it.
         return height >= width ? DeviceOrientation::Portrait : DeviceOrientation::LandscapeLeft;
+    }
+}
+
+/// Quit, focus and background events of the app's lifetime (the input backend sees every event too).
+void ApplyAppEvent(const SDL_Event& e, WindowSession& session)
+{
+    switch (e.type)
+    {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        Application::Quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        session.SetFocused(false);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        session.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            session.SetFocused(false);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            session.SetFocused(true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -210,34 +236,7 @@ bool WindowSession::Step(float realDelta)
         return false;
     if (QuitSignals::QuitOnSignal())
         return false;
-    Engine& engine = Engine::Current();
-    m_window->PollEvents(
-        [&](const SDL_Event& e)
-        {
-            switch (e.type)
-            {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                Application::Quit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                SetFocused(false);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                SetFocused(true);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    SetFocused(false);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    SetFocused(true);
-                break;
-            default:
-                break;
-            }
-            m_input->HandleEvent(e, m_window->PixelRatio(), m_window->DrawableWidth(),
-                                 m_window->DrawableHeight());
-        });
+    PollEvents();
     if (Application::IsQuitRequested())
         return false;
     UpdateScreen(false);
@@ -245,6 +244,7 @@ bool WindowSession::Step(float realDelta)
     // Screenshots advance by whole 1/60 s frames, so frame N shows what a headless run shows.
     float delta = m_screenshotRun ? 1.0f / 60.0f : realDelta;
     RenderStats::Reset();
+    Engine& engine = Engine::Current();
     engine.RunFrame(delta);
     engine.GetSystem<RenderSystem>().FinishFrame();
 
@@ -252,19 +252,33 @@ bool WindowSession::Step(float realDelta)
     bool lastFrame =
         (m_options->frames >= 0 && m_frame >= m_options->frames) || Application::IsQuitRequested();
     if (m_screenshotRun && lastFrame)
-    {
-        std::string error;
-        if (Screenshot::Write(m_options->screenshot, m_width, m_height, &error))
-            Log::Info("Screenshot written to " + m_options->screenshot);
-        else
-        {
-            Log::Error("The screenshot could not be written to " + m_options->screenshot + ": " + error);
-            m_code = 1;
-        }
-        m_screenshotWritten = true;
-    }
+        WriteScreenshot();
     m_window->Present();
     return !lastFrame && m_code == 0;
+}
+
+void WindowSession::PollEvents()
+{
+    m_window->PollEvents(
+        [&](const SDL_Event& e)
+        {
+            ApplyAppEvent(e, *this);
+            m_input->HandleEvent(e, m_window->PixelRatio(), m_window->DrawableWidth(),
+                                 m_window->DrawableHeight());
+        });
+}
+
+void WindowSession::WriteScreenshot()
+{
+    std::string error;
+    if (Screenshot::Write(m_options->screenshot, m_width, m_height, &error))
+        Log::Info("Screenshot written to " + m_options->screenshot);
+    else
+    {
+        Log::Error("The screenshot could not be written to " + m_options->screenshot + ": " + error);
+        m_code = 1;
+    }
+    m_screenshotWritten = true;
 }
 
 } // namespace Platform

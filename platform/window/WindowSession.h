@@ -53,6 +53,9 @@ public:
 private:
     WindowSession() = default;
     void UpdateScreen(bool force);
+    /// Hands the window's events to the app (quit, focus) and to the input backend.
+    void PollEvents();
+    void WriteScreenshot();
     int ExitCode() const;
 
     const LaunchOptions* m_options = nullptr;

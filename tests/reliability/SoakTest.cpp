@@ -82,7 +82,7 @@ Sample TakeSample(Engine& engine, int level)
     s.residentBytes = Memory::ResidentBytes();
     s.objects = engine.ObjectCount();
     s.liveHandles = ObjectTable::LiveCount();
-    s.tasks = engine.RunningTaskCount();
+    s.tasks = engine.Tasks().Count();
     PhysicsWorld& world = PhysicsSystem::Get().World();
     s.bodies = world.BodyCount();
     s.colliders = world.ColliderCount();

@@ -79,13 +79,13 @@ TEST(Transform, FindFollowsNamePathsAndWatchedChangesAreQueuedOnce)
     EXPECT_EQ(root.Find("mid/leaf"), &leaf);
     EXPECT_EQ(root.Find("leaf"), nullptr);
     EXPECT_EQ(GameObject::Find("root/mid/leaf"), &leaf.GetGameObject());
-    engine->TakeChangedTransforms();
+    engine->ChangedTransforms().Take();
     leaf.SetWatched(true);
     root.SetPosition({1, 0, 0});
     mid.SetPosition({2, 0, 0});
-    std::vector<Transform*> changed = engine->TakeChangedTransforms();
+    std::vector<Transform*> changed = engine->ChangedTransforms().Take();
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0], &leaf);
     mid.GetGameObject().SetActive(false);
-    EXPECT_EQ(engine->TakeChangedTransforms().size(), 1u) << "activation changes are reported too";
+    EXPECT_EQ(engine->ChangedTransforms().Take().size(), 1u) << "activation changes are reported too";
 }

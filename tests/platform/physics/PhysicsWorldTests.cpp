@@ -1,4 +1,5 @@
 // The physics backend on its own: trigger pairs, queries and bodies, without scene objects.
+#include "PhysicsIdPrint.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,8 @@ namespace
 constexpr float STEP = 0.02f;
 constexpr uint32_t ALL_LAYERS = 0xffffffffu;
 
-int AddStatic(PhysicsWorld& world, ColliderShape shape, Vec3 position, bool trigger, int layer = 0,
-              Quat rotation = {})
+ColliderId AddStatic(PhysicsWorld& world, ColliderShape shape, Vec3 position, bool trigger, int layer = 0,
+                     Quat rotation = {})
 {
     ColliderDesc d;
     d.shape = shape;
@@ -28,7 +29,7 @@ int AddStatic(PhysicsWorld& world, ColliderShape shape, Vec3 position, bool trig
     return world.AddCollider(d);
 }
 
-int AddAttached(PhysicsWorld& world, int body, ColliderShape shape, Vec3 position, bool trigger)
+ColliderId AddAttached(PhysicsWorld& world, BodyId body, ColliderShape shape, Vec3 position, bool trigger)
 {
     ColliderDesc d;
     d.shape = shape;
@@ -38,7 +39,7 @@ int AddAttached(PhysicsWorld& world, int body, ColliderShape shape, Vec3 positio
     return world.AddCollider(d);
 }
 
-int AddBody(PhysicsWorld& world, Vec3 position, bool kinematic, bool gravity = false)
+BodyId AddBody(PhysicsWorld& world, Vec3 position, bool kinematic, bool gravity = false)
 {
     BodyDesc b;
     b.position = position;
@@ -47,24 +48,24 @@ int AddBody(PhysicsWorld& world, Vec3 position, bool kinematic, bool gravity = f
     return world.AddBody(b);
 }
 
-std::set<std::pair<int, int>> Pairs(PhysicsWorld& world)
+std::set<std::pair<ColliderId, ColliderId>> Pairs(PhysicsWorld& world)
 {
     std::vector<TriggerPair> pairs;
     world.FindTriggerPairs(pairs);
-    std::set<std::pair<int, int>> out;
+    std::set<std::pair<ColliderId, ColliderId>> out;
     for (const TriggerPair& p : pairs)
     {
         auto key = std::minmax(p.a, p.b);
         EXPECT_TRUE(out.insert({key.first, key.second}).second)
-            << "pair reported twice: " << p.a << ", " << p.b;
+            << "pair reported twice: " << p.a.index << ", " << p.b.index;
     }
     return out;
 }
 
 /// A 20 x 20 grid of unit trigger tiles, one unit apart, at y = 0.
-std::vector<int> Grid(PhysicsWorld& world, int layer = 8)
+std::vector<ColliderId> Grid(PhysicsWorld& world, int layer = 8)
 {
-    std::vector<int> tiles;
+    std::vector<ColliderId> tiles;
     for (int z = 0; z < 20; ++z)
         for (int x = 0; x < 20; ++x)
             tiles.push_back(AddStatic(world, ColliderShape::Box({0.9f, 0.9f, 0.9f}), {float(x), 0, float(z)},
@@ -75,17 +76,17 @@ std::vector<int> Grid(PhysicsWorld& world, int layer = 8)
 TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
 {
     PhysicsWorld world;
-    std::vector<int> tiles = Grid(world);
-    int body = AddBody(world, {7.3f, 0.2f, 9.6f}, true);
-    int sensor = AddAttached(world, body, ColliderShape::Sphere(3.7f), {7.3f, 0.2f, 9.6f}, true);
+    std::vector<ColliderId> tiles = Grid(world);
+    BodyId body = AddBody(world, {7.3f, 0.2f, 9.6f}, true);
+    ColliderId sensor = AddAttached(world, body, ColliderShape::Sphere(3.7f), {7.3f, 0.2f, 9.6f}, true);
 
     for (int step = 0; step < 5; ++step)
     {
         Vec3 at{7.3f + static_cast<float>(step) * 0.45f, 0.2f, 9.6f - static_cast<float>(step) * 0.3f};
         world.MoveBodyPosition(body, at);
         world.Step(STEP);
-        std::set<std::pair<int, int>> expected;
-        for (int t : tiles)
+        std::set<std::pair<ColliderId, ColliderId>> expected;
+        for (ColliderId t : tiles)
             if (world.ColliderWorldShape(t).OverlapsSphere(at, 3.7f))
                 expected.insert(std::minmax(t, sensor));
         ASSERT_GT(expected.size(), 30u);
@@ -96,15 +97,15 @@ TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
 TEST(PhysicsWorldTriggers, DisabledStaticAndSameBodyPairsAreNotReported)
 {
     PhysicsWorld world;
-    int tileA = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
-    int tileB =
+    ColliderId tileA = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
+    ColliderId tileB =
         AddStatic(world, ColliderShape::Box({1, 1, 1}), {0.5f, 0, 0}, true); // overlaps A: both static
-    int wall = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0.4f}, false);
-    int body = AddBody(world, {0, 0, 0}, true);
-    int blade = AddAttached(world, body, ColliderShape::Box({0.5f, 0.1f, 0.5f}), {0, 0, 0}, true);
-    int hull = AddAttached(world, body, ColliderShape::Sphere(0.4f), {0, 0, 0}, false);
+    ColliderId wall = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0.4f}, false);
+    BodyId body = AddBody(world, {0, 0, 0}, true);
+    ColliderId blade = AddAttached(world, body, ColliderShape::Box({0.5f, 0.1f, 0.5f}), {0, 0, 0}, true);
+    ColliderId hull = AddAttached(world, body, ColliderShape::Sphere(0.4f), {0, 0, 0}, false);
 
-    std::set<std::pair<int, int>> pairs = Pairs(world);
+    std::set<std::pair<ColliderId, ColliderId>> pairs = Pairs(world);
     EXPECT_TRUE(pairs.count(std::minmax(blade, tileA)));
     EXPECT_TRUE(pairs.count(std::minmax(blade, tileB)));
     EXPECT_TRUE(pairs.count(std::minmax(blade, wall))); // the blade is a trigger
@@ -127,25 +128,27 @@ TEST(PhysicsWorldTriggers, DisabledStaticAndSameBodyPairsAreNotReported)
 TEST(PhysicsWorldTriggers, TwoBodiesPairOnceAndOnlyWithATrigger)
 {
     PhysicsWorld world;
-    int a = AddBody(world, {0, 0, 0}, false);
-    int b = AddBody(world, {0.5f, 0, 0}, false);
-    int gem = AddAttached(world, a, ColliderShape::Sphere(0.5f), {0, 0, 0}, true);
-    int hullA = AddAttached(world, a, ColliderShape::Sphere(0.5f), {0, 0, 0}, false);
-    int hullB = AddAttached(world, b, ColliderShape::Sphere(0.5f), {0.5f, 0, 0}, false);
-    std::set<std::pair<int, int>> pairs = Pairs(world);
-    EXPECT_EQ(pairs, (std::set<std::pair<int, int>>{std::minmax(gem, hullB)}));
+    BodyId a = AddBody(world, {0, 0, 0}, false);
+    BodyId b = AddBody(world, {0.5f, 0, 0}, false);
+    ColliderId gem = AddAttached(world, a, ColliderShape::Sphere(0.5f), {0, 0, 0}, true);
+    ColliderId hullA = AddAttached(world, a, ColliderShape::Sphere(0.5f), {0, 0, 0}, false);
+    ColliderId hullB = AddAttached(world, b, ColliderShape::Sphere(0.5f), {0.5f, 0, 0}, false);
+    std::set<std::pair<ColliderId, ColliderId>> pairs = Pairs(world);
+    EXPECT_EQ(pairs, (std::set<std::pair<ColliderId, ColliderId>>{std::minmax(gem, hullB)}));
     (void)hullA;
 }
 
 TEST(PhysicsWorldTriggers, CapsuleBladeAgainstTurnedBoxesUsesTheGeneralTest)
 {
     PhysicsWorld world;
-    int near = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true, 0, Quat::Euler(0, 45, 0));
-    int far = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 2.4f}, true, 0, Quat::Euler(0, 45, 0));
-    int body = AddBody(world, {0, 0, 0}, true);
+    ColliderId near =
+        AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true, 0, Quat::Euler(0, 45, 0));
+    ColliderId far =
+        AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 2.4f}, true, 0, Quat::Euler(0, 45, 0));
+    BodyId body = AddBody(world, {0, 0, 0}, true);
     // Lying along z through the first tile, its cap 0.19 short of the second tile's corner.
-    int blade = AddAttached(world, body, ColliderShape::Capsule(0.3f, 2.0f, 2), {0, 0, 0.5f}, true);
-    std::set<std::pair<int, int>> pairs = Pairs(world);
+    ColliderId blade = AddAttached(world, body, ColliderShape::Capsule(0.3f, 2.0f, 2), {0, 0, 0.5f}, true);
+    std::set<std::pair<ColliderId, ColliderId>> pairs = Pairs(world);
     EXPECT_TRUE(pairs.count(std::minmax(blade, near)));
     EXPECT_FALSE(pairs.count(std::minmax(blade, far)));
 }
@@ -153,9 +156,9 @@ TEST(PhysicsWorldTriggers, CapsuleBladeAgainstTurnedBoxesUsesTheGeneralTest)
 TEST(PhysicsWorldQueries, SphereCastDownFromInsideATileReportsThatTileFirst)
 {
     PhysicsWorld world;
-    std::vector<int> tiles = Grid(world);
-    int ground = AddStatic(world, ColliderShape::Box({40, 1, 40}), {10, -1.5f, 10}, false, 0);
-    int under = tiles[static_cast<size_t>(5 * 20 + 3)]; // x 3, z 5
+    std::vector<ColliderId> tiles = Grid(world);
+    ColliderId ground = AddStatic(world, ColliderShape::Box({40, 1, 40}), {10, -1.5f, 10}, false, 0);
+    ColliderId under = tiles[static_cast<size_t>(5 * 20 + 3)]; // x 3, z 5
     std::vector<WorldHit> hits;
     world.SphereCastAll({3, 0.1f, 5}, 0.2f, Vec3::Down(), 10, ALL_LAYERS, true, hits);
     ASSERT_GE(hits.size(), 2u);
@@ -179,10 +182,10 @@ TEST(PhysicsWorldQueries, SphereCastDownFromInsideATileReportsThatTileFirst)
 TEST(PhysicsWorldQueries, FirstHitIsTheNearestAndSkipsWhatTheSphereStartsIn)
 {
     PhysicsWorld world;
-    int start = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
-    int farther = AddStatic(world, ColliderShape::Box({1, 1, 1}), {6, 0, 0}, true);
-    int nearer = AddStatic(world, ColliderShape::Box({1, 1, 1}), {3, 0, 0}, true);
-    int otherLayer = AddStatic(world, ColliderShape::Box({1, 1, 1}), {1.5f, 0, 0}, true, 4);
+    ColliderId start = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
+    ColliderId farther = AddStatic(world, ColliderShape::Box({1, 1, 1}), {6, 0, 0}, true);
+    ColliderId nearer = AddStatic(world, ColliderShape::Box({1, 1, 1}), {3, 0, 0}, true);
+    ColliderId otherLayer = AddStatic(world, ColliderShape::Box({1, 1, 1}), {1.5f, 0, 0}, true, 4);
     WorldHit hit;
     ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.4f, Vec3::Right(), 10, 1u, true, hit));
     EXPECT_EQ(hit.collider, nearer);
@@ -191,10 +194,10 @@ TEST(PhysicsWorldQueries, FirstHitIsTheNearestAndSkipsWhatTheSphereStartsIn)
 
     std::vector<WorldHit> all;
     world.SphereCastAll({0, 0, 0}, 0.4f, Vec3::Right(), 10, 1u, true, all);
-    std::vector<int> order;
+    std::vector<ColliderId> order;
     for (const WorldHit& h : all)
         order.push_back(h.collider);
-    EXPECT_EQ(order, (std::vector<int>{start, nearer, farther}));
+    EXPECT_EQ(order, (std::vector<ColliderId>{start, nearer, farther}));
 
     // The mask is what keeps the nearer tile on layer 4 out.
     ASSERT_TRUE(world.SphereCast({0, 0, 0}, 0.4f, Vec3::Right(), 10, ALL_LAYERS, true, hit));
@@ -207,24 +210,24 @@ TEST(PhysicsWorldQueries, FirstHitIsTheNearestAndSkipsWhatTheSphereStartsIn)
 TEST(PhysicsWorldQueries, OverlapSphereSeesMovedAndNewCollidersAtOnce)
 {
     PhysicsWorld world;
-    int tile = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
-    std::vector<int> found;
+    ColliderId tile = AddStatic(world, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, true);
+    std::vector<ColliderId> found;
     world.OverlapSphere({5, 0, 0}, 0.6f, ALL_LAYERS, true, found);
     EXPECT_TRUE(found.empty());
     world.SetColliderPose(tile, {5, 0, 0.9f}, {}, Vec3::One());
-    int fresh = AddStatic(world, ColliderShape::Sphere(0.5f), {5.5f, 0, -0.5f}, false);
+    ColliderId fresh = AddStatic(world, ColliderShape::Sphere(0.5f), {5.5f, 0, -0.5f}, false);
     world.OverlapSphere({5, 0, 0}, 0.6f, ALL_LAYERS, true, found);
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, (std::vector<int>{tile, fresh}));
+    EXPECT_EQ(found, (std::vector<ColliderId>{tile, fresh}));
     world.RemoveCollider(fresh);
     world.OverlapSphere({5, 0, 0}, 0.6f, ALL_LAYERS, true, found);
-    EXPECT_EQ(found, (std::vector<int>{tile}));
+    EXPECT_EQ(found, (std::vector<ColliderId>{tile}));
 }
 
 TEST(PhysicsWorldBodies, ImpulseChangesTheVelocityAtOnce)
 {
     PhysicsWorld world;
-    int body = AddBody(world, {0, 5, 0}, false, true);
+    BodyId body = AddBody(world, {0, 5, 0}, false, true);
     AddAttached(world, body, ColliderShape::Sphere(0.2f), {0, 5, 0}, false);
     world.AddBodyForce(body, {7, 3, 0}, ForceMode::Impulse);
     Vec3 v = world.BodyVelocity(body);
@@ -241,7 +244,7 @@ TEST(PhysicsWorldBodies, ImpulseChangesTheVelocityAtOnce)
 TEST(PhysicsWorldBodies, ContinuousForceActsOverTheStep)
 {
     PhysicsWorld world;
-    int body = AddBody(world, {0, 0, 0}, false, false);
+    BodyId body = AddBody(world, {0, 0, 0}, false, false);
     world.SetBodyMass(body, 2.0f);
     world.AddBodyForce(body, {10, 0, 0}, ForceMode::Force);
     EXPECT_FLOAT_EQ(world.BodyVelocity(body).x, 0.0f);
@@ -256,8 +259,8 @@ TEST(PhysicsWorldBodies, MoveToPositionEndsWhereItWasSent)
     for (bool kinematic : {true, false})
     {
         PhysicsWorld world;
-        int body = AddBody(world, {0, 0, 0}, kinematic, false);
-        int blade = AddAttached(world, body, ColliderShape::Box({1, 0.1f, 0.2f}), {0, 0.5f, 1}, true);
+        BodyId body = AddBody(world, {0, 0, 0}, kinematic, false);
+        ColliderId blade = AddAttached(world, body, ColliderShape::Box({1, 0.1f, 0.2f}), {0, 0.5f, 1}, true);
         Vec3 target;
         for (int i = 1; i <= 20; ++i)
         {
@@ -280,7 +283,7 @@ TEST(PhysicsWorldBodies, DynamicBodyFallsAndRestsOnTheGround)
 {
     PhysicsWorld world;
     AddStatic(world, ColliderShape::Box({20, 1, 20}), {0, -0.5f, 0}, false);
-    int body = AddBody(world, {0, 3, 0}, false, true);
+    BodyId body = AddBody(world, {0, 3, 0}, false, true);
     AddAttached(world, body, ColliderShape::Sphere(0.5f), {0, 3, 0}, false);
     for (int i = 0; i < 150; ++i)
         world.Step(STEP);
@@ -291,9 +294,9 @@ TEST(PhysicsWorldBodies, DynamicBodyFallsAndRestsOnTheGround)
 TEST(PhysicsWorldBodies, KinematicBodyPushesADynamicOne)
 {
     PhysicsWorld world;
-    int pusher = AddBody(world, {-2, 0, 0}, true);
+    BodyId pusher = AddBody(world, {-2, 0, 0}, true);
     AddAttached(world, pusher, ColliderShape::Box({1, 1, 1}), {-2, 0, 0}, false);
-    int crate = AddBody(world, {0, 0, 0}, false, false);
+    BodyId crate = AddBody(world, {0, 0, 0}, false, false);
     AddAttached(world, crate, ColliderShape::Box({1, 1, 1}), {0, 0, 0}, false);
     for (int i = 1; i <= 50; ++i)
     {
@@ -306,15 +309,15 @@ TEST(PhysicsWorldBodies, KinematicBodyPushesADynamicOne)
 TEST(PhysicsWorldBodies, RemovedBodyLeavesItsCollidersWhereTheyAre)
 {
     PhysicsWorld world;
-    int body = AddBody(world, {0, 0, 0}, true);
-    int c = AddAttached(world, body, ColliderShape::Sphere(0.5f), {1, 0, 0}, true);
+    BodyId body = AddBody(world, {0, 0, 0}, true);
+    ColliderId c = AddAttached(world, body, ColliderShape::Sphere(0.5f), {1, 0, 0}, true);
     world.MoveBodyPosition(body, {0, 0, 3});
     world.Step(STEP);
     world.RemoveBody(body);
-    EXPECT_EQ(world.ColliderBody(c), -1);
-    std::vector<int> found;
+    EXPECT_TRUE(world.ColliderBody(c).IsNull());
+    std::vector<ColliderId> found;
     world.OverlapSphere({1, 0, 3}, 0.1f, ALL_LAYERS, true, found);
-    EXPECT_EQ(found, (std::vector<int>{c}));
+    EXPECT_EQ(found, (std::vector<ColliderId>{c}));
 }
 
 } // namespace
