@@ -1,8 +1,8 @@
 // The physics world's ids: an id of a removed collider or body is refused at every call, with an
 // error in the log, and never reaches what took its slot afterwards.
-#include "PhysicsIdPrint.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/PhysicsIdPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The physics backend on its own: trigger pairs, queries and bodies, without scene objects.
-#include "PhysicsIdPrint.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/PhysicsIdPrint.h"
 
 #include <gtest/gtest.h>
 
