@@ -43,7 +43,14 @@ test: test-fast
 	@$(BUILD_DIR)/pellora --check-data
 	@$(MAKE) --no-print-directory test-sanitize
 	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SHORT_SECONDS)
-	@$(MAKE) --no-print-directory test-web
+	@if bash scripts/web-deps.sh --can-get $(WEB_OBJ_DIR)/deps; then \
+	  $(MAKE) --no-print-directory test-web; \
+	elif [ "$${PELLORA_REQUIRE_WEB:-0}" = 1 ]; then \
+	  echo "test-web: FAILED: the browser build's library sources cannot be had (see the line above)"; exit 1; \
+	else \
+	  echo "test-web: SKIPPED: the browser build's library sources cannot be had (see the line above);"; \
+	  echo "test-web: point PELLORA_WEB_DEPS at a folder of them (PELLORA_REQUIRE_WEB=1 makes this a failure)"; \
+	fi
 
 # The browser build in build-web/ (index.html, pellora.js, .wasm, .data).
 web:

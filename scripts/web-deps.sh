@@ -4,8 +4,15 @@
 # PELLORA_WEB_DEPS (a folder holding NAME/ or NAME.tar.xz / .tar.gz), and only
 # when it is not there from its upstream repository at the same tag.
 # Usage: web-deps.sh DEST
+#        web-deps.sh --can-get DEST   exit 0 when every source is unpacked in DEST, in
+#                                     PELLORA_WEB_DEPS, or its upstream answers; else say which is not
 set -euo pipefail
-DEST=${1:?usage: web-deps.sh DEST}
+CAN_GET=0
+if [ "${1:-}" = "--can-get" ]; then
+  CAN_GET=1
+  shift
+fi
+DEST=${1:?usage: web-deps.sh [--can-get] DEST}
 DEPS=${PELLORA_WEB_DEPS:-$(cd "$(dirname "$0")/../.." && pwd)/shared/deps}
 
 # name, upstream repository, tag or commit
@@ -16,6 +23,21 @@ LIBS=(
   "imgui-1.86 https://github.com/ocornut/imgui.git v1.86"
   "mbedtls-2.28.3 https://github.com/Mbed-TLS/mbedtls.git v2.28.3"
 )
+
+if [ "$CAN_GET" = 1 ]; then
+  for entry in "${LIBS[@]}"; do
+    read -r name repo ref <<<"$entry"
+    if [ -f "$DEST/$name/.pellora-unpacked" ] || [ -d "$DEPS/$name" ] ||
+       [ -f "$DEPS/$name.tar.xz" ] || [ -f "$DEPS/$name.tar.gz" ]; then
+      continue
+    fi
+    if ! timeout 20 git ls-remote -q "$repo" > /dev/null 2>&1; then
+      echo "web-deps: $name is not in $DEPS and $repo does not answer"
+      exit 1
+    fi
+  done
+  exit 0
+fi
 
 mkdir -p "$DEST"
 for entry in "${LIBS[@]}"; do
