@@ -90,7 +90,7 @@ private:
     std::string m_name;
     const std::string* m_tag;
     size_t m_engineIndex = 0;
-    uint64_t m_creationOrder = 0;
+    size_t m_creationOrder = 0; ///< place in the object store's creation order
     Transform* m_transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
     int m_layer = 0;
