@@ -4,22 +4,15 @@
 // frames until the field is ready. Each iteration reloads the game scene, as
 // the next level does. Run it on one core:
 //   taskset -c 3 build/pellora_game_bench --benchmark_filter=FieldBuild
-#include "app/SystemManager.h"
+#include "BenchGame.h"
+
 #include "app/services/LocalSaveData.h"
 #include "game/BreakObjectManager.h"
-#include "main/AllComponents.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/EventLog.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 using namespace Platform;
@@ -27,7 +20,6 @@ using namespace Platform;
 namespace
 {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr int LARGEST_LEVEL = 4;
 constexpr int MAX_BUILD_FRAMES = 600;
 
@@ -38,27 +30,18 @@ double Milliseconds(std::chrono::steady_clock::duration d)
 
 void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "pellora-bench-field";
-    std::filesystem::create_directories(dir);
     std::vector<double> longestPerBuild;
     double framesSum = 0.0;
     double buildMsSum = 0.0;
     double buildWorkMax = 0.0;
     int tiles = 0;
     {
-        Engine engine;
-        Log::SetEchoToStderr(false);
-        Application::SetHeadless(true);
-        Application::SetPersistentDataPath(dir.string());
-        EventLog::Open((dir / "events.jsonl").string());
-        Random::InitState(1);
-        Pellora::RegisterAllComponents();
-        BaseSystem::SystemManager::Create();
+        BenchGame game("pellora-bench-field", 0);
         for (auto _ : state)
         {
             state.PauseTiming();
             MirvoLib::LocalSaveData::instance()->SetInt("level", LARGEST_LEVEL);
-            SceneManager::LoadSceneImmediately("Game");
+            game.LoadScene("Game");
             state.ResumeTiming();
             int frames = 0;
             double buildMs = 0.0;
@@ -69,7 +52,7 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
                 if (field && field->IsReady())
                     break;
                 const auto start = std::chrono::steady_clock::now();
-                engine.RunFrame(FRAME);
+                game.Frame();
                 const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
                 longestFrameMs = std::max(longestFrameMs, ms);
                 buildMs += ms;
@@ -84,8 +67,6 @@ void BM_FieldBuildOfTheLargestLevel(benchmark::State& state)
             }
         }
     }
-    EventLog::Close();
-    std::filesystem::remove_all(dir);
     const double n = static_cast<double>(state.iterations());
     // The worst build, and the middle one: a busy machine can stretch any single frame.
     std::sort(longestPerBuild.begin(), longestPerBuild.end());
