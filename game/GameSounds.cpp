@@ -43,7 +43,7 @@ void GameSounds::Start()
     if (GameManager* game = m_gameManager.Get())
     {
         m_lastGrassScore = game->PlayerGrassScore();
-        m_lastOtherScore = game->PlayerScore() - game->PlayerGrassScore();
+        m_lastOtherScore = game->Score(0).other;
     }
 }
 
@@ -61,7 +61,7 @@ void GameSounds::Update()
         // The device is paused in the background: whatever is posted now would
         // all ring at once on return. Keep the baselines current instead.
         m_lastGrassScore = game->PlayerGrassScore();
-        m_lastOtherScore = game->PlayerScore() - game->PlayerGrassScore();
+        m_lastOtherScore = game->Score(0).other;
         return;
     }
     FollowScores(*game);
@@ -107,7 +107,7 @@ void GameSounds::FollowScores(GameManager& game)
     }
     m_lastGrassScore = grass;
 
-    const int32_t other = game.PlayerScore() - game.PlayerGrassScore();
+    const int32_t other = game.Score(0).other;
     if (other > m_lastOtherScore)
         mixer.Play(SoundId::Gem, m_gemGain);
     m_lastOtherScore = other;
