@@ -19,11 +19,13 @@ void DestroyQueue::Add(ObjectId target, bool isComponent, float delay)
 bool DestroyQueue::TakeDue(std::vector<Request>& due)
 {
     due.clear();
+    const auto isDue = [this](const Request& r) { return r.time <= m_clock.time; };
+    // Most calls find nothing due (effects wait out their lifetime): look before splitting the list.
+    if (std::none_of(m_requests.begin(), m_requests.end(), isDue))
+        return false;
     std::vector<Request> later;
     for (const Request& r : m_requests)
-        (r.time <= m_clock.time ? due : later).push_back(r);
-    if (due.empty())
-        return false;
+        (isDue(r) ? due : later).push_back(r);
     m_requests.swap(later);
     return true;
 }
