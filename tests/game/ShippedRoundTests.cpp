@@ -168,6 +168,8 @@ TEST(ShippedField, AGemGoalOffTheFieldIsDroppedAndTheMowerDrivesOn)
     NpcObj* npc = ShippedRound::Object("Npc1").GetComponent<NpcObj>();
     npc->SetTargetGrass(nullptr);
     npc->SetTarget(&lost.GetTransform());
+    // Planted with no detour past a flower under way: a detour is driven out before any goal is tried.
+    npc->SetDetourPoint(Vec3::Zero());
     round.RunUntil([] { return false; }, 0.1f);
     EXPECT_NE(npc->Target(), &lost.GetTransform()) << "the unreachable gem is still the goal";
     // How far it drives in the next second, along its way.
