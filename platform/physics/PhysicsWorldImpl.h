@@ -227,8 +227,18 @@ void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3
     // The same reciprocals for every node: worked out once, not three divisions a node.
     float invDir[3] = {dir[0] != 0.0f ? 1.0f / dir[0] : 0.0f, dir[1] != 0.0f ? 1.0f / dir[1] : 0.0f,
                        dir[2] != 0.0f ? 1.0f / dir[2] : 0.0f};
+    // The box round the whole swept segment turns most nodes away before the slab test.
+    const btVector3 sweptLo(std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius,
+                            std::min(from.z, to.z) - radius);
+    const btVector3 sweptHi(std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius,
+                            std::max(from.z, to.z) + radius);
     auto crosses = [&](const btDbvtNode* n)
     {
+        const btVector3& nlo = n->volume.Mins();
+        const btVector3& nhi = n->volume.Maxs();
+        if (nlo.x() > sweptHi.x() || nhi.x() < sweptLo.x() || nlo.y() > sweptHi.y() || nhi.y() < sweptLo.y() ||
+            nlo.z() > sweptHi.z() || nhi.z() < sweptLo.z())
+            return false;
         // Slab test of the segment against the node's box grown by the radius.
         float t0 = 0.0f;
         float t1 = 1.0f;
