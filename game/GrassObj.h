@@ -69,6 +69,8 @@ public:
 
 private:
     BreakObjectManager* Field();
+    /// How far a flower's collider reaches from `at` on the ground plane.
+    float FlowerReach(Platform::Vec3 at) const;
 
     GrassType m_type = GrassType::Normal;
     Platform::Handle<Platform::GameObject> m_normal;

@@ -428,6 +428,10 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
 {
     if (m_lookAhead <= 0.0f)
         return;
+    // Where no uncut flower can be in reach of the cast, it could only find grass: leave it out.
+    if (const BreakObjectManager* field = BreakObjectManager::Instance();
+        field && !field->Grid().MayHaveFlowerNear(position, m_lookAhead + LOOK_RADIUS))
+        return;
     Transform& self = GetTransform();
     const Vec3 origin = position + Vec3::Up() * LOOK_HEIGHT;
     const Vec3 right = self.Right();
