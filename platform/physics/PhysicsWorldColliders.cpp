@@ -103,6 +103,8 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
         c.staticObject->setCollisionShape(c.btShape);
         c.staticObject->setWorldTransform(ShapeTransform(h.shape));
         c.staticObject->setUserIndex(id);
+        // As Bullet keeps its own static bodies: never active, so never refreshed by the step.
+        c.staticObject->setActivationState(ISLAND_SLEEPING);
         dynamics.addCollisionObject(c.staticObject.get(), GROUP_STATIC, GROUP_DYNAMIC);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -125,6 +126,9 @@ struct PhysicsWorld::Impl
     }
 
     btDefaultCollisionConfiguration config;
+    /// A sphere against a box in closed form (gems on the floor, at the fences) instead of GJK.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -236,8 +240,8 @@ void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3
     {
         const btVector3& nlo = n->volume.Mins();
         const btVector3& nhi = n->volume.Maxs();
-        if (nlo.x() > sweptHi.x() || nhi.x() < sweptLo.x() || nlo.y() > sweptHi.y() || nhi.y() < sweptLo.y() ||
-            nlo.z() > sweptHi.z() || nhi.z() < sweptLo.z())
+        if (nlo.x() > sweptHi.x() || nhi.x() < sweptLo.x() || nlo.y() > sweptHi.y() ||
+            nhi.y() < sweptLo.y() || nlo.z() > sweptHi.z() || nhi.z() < sweptLo.z())
             return false;
         // Slab test of the segment against the node's box grown by the radius.
         float t0 = 0.0f;
