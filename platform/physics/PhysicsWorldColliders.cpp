@@ -49,8 +49,17 @@ void PhysicsWorld::Impl::RefreshLeaf(int id)
     if (!h.leaf)
         return;
     btDbvtVolume volume = VolumeOf(h.shape);
-    btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
-    tree.update(h.leaf, volume);
+    if (!(h.flags & CF_ATTACHED))
+    {
+        staticTree.update(h.leaf, volume);
+        return;
+    }
+    // Colliders of bodies move a little every step: a leaf grown by a margin takes most
+    // moves without leaving the tree and going back in.
+    if (h.leaf->volume.Contain(volume))
+        return;
+    volume.Expand(btVector3(MOVING_LEAF_MARGIN, MOVING_LEAF_MARGIN, MOVING_LEAF_MARGIN));
+    movingTree.update(h.leaf, volume);
 }
 
 void PhysicsWorld::Impl::Flush()
@@ -70,9 +79,14 @@ void PhysicsWorld::Impl::Flush()
     }
     for (int id : pending)
     {
-        const ColliderHot& h = hot[static_cast<size_t>(id)];
-        if ((h.flags & (CF_ALIVE | CF_PENDING)) == (CF_ALIVE | CF_PENDING))
+        ColliderHot& h = hot[static_cast<size_t>(id)];
+        if ((h.flags & (CF_ALIVE | CF_PENDING)) != (CF_ALIVE | CF_PENDING))
+            continue;
+        // A disabled collider stays out of the trees until it is enabled again.
+        if (h.flags & CF_ENABLED)
             InsertLeaf(id);
+        else
+            h.flags &= static_cast<uint8_t>(~CF_PENDING);
     }
     pending.clear();
     if (!attachedSorted)
@@ -325,6 +339,14 @@ void PhysicsWorld::SetColliderEnabled(ColliderId colliderId, bool enabled)
         h.flags |= CF_ENABLED;
     else
         h.flags &= static_cast<uint8_t>(~CF_ENABLED);
+    // Out of the trees while disabled: a field's cut tiles would otherwise fill every walk.
+    if (!enabled)
+        m->RemoveLeaf(id);
+    else if (!h.leaf && !(h.flags & CF_PENDING))
+    {
+        h.flags |= CF_PENDING;
+        m->pending.push_back(id);
+    }
     if (h.body >= 0)
     {
         if (!h.IsTrigger())

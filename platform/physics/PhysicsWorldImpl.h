@@ -31,6 +31,9 @@ enum ColliderFlag : uint8_t
     CF_PENDING = 1 << 4,  ///< not yet in a tree (inserted at the next flush)
 };
 
+/// How far the leaves of the moving tree reach past their colliders (world units).
+constexpr float MOVING_LEAF_MARGIN = 0.5f;
+
 /// What the overlap loops touch for each candidate, kept together.
 struct ColliderHot
 {
@@ -136,7 +139,7 @@ struct PhysicsWorld::Impl
     PhysicsShapeCache shapes; ///< before the records, so it outlives every user of its shapes
 
     btDbvt staticTree; ///< colliders without a body
-    btDbvt movingTree; ///< colliders of bodies, refitted every step
+    btDbvt movingTree; ///< colliders of bodies, leaves grown by MOVING_LEAF_MARGIN
     std::vector<ColliderHot> hot;
     std::vector<ColliderCold> cold;
     std::vector<int> freeColliders;

@@ -95,6 +95,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                             if (overlap)
                                 out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
+        const size_t fromStatic = out.size();
         m->ForEachInBox(m->movingTree, lo, hi,
                         [&](int b)
                         {
@@ -108,6 +109,9 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                             if (m->Overlaps(a, b))
                                 out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
+        // The moving tree's shape follows the order things moved in: report by id instead.
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(fromStatic), out.end(),
+                  [](const TriggerPair& x, const TriggerPair& y) { return x.b < y.b; });
     }
 }
 
@@ -130,7 +134,9 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, 
             out.push_back(m->ColliderIdAt(id));
     };
     m->ForEachInBox(m->staticTree, lo, hi, visit);
+    const size_t fromStatic = out.size();
     m->ForEachInBox(m->movingTree, lo, hi, visit);
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(fromStatic), out.end());
 }
 
 namespace

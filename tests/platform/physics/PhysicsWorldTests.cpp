@@ -125,6 +125,46 @@ TEST(PhysicsWorldTriggers, DisabledStaticAndSameBodyPairsAreNotReported)
     EXPECT_TRUE(Pairs(world).empty());
 }
 
+TEST(PhysicsWorldTriggers, ACollidersDisabledSpellsLeaveNoTraceAndItComesBackWhereItNowStands)
+{
+    PhysicsWorld world;
+    ColliderDesc d;
+    d.shape = ColliderShape::Box({1, 1, 1});
+    d.position = {3, 0, 0};
+    d.isTrigger = true;
+    d.enabled = false;
+    const ColliderId tile = world.AddCollider(d); // created switched off
+    const BodyId body = AddBody(world, {0, 0, 0}, true);
+    const ColliderId blade = AddAttached(world, body, ColliderShape::Sphere(0.5f), {0, 0, 0}, true);
+    auto seen = [&]
+    {
+        WorldHit hit;
+        const bool cast = world.SphereCast({6, 0, 0}, 0.1f, -Vec3::Right(), 20.0f, ALL_LAYERS, true, hit);
+        return std::make_pair(Pairs(world).count(std::minmax(blade, tile)) == 1,
+                              cast && hit.collider == tile);
+    };
+    EXPECT_EQ(seen(), std::make_pair(false, false));
+    world.SetColliderPose(tile, {0.8f, 0, 0}, {}, Vec3::One()); // moved while off: over the blade now
+    world.SetColliderEnabled(tile, true);
+    EXPECT_EQ(seen(), std::make_pair(true, true));
+    // Off and on again before anything looks, twice over: one tile, reported once.
+    world.SetColliderEnabled(tile, false);
+    world.SetColliderEnabled(tile, true);
+    world.SetColliderEnabled(tile, false);
+    world.SetColliderEnabled(tile, true);
+    EXPECT_EQ(seen(), std::make_pair(true, true));
+    world.SetColliderEnabled(tile, false);
+    EXPECT_EQ(seen(), std::make_pair(false, false));
+    // A body's collider the same way.
+    world.SetColliderEnabled(tile, true);
+    world.SetColliderEnabled(blade, false);
+    EXPECT_FALSE(Pairs(world).count(std::minmax(blade, tile)));
+    world.SetColliderEnabled(blade, true);
+    world.MoveBodyPosition(body, {0.3f, 0, 0});
+    world.Step(STEP);
+    EXPECT_TRUE(Pairs(world).count(std::minmax(blade, tile)));
+}
+
 TEST(PhysicsWorldTriggers, TwoBodiesPairOnceAndOnlyWithATrigger)
 {
     PhysicsWorld world;
