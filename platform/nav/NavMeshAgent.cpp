@@ -15,6 +15,8 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t)
     t.Field("m_height", &NavMeshAgent::m_height);
     t.Field("m_updatePosition", &NavMeshAgent::m_updatePosition);
     t.Field("m_updateRotation", &NavMeshAgent::m_updateRotation);
+    t.Field("m_obstacleAvoidanceType", &NavMeshAgent::m_obstacleAvoidanceType)
+        .EnumNames({"None", "LowQuality", "MediumQuality", "GoodQuality", "HighQuality"});
 }
 
 void NavMeshAgent::Awake()
@@ -51,6 +53,12 @@ void NavMeshAgent::SetSpeed(float speed)
 void NavMeshAgent::SetAcceleration(float acceleration)
 {
     m_acceleration = acceleration;
+    NavigationSystem::Get().UpdateParameters(*this);
+}
+
+void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidance type)
+{
+    m_obstacleAvoidanceType = type;
     NavigationSystem::Get().UpdateParameters(*this);
 }
 

@@ -14,10 +14,23 @@ namespace Platform
 /// turns its object toward the way it is heading, at most AngularSpeed degrees per second.
 /// Scene data: "m_speed" (3.5), "m_angularSpeed" (120), "m_acceleration" (8),
 /// "m_stoppingDistance" (0), "m_radius" (0.5), "m_height" (2),
-/// "m_updatePosition" (true), "m_updateRotation" (true).
+/// "m_updatePosition" (true), "m_updateRotation" (true),
+/// "m_obstacleAvoidanceType" ("GoodQuality").
 class NavMeshAgent : public Component
 {
 public:
+    /// How many ways round the others an agent tries each step (Detour's adaptive sampling at four
+    /// rising costs), or none: it then only keeps its distance. Either way only while another agent
+    /// is within its reach; alone it keeps to its path.
+    enum class ObstacleAvoidance : int32_t
+    {
+        None,
+        LowQuality,
+        MediumQuality,
+        GoodQuality,
+        HighQuality,
+    };
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -54,6 +67,8 @@ public:
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
     float Height() const { return m_height; }
+    ObstacleAvoidance ObstacleAvoidanceType() const { return m_obstacleAvoidanceType; }
+    void SetObstacleAvoidanceType(ObstacleAvoidance type);
 
     static void Describe(TypeBuilder<NavMeshAgent>& t);
 
@@ -67,12 +82,14 @@ private:
     float m_height = 2.0f;
     bool m_updatePosition = true;
     bool m_updateRotation = true;
+    ObstacleAvoidance m_obstacleAvoidanceType = ObstacleAvoidance::GoodQuality;
 
     int m_crowdIndex = -1; ///< slot in the crowd, -1 while off the mesh
     bool m_registered = false;
     bool m_hasPath = false;
     bool m_pendingDestination = false; ///< set before the agent reached the mesh
     bool m_warnedOffMesh = false;
+    bool m_avoiding = false; ///< another agent is within reach: the crowd works out a way round
     Vec3 m_destination;
     Vec3 m_requested; ///< the destination as given, before snapping
     Vec3 m_nextPosition;

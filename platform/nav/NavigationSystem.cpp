@@ -26,7 +26,8 @@ namespace Platform
 namespace
 {
 constexpr int MAX_AGENTS = 64;
-constexpr int AVOIDANCE_GOOD = 2;
+/// How far an agent looks for others to avoid, in its radii.
+constexpr float AVOIDANCE_REACH = 12.0f;
 
 Vec3 V(const float* f)
 {
@@ -175,7 +176,7 @@ void NavigationSystem::CreateCrowd()
         m_crowd.reset();
         return;
     }
-    // Avoidance as Detour's own demo tunes it; agents use the third ("good") setting.
+    // Avoidance as Detour's own demo tunes it, from low to high quality; each agent picks one.
     dtObstacleAvoidanceParams params;
     std::memcpy(&params, m_crowd->getObstacleAvoidanceParams(0), sizeof(params));
     const unsigned char divs[4] = {5, 5, 7, 7};
@@ -193,18 +194,24 @@ void NavigationSystem::CreateCrowd()
 
 namespace
 {
-dtCrowdAgentParams ParamsOf(NavMeshAgent& agent)
+/// The crowd's parameters for `agent`; `avoiding` while another agent is within its reach.
+dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, bool avoiding)
 {
     dtCrowdAgentParams p{};
     p.radius = agent.Radius();
     p.height = agent.Height();
     p.maxAcceleration = agent.Acceleration();
     p.maxSpeed = agent.Speed();
-    p.collisionQueryRange = p.radius * 12.0f;
+    p.collisionQueryRange = p.radius * AVOIDANCE_REACH;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = AVOIDANCE_GOOD;
+    using Avoidance = NavMeshAgent::ObstacleAvoidance;
+    const Avoidance avoidance = agent.ObstacleAvoidanceType();
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (avoidance != Avoidance::None && avoiding)
+        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // The crowd's settings 0..3 are the qualities from low to high.
+    p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(static_cast<int>(avoidance) - 1, 0, 3));
     p.separationWeight = 2.0f;
     p.queryFilterType = 0;
     p.userData = &agent;
@@ -252,7 +259,7 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent& agent, Vec3 position)
         agent.m_warnedOffMesh = true;
         return false;
     }
-    dtCrowdAgentParams params = ParamsOf(agent);
+    dtCrowdAgentParams params = ParamsOf(agent, agent.m_avoiding);
     int index = m_crowd->addAgent(&onMesh.x, &params);
     if (index < 0)
     {
@@ -352,7 +359,7 @@ void NavigationSystem::UpdateParameters(NavMeshAgent& agent)
 {
     if (agent.m_crowdIndex < 0)
         return;
-    dtCrowdAgentParams params = ParamsOf(agent);
+    dtCrowdAgentParams params = ParamsOf(agent, agent.m_avoiding);
     m_crowd->updateAgentParameters(agent.m_crowdIndex, &params);
 }
 
@@ -371,12 +378,38 @@ void NavigationSystem::FixedStep(float step)
         else if (!wanted && a->m_crowdIndex >= 0)
             UnplaceAgent(*a);
     }
+    UpdateAvoidance();
     m_crowd->update(step, nullptr);
     // Copy first: moving an object must not disturb the list.
     std::vector<NavMeshAgent*> agents = m_agents;
     for (NavMeshAgent* a : agents)
         if (a->m_crowdIndex >= 0)
             AfterCrowdUpdate(*a, step);
+}
+
+void NavigationSystem::UpdateAvoidance()
+{
+    // The sampling costs most of a crowd step, and with nobody near it only picks the sample
+    // nearest the way the agent meant to go.
+    for (NavMeshAgent* a : m_agents)
+    {
+        if (a->m_crowdIndex < 0)
+            continue;
+        const float reach = a->Radius() * AVOIDANCE_REACH;
+        bool near = false;
+        for (const NavMeshAgent* b : m_agents)
+            if (b != a && b->m_crowdIndex >= 0 &&
+                (b->m_nextPosition - a->m_nextPosition).SqrLength() < reach * reach)
+            {
+                near = true;
+                break;
+            }
+        if (near != a->m_avoiding)
+        {
+            a->m_avoiding = near;
+            UpdateParameters(*a);
+        }
+    }
 }
 
 void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)

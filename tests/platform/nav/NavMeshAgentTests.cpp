@@ -127,22 +127,38 @@ TEST_F(Navigation, StoppingDistanceStopsShortOfTheDestination)
     EXPECT_FALSE(agent.HasPath());
 }
 
-TEST_F(Navigation, AgentsShareOneCrowdAndSwapSides)
+TEST_F(Navigation, AgentsShareOneCrowdAndSwapSidesSteeringRoundEachOtherAtEveryQuality)
 {
-    NavMeshAgent& a = Agent({-6, 0, 0.2f});
-    NavMeshAgent& b = Agent({6, 0, -0.2f});
-    engine.Frame(0.02f);
-    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
-    ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
-    float closest = 100.0f;
-    for (int i = 0; i < 400; ++i)
+    using Avoidance = NavMeshAgent::ObstacleAvoidance;
+    for (Avoidance quality : {Avoidance::LowQuality, Avoidance::MediumQuality, Avoidance::GoodQuality,
+                              Avoidance::HighQuality, Avoidance::None})
     {
+        SCOPED_TRACE("quality " + std::to_string(static_cast<int>(quality)));
+        NavMeshAgent& a = Agent({-6, 0, 0.2f});
+        NavMeshAgent& b = Agent({6, 0, -0.2f});
+        a.SetObstacleAvoidanceType(quality);
+        b.SetObstacleAvoidanceType(quality);
         engine.Frame(0.02f);
-        closest = std::min(closest, Vec3::Distance(a.GetTransform().Position(), b.GetTransform().Position()));
+        ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+        ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
+        float closest = 100.0f;
+        for (int i = 0; i < 400; ++i)
+        {
+            engine.Frame(0.02f);
+            closest =
+                std::min(closest, Vec3::Distance(a.GetTransform().Position(), b.GetTransform().Position()));
+        }
+        EXPECT_LT(Vec3::Distance(a.GetTransform().Position(), {6, 0, 0}), 0.3f);
+        EXPECT_LT(Vec3::Distance(b.GetTransform().Position(), {-6, 0, 0}), 0.3f);
+        // Radius 0.5 each: keeping their distance alone brings them to about 1, steering round to more.
+        if (quality != Avoidance::None)
+        {
+            EXPECT_GT(closest, 1.2f);
+        }
+        Destroy(a.GetGameObject());
+        Destroy(b.GetGameObject());
+        engine.Frame(0.02f);
     }
-    EXPECT_LT(Vec3::Distance(a.GetTransform().Position(), {6, 0, 0}), 0.3f);
-    EXPECT_LT(Vec3::Distance(b.GetTransform().Position(), {-6, 0, 0}), 0.3f);
-    EXPECT_GT(closest, 0.5f); // they steered round each other (radius 0.5 each)
 }
 
 TEST_F(Navigation, DestinationsOffTheMeshAreRefused)
