@@ -21,7 +21,7 @@ class BreakObjectManager;
 /// tiles keep the field builder's count; flowers never count. Once a played
 /// game has finished nothing more is cut.
 /// Costs nothing per frame while nobody touches it (no per-frame callback).
-class GrassObj : public Platform::Component
+class GrassObj final : public Platform::Component
 {
 public:
     /// Plain settings only: templates of it are copied (CopiedFromTemplates).

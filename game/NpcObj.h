@@ -30,7 +30,7 @@ struct RivalLevel;
 /// flowers is then taken flowers and all (grass can even stand where a flower
 /// stands). Once the game has finished it stands still. A difficulty curve in
 /// the scene (RivalDifficulty) may set its speed, search and look-ahead by level.
-class NpcObj : public CharaBase
+class NpcObj final : public CharaBase
 {
 public:
     /// Growth of the search radius per second, in multiples of the base radius.
