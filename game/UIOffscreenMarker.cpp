@@ -1,6 +1,7 @@
 #include "game/UIOffscreenMarker.h"
 
 #include "game/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -123,6 +124,8 @@ Vec2 UIOffscreenMarker::AwayFrom(Vec2 at, Vec2 size, Vec2 edgeMiddle, bool verti
 
 void UIOffscreenMarker::LateUpdate()
 {
+    if (!Application::UpdatesVisuals())
+        return;
     const Transform* target = m_target.Get();
     const Camera* camera = Camera::Main();
     const UI::Canvas* canvas = RootCanvas();
