@@ -99,7 +99,10 @@ void NpcObj::Start()
     m_agent = GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = m_agent.Get())
     {
+        // The body follows the agent, turns included: a kinematic body moved by the world keeps its
+        // colliders in step without a teleport every step.
         agent->SetUpdatePosition(false);
+        agent->SetUpdateRotation(false);
         agent->SetSpeed(m_speed);
     }
     else
@@ -376,6 +379,7 @@ void NpcObj::FixedUpdate()
     // The body follows the agent's simulated position; the agent is never set from the body.
     const Vec3 next = agent->NextPosition();
     body->MovePosition(next);
+    body->MoveRotation(agent->NextRotation());
     const Vec3 d = next - position;
     const float planarSpeed = step > 0.0f
                                   ? std::sqrt(Vec3::Dot(d, self.Right()) * Vec3::Dot(d, self.Right()) +

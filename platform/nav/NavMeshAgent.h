@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
 namespace Platform
@@ -41,6 +42,9 @@ public:
     bool HasPath() const { return m_hasPath; }
     /// The agent's simulated position after the last step.
     Vec3 NextPosition() const { return m_nextPosition; }
+    /// The rotation the agent turns toward its way, after the last step: the object's with rotation
+    /// update on, else the agent's own (a mower's body turns to it, as it moves to NextPosition).
+    Quat NextRotation() const { return m_nextRotation; }
     /// The agent's current velocity, world units per second.
     Vec3 Velocity() const { return m_velocity; }
     /// Distance left along the path's next corners (an estimate beyond four corners); 0 without a path.
@@ -93,6 +97,7 @@ private:
     Vec3 m_destination;
     Vec3 m_requested; ///< the destination as given, before snapping
     Vec3 m_nextPosition;
+    Quat m_nextRotation;
     Vec3 m_velocity;
     float m_remainingDistance = 0.0f;
     /// The last destination looked up on the mesh and where it landed: a mower asks

@@ -231,6 +231,7 @@ void NavigationSystem::AddAgent(NavMeshAgent& agent)
         return;
     agent.m_registered = true;
     agent.m_nextPosition = agent.GetTransform().Position();
+    agent.m_nextRotation = agent.GetTransform().Rotation();
     agent.m_destination = agent.m_nextPosition;
     m_agents.push_back(&agent);
     if (m_crowd)
@@ -343,6 +344,7 @@ bool NavigationSystem::Warp(NavMeshAgent& agent, Vec3 position)
     }
     agent.m_warnedOffMesh = false;
     agent.m_nextPosition = position;
+    agent.m_nextRotation = agent.GetTransform().Rotation();
     return PlaceAgent(agent, position);
 }
 
@@ -462,18 +464,20 @@ void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)
     Transform& t = agent.GetTransform();
     if (agent.m_updatePosition)
         t.SetPosition(agent.m_nextPosition);
-    if (agent.m_updateRotation)
+    Vec3 heading{ag->vel[0], 0.0f, ag->vel[2]};
+    if (heading.SqrLength() > 1e-6f)
     {
-        Vec3 heading{ag->vel[0], 0.0f, ag->vel[2]};
-        if (heading.SqrLength() > 1e-6f)
-        {
-            Quat current = t.Rotation();
-            Quat target = Quat::LookRotation(heading);
-            float angle = Quat::Angle(current, target);
-            float maxTurn = agent.m_angularSpeed * step;
-            t.SetRotation(angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle));
-        }
+        // Without rotation update the agent turns on its own; whoever moves the object takes it from there.
+        const Quat current = agent.m_updateRotation ? t.Rotation() : agent.m_nextRotation;
+        const Quat target = Quat::LookRotation(heading);
+        const float angle = Quat::Angle(current, target);
+        const float maxTurn = agent.m_angularSpeed * step;
+        agent.m_nextRotation = angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle);
+        if (agent.m_updateRotation)
+            t.SetRotation(agent.m_nextRotation);
     }
+    else if (agent.m_updateRotation)
+        agent.m_nextRotation = t.Rotation();
 }
 
 } // namespace Platform

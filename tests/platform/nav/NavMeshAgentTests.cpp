@@ -96,21 +96,36 @@ TEST_F(Navigation, WithPositionUpdateOffOnlyTheNextPositionAdvances)
     EXPECT_FLOAT_EQ(p.z, -3.0f);
 }
 
-TEST_F(Navigation, RotationUpdateTurnsTheObjectAlongThePath)
+TEST_F(Navigation, RotationUpdateTurnsTheObjectAlongThePathAndWithoutItOnlyTheNextRotationTurns)
 {
-    NavMeshAgent& agent = Agent({0, 0, -6});
-    agent.SetUpdatePosition(false);
-    agent.SetAngularSpeed(90.0f);
-    engine.Frame(0.02f);
-    ASSERT_TRUE(agent.SetDestination({6, 0, -6})); // straight along +x
-    engine.Frame(0.02f);
-    // From facing +z, a quarter turn at 90 degrees per second: not there after one step.
-    Vec3 f = agent.GetTransform().Forward();
-    EXPECT_LT(f.x, 0.2f);
-    engine.Frames(60, 0.02f);
-    f = agent.GetTransform().Forward();
-    EXPECT_GT(f.x, 0.99f);
-    EXPECT_NEAR(f.y, 0.0f, 1e-4f);
+    for (bool update : {true, false})
+    {
+        SCOPED_TRACE(update ? "rotation update on" : "rotation update off");
+        NavMeshAgent& agent = Agent({0, 0, -6});
+        agent.SetUpdatePosition(false);
+        agent.SetUpdateRotation(update);
+        agent.SetAngularSpeed(90.0f);
+        engine.Frame(0.02f);
+        ASSERT_TRUE(agent.SetDestination({6, 0, -6})); // straight along +x
+        engine.Frame(0.02f);
+        // From facing +z, a quarter turn at 90 degrees per second: not there after one step.
+        EXPECT_LT((agent.NextRotation() * Vec3::Forward()).x, 0.2f);
+        engine.Frames(60, 0.02f);
+        const Vec3 f = agent.NextRotation() * Vec3::Forward();
+        EXPECT_GT(f.x, 0.99f);
+        EXPECT_NEAR(f.y, 0.0f, 1e-4f);
+        const Vec3 object = agent.GetTransform().Forward();
+        if (update)
+        {
+            EXPECT_GT(object.x, 0.99f) << "the object turns with the agent";
+        }
+        else
+        {
+            EXPECT_GT(object.z, 0.99f) << "the object is left as it was";
+        }
+        Destroy(agent.GetGameObject());
+        engine.Frame(0.02f);
+    }
 }
 
 TEST_F(Navigation, StoppingDistanceStopsShortOfTheDestination)
