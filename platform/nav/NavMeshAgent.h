@@ -16,10 +16,13 @@ namespace Platform
 /// Scene data: "m_speed" (3.5), "m_angularSpeed" (120), "m_acceleration" (8),
 /// "m_stoppingDistance" (0), "m_radius" (0.5), "m_height" (2),
 /// "m_updatePosition" (true), "m_updateRotation" (true),
-/// "m_obstacleAvoidanceType" ("GoodQuality").
+/// "m_obstacleAvoidanceType" ("GoodQuality"), "m_avoidanceRange" (0: twelve radii).
 class NavMeshAgent : public Component
 {
 public:
+    /// The avoidance range without one set, in the agent's radii.
+    static constexpr float DEFAULT_AVOIDANCE_RADII = 12.0f;
+
     /// How many ways round the others an agent tries each step (Detour's adaptive sampling at four
     /// rising costs), or none: it then only keeps its distance. Either way only while another agent
     /// is within its reach; alone it keeps to its path.
@@ -73,6 +76,10 @@ public:
     float Height() const { return m_height; }
     ObstacleAvoidance ObstacleAvoidanceType() const { return m_obstacleAvoidanceType; }
     void SetObstacleAvoidanceType(ObstacleAvoidance type);
+    /// How near another agent comes before this one steers round it and keeps its distance, in world
+    /// units (walls within it are kept off too); twelve radii when 0 or less.
+    float AvoidanceRange() const;
+    void SetAvoidanceRange(float range);
 
     static void Describe(TypeBuilder<NavMeshAgent>& t);
 
@@ -87,6 +94,7 @@ private:
     bool m_updatePosition = true;
     bool m_updateRotation = true;
     ObstacleAvoidance m_obstacleAvoidanceType = ObstacleAvoidance::GoodQuality;
+    float m_avoidanceRange = 0.0f;
 
     int m_crowdIndex = -1; ///< slot in the crowd, -1 while off the mesh
     bool m_registered = false;

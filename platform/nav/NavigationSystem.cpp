@@ -26,8 +26,6 @@ namespace Platform
 namespace
 {
 constexpr int MAX_AGENTS = 64;
-/// How far an agent looks for others to avoid, in its radii.
-constexpr float AVOIDANCE_REACH = 12.0f;
 
 Vec3 V(const float* f)
 {
@@ -202,7 +200,7 @@ dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, bool avoiding)
     p.height = agent.Height();
     p.maxAcceleration = agent.Acceleration();
     p.maxSpeed = agent.Speed();
-    p.collisionQueryRange = p.radius * AVOIDANCE_REACH;
+    p.collisionQueryRange = agent.AvoidanceRange();
     p.pathOptimizationRange = p.radius * 30.0f;
     using Avoidance = NavMeshAgent::ObstacleAvoidance;
     const Avoidance avoidance = agent.ObstacleAvoidanceType();
@@ -397,7 +395,7 @@ void NavigationSystem::UpdateAvoidance()
     {
         if (a->m_crowdIndex < 0)
             continue;
-        const float reach = a->Radius() * AVOIDANCE_REACH;
+        const float reach = a->AvoidanceRange();
         bool near = false;
         for (const NavMeshAgent* b : m_agents)
             if (b != a && b->m_crowdIndex >= 0 &&

@@ -142,17 +142,30 @@ TEST_F(Navigation, StoppingDistanceStopsShortOfTheDestination)
     EXPECT_FALSE(agent.HasPath());
 }
 
-TEST_F(Navigation, AgentsShareOneCrowdAndSwapSidesSteeringRoundEachOtherAtEveryQuality)
+TEST_F(Navigation, AgentsShareOneCrowdAndSwapSidesSteeringRoundEachOtherWhenTheySeeEachOtherInTime)
 {
     using Avoidance = NavMeshAgent::ObstacleAvoidance;
-    for (Avoidance quality : {Avoidance::LowQuality, Avoidance::MediumQuality, Avoidance::GoodQuality,
-                              Avoidance::HighQuality, Avoidance::None})
+    struct Case
     {
-        SCOPED_TRACE("quality " + std::to_string(static_cast<int>(quality)));
+        Avoidance quality;
+        float range; ///< 0: the default, twelve radii
+        bool steersRound;
+    };
+    const Case cases[] = {{Avoidance::LowQuality, 0.0f, true},  {Avoidance::MediumQuality, 0.0f, true},
+                          {Avoidance::GoodQuality, 0.0f, true}, {Avoidance::HighQuality, 0.0f, true},
+                          {Avoidance::LowQuality, 5.0f, true},  {Avoidance::GoodQuality, 1.05f, false},
+                          {Avoidance::None, 0.0f, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("quality " + std::to_string(static_cast<int>(c.quality)) + ", range " +
+                     std::to_string(c.range));
         NavMeshAgent& a = Agent({-6, 0, 0.2f});
         NavMeshAgent& b = Agent({6, 0, -0.2f});
-        a.SetObstacleAvoidanceType(quality);
-        b.SetObstacleAvoidanceType(quality);
+        for (NavMeshAgent* agent : {&a, &b})
+        {
+            agent->SetObstacleAvoidanceType(c.quality);
+            agent->SetAvoidanceRange(c.range);
+        }
         engine.Frame(0.02f);
         ASSERT_TRUE(a.SetDestination({6, 0, 0}));
         ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
@@ -166,9 +179,13 @@ TEST_F(Navigation, AgentsShareOneCrowdAndSwapSidesSteeringRoundEachOtherAtEveryQ
         EXPECT_LT(Vec3::Distance(a.GetTransform().Position(), {6, 0, 0}), 0.3f);
         EXPECT_LT(Vec3::Distance(b.GetTransform().Position(), {-6, 0, 0}), 0.3f);
         // Radius 0.5 each: keeping their distance alone brings them to about 1, steering round to more.
-        if (quality != Avoidance::None)
+        if (c.steersRound)
         {
             EXPECT_GT(closest, 1.2f);
+        }
+        else
+        {
+            EXPECT_LT(closest, 1.2f);
         }
         Destroy(a.GetGameObject());
         Destroy(b.GetGameObject());
