@@ -136,6 +136,7 @@ void PhysicsWorld::Impl::PlaceCollider(int id)
 {
     ColliderHot& h = hot[static_cast<size_t>(id)];
     ColliderCold& c = cold[static_cast<size_t>(id)];
+    h.flags &= static_cast<uint8_t>(~CF_STALE);
     if (h.body >= 0)
     {
         btTransform body = BodyTransform(h.body);
@@ -173,6 +174,7 @@ void PhysicsWorld::Impl::SetAttached(int id, int body)
     int old = h.body;
     if (old == body)
         return;
+    Freshen(id); // the world pose is kept: it has to be the one of now
     bool hadLeaf = h.leaf != nullptr;
     RemoveLeaf(id);
     if (old >= 0)
@@ -336,7 +338,10 @@ void PhysicsWorld::SetColliderEnabled(ColliderId colliderId, bool enabled)
     if (((h.flags & CF_ENABLED) != 0) == enabled)
         return;
     if (enabled)
+    {
         h.flags |= CF_ENABLED;
+        m->Freshen(id);
+    }
     else
         h.flags &= static_cast<uint8_t>(~CF_ENABLED);
     // Out of the trees while disabled: a field's cut tiles would otherwise fill every walk.
@@ -444,6 +449,7 @@ const WorldShape& PhysicsWorld::ColliderWorldShape(ColliderId colliderId) const
     if (!m->IsLive(colliderId, "ColliderWorldShape"))
         return NO_WORLD_SHAPE;
     const int id = static_cast<int>(colliderId.index);
+    m->Freshen(id);
     return m->hot[static_cast<size_t>(id)].shape;
 }
 
@@ -452,6 +458,7 @@ Bounds PhysicsWorld::ColliderBounds(ColliderId colliderId) const
     if (!m->IsLive(colliderId, "ColliderBounds"))
         return {};
     const int id = static_cast<int>(colliderId.index);
+    m->Freshen(id);
     const WorldShape& s = m->hot[static_cast<size_t>(id)].shape;
     return {s.center, s.Extent()};
 }

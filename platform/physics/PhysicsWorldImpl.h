@@ -29,6 +29,7 @@ enum ColliderFlag : uint8_t
     CF_TRIGGER = 1 << 2,
     CF_ATTACHED = 1 << 3, ///< belongs to a body: lives in the moving tree
     CF_PENDING = 1 << 4,  ///< not yet in a tree (inserted at the next flush)
+    CF_STALE = 1 << 5,    ///< disabled on a body that moved since: placed again when looked at
 };
 
 /// How far the leaves of the moving tree reach past their colliders (world units).
@@ -161,6 +162,12 @@ struct PhysicsWorld::Impl
     void RemoveLeaf(int id);
     void RefreshLeaf(int id);
     void PlaceCollider(int id);
+    /// Places a collider left stale while it was disabled.
+    void Freshen(int id)
+    {
+        if (hot[static_cast<size_t>(id)].flags & CF_STALE)
+            PlaceCollider(id);
+    }
     void UpdateStaticObject(int id);
     void SetAttached(int id, int body);
 

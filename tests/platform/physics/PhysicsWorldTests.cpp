@@ -165,6 +165,33 @@ TEST(PhysicsWorldTriggers, ACollidersDisabledSpellsLeaveNoTraceAndItComesBackWhe
     EXPECT_TRUE(Pairs(world).count(std::minmax(blade, tile)));
 }
 
+TEST(PhysicsWorldTriggers, ASwitchedOffColliderOnAMovingBodyIsWhereTheBodyIsOnceLookedAtOrSwitchedOn)
+{
+    PhysicsWorld world;
+    const ColliderId tile = AddStatic(world, ColliderShape::Box({1, 1, 1}), {6, 0, 0}, true);
+    const BodyId body = AddBody(world, {0, 0, 0}, true);
+    const ColliderId sphere = AddAttached(world, body, ColliderShape::Sphere(0.5f), {0, 0, 1}, true);
+    world.SetColliderEnabled(sphere, false);
+    for (int step = 1; step <= 5; ++step)
+    {
+        world.MoveBodyPosition(body, {static_cast<float>(step), 0, 0});
+        world.Step(STEP);
+    }
+    EXPECT_NEAR(Vec3::Distance(world.ColliderBounds(sphere).center, {5, 0, 1}), 0.0f, 1e-5f);
+    world.MoveBodyPosition(body, {6, 0, -1});
+    world.Step(STEP);
+    world.SetColliderEnabled(sphere, true);
+    EXPECT_NEAR(Vec3::Distance(world.ColliderWorldShape(sphere).center, {6, 0, 0}), 0.0f, 1e-5f);
+    EXPECT_TRUE(Pairs(world).count(std::minmax(sphere, tile)));
+    // Left by its body while switched off: it stays where the body last had it.
+    world.SetColliderEnabled(sphere, false);
+    world.MoveBodyPosition(body, {9, 0, -1});
+    world.Step(STEP);
+    world.RemoveBody(body);
+    world.SetColliderEnabled(sphere, true);
+    EXPECT_NEAR(Vec3::Distance(world.ColliderWorldShape(sphere).center, {9, 0, 0}), 0.0f, 1e-5f);
+}
+
 TEST(PhysicsWorldTriggers, TwoBodiesPairOnceAndOnlyWithATrigger)
 {
     PhysicsWorld world;
