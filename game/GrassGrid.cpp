@@ -54,6 +54,8 @@ bool GrassGrid::Reset(float minX, float minZ, float maxX, float maxZ)
     m_depth = static_cast<int32_t>(std::floor(spanZ / size)) + 1;
     m_cells.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_depth), Cell{});
     m_standing = 0;
+    m_flowers = 0;
+    m_flowerReach = 0.0f;
     return fits;
 }
 
@@ -108,6 +110,43 @@ void GrassGrid::Remove(Slot slot)
     Cell& c = m_cells[static_cast<size_t>(slot.cell)];
     if (static_cast<size_t>(slot.index) < c.entries.size())
         c.entries[static_cast<size_t>(slot.index)].tile.Reset();
+}
+
+GrassGrid::Slot GrassGrid::AddFlower(Platform::Vec3 position, float reach)
+{
+    if (m_cells.empty())
+        Reset(position.x, position.z, position.x, position.z);
+    const int32_t cell = CellZ(position.z) * m_width + CellX(position.x);
+    ++m_cells[static_cast<size_t>(cell)].flowers;
+    ++m_flowers;
+    m_flowerReach = std::max(m_flowerReach, FiniteOrZero(reach));
+    return {cell, -1};
+}
+
+void GrassGrid::SetFlowerStanding(Slot slot, bool standing)
+{
+    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
+        return;
+    const int32_t change = standing ? 1 : -1;
+    m_cells[static_cast<size_t>(slot.cell)].flowers += change;
+    m_flowers += change;
+}
+
+bool GrassGrid::MayHaveFlowerNear(Platform::Vec3 at, float reach) const
+{
+    if (m_uncountedFlowers)
+        return true;
+    if (m_flowers <= 0 || m_cells.empty())
+        return false;
+    const float r = reach + m_flowerReach;
+    if (!std::isfinite(r) || !std::isfinite(at.x) || !std::isfinite(at.z))
+        return true;
+    // Tiles outside the covered area count in the edge cells, and so do places: both clamp alike.
+    for (int32_t z = CellZ(at.z - r); z <= CellZ(at.z + r); ++z)
+        for (int32_t x = CellX(at.x - r); x <= CellX(at.x + r); ++x)
+            if (m_cells[static_cast<size_t>(z * m_width + x)].flowers > 0)
+                return true;
+    return false;
 }
 
 } // namespace Pellora

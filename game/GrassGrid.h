@@ -16,7 +16,8 @@ class GrassObj;
 /// to date by the tiles themselves as they break, grow back or go away. It
 /// answers "the nearest standing grass tile" by searching rings of cells
 /// outward, so the cost follows the distance to the answer, not the 40,000
-/// tiles of a big field. Owned by the field builder; flowers are not in it.
+/// tiles of a big field. Owned by the field builder. Flowers are only counted
+/// per cell, so that a look for uncut flowers nearby can be skipped where there are none.
 class GrassGrid
 {
 public:
@@ -50,6 +51,17 @@ public:
     /// Standing tiles in the grid.
     int32_t StandingCount() const { return m_standing; }
 
+    /// Counts an uncut flower at `position` whose collider reaches `reach` from it on the ground plane.
+    Slot AddFlower(Platform::Vec3 position, float reach);
+    /// The flower counted in `slot` was cut or went away (false), or grew back (true).
+    void SetFlowerStanding(Slot slot, bool standing);
+    /// A flower tile the grid does not count stands in the scene (placed by hand, not by the field):
+    /// from now on every place may have flowers.
+    void NoteUncountedFlower() { m_uncountedFlowers = true; }
+    /// Whether an uncut flower's collider may come within `reach` of `at` on the ground plane
+    /// (by whole cells, so it may say yes where there is none, never no where there is one).
+    bool MayHaveFlowerNear(Platform::Vec3 at, float reach) const;
+
     /// The standing tile nearest to `from` on the ground plane that `accept` agrees to, or nullptr.
     template <class Accept> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept) const;
     GrassObj* FindNearest(Platform::Vec3 from) const;
@@ -68,6 +80,7 @@ private:
     {
         std::vector<Entry> entries;
         int32_t standing = 0;
+        int32_t flowers = 0; ///< uncut flowers
     };
 
     int32_t CellX(float x) const;
@@ -80,6 +93,9 @@ private:
     float m_minZ = 0.0f;
     float m_cellSize = CELL_SIZE;
     int32_t m_standing = 0;
+    int32_t m_flowers = 0;
+    float m_flowerReach = 0.0f;      ///< the widest reach of a counted flower
+    bool m_uncountedFlowers = false; ///< kept across Reset: the hand-placed flower is still there
 };
 
 template <class Accept> GrassObj* GrassGrid::FindNearest(Platform::Vec3 from, Accept&& accept) const

@@ -8,6 +8,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/WorldShape.h"
+
+#include <cmath>
 
 using namespace Platform;
 
@@ -31,8 +34,23 @@ void GrassObj::AttachToField(BreakObjectManager& field)
 {
     m_field = &field;
     m_fieldLookedUp = true;
+    const Vec3 at = GetTransform().Position();
     if (m_type == GrassType::Normal)
-        m_gridSlot = field.Grid().Add(*this, GetTransform().Position());
+        m_gridSlot = field.Grid().Add(*this, at);
+    else
+        m_gridSlot = field.Grid().AddFlower(at, FlowerReach(at));
+}
+
+float GrassObj::FlowerReach(Vec3 at) const
+{
+    const Collider* collider = m_collider.Get();
+    if (!collider)
+        return 0.0f;
+    // Worked out from the shape, not asked of the world: the tile may not be in it yet.
+    const Transform& t = collider->GetTransform();
+    const WorldShape shape = WorldShape::From(collider->Shape(), t.Position(), t.Rotation(), t.LossyScale());
+    const Vec3 extent = shape.Extent();
+    return std::hypot(shape.center.x - at.x, shape.center.z - at.z) + std::hypot(extent.x, extent.z);
 }
 
 bool GrassObj::MarkRemovedByField()
@@ -59,6 +77,10 @@ BreakObjectManager* GrassObj::Field()
 
 void GrassObj::Start()
 {
+    // A flower placed by hand beside a field's tiles: the field's flower counts no longer tell all.
+    if (m_type == GrassType::Flower && !m_gridSlot.IsValid())
+        if (BreakObjectManager* field = Field())
+            field->Grid().NoteUncountedFlower();
     if (GameObject* normal = m_normal.Get())
         normal->SetActive(true);
     if (GameObject* broken = m_broken.Get())
@@ -92,11 +114,16 @@ void GrassObj::OnTriggerStay(Collider& other)
 void GrassObj::Break()
 {
     if (m_type != GrassType::Flower)
+    {
         if (BreakObjectManager* field = Field())
         {
             field->SetCount(field->Count() - 1);
             field->Grid().SetStanding(m_gridSlot, false);
         }
+    }
+    else if (!m_isBroken)
+        if (BreakObjectManager* field = m_field.Get())
+            field->Grid().SetFlowerStanding(m_gridSlot, false);
     if (GameObject* normal = m_normal.Get())
         normal->SetActive(false);
     if (GameObject* broken = m_broken.Get())
@@ -137,17 +164,25 @@ Task GrassObj::Co_Respawn()
         collider->SetEnabled(true);
     m_isBroken = false;
     if (m_type != GrassType::Flower)
+    {
         if (BreakObjectManager* field = Field())
         {
             field->SetCount(field->Count() + 1);
             field->Grid().SetStanding(m_gridSlot, true);
         }
+    }
+    else if (BreakObjectManager* field = m_field.Get())
+        field->Grid().SetFlowerStanding(m_gridSlot, true);
 }
 
 void GrassObj::OnDestroy()
 {
     if (m_type == GrassType::Flower)
+    {
+        if (BreakObjectManager* field = m_field.Get(); field && !m_isBroken)
+            field->Grid().SetFlowerStanding(m_gridSlot, false);
         return;
+    }
     // Only the builder the tile already knows: a lookup here would search the
     // whole scene for every tile while the scene is being unloaded.
     if (BreakObjectManager* field = m_field.Get())

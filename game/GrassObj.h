@@ -21,7 +21,7 @@ class BreakObjectManager;
 /// tiles keep the field builder's count; flowers never count. Once a played
 /// game has finished nothing more is cut.
 /// Costs nothing per frame while nobody touches it (no per-frame callback).
-class GrassObj : public Platform::Component
+class GrassObj final : public Platform::Component
 {
 public:
     /// Plain settings only: templates of it are copied (CopiedFromTemplates).
@@ -69,6 +69,8 @@ public:
 
 private:
     BreakObjectManager* Field();
+    /// How far a flower's collider reaches from `at` on the ground plane.
+    float FlowerReach(Platform::Vec3 at) const;
 
     GrassType m_type = GrassType::Normal;
     Platform::Handle<Platform::GameObject> m_normal;

@@ -91,10 +91,18 @@ void NpcObj::Start()
     // Otherwise the sphere keeps its scene-data radius until the first search.
     if (m_searchRangeSet)
         SetSearchRadius(m_searchRange);
+    // Every grass goal comes from the grid: the sphere would only report gems, at the price of testing
+    // every tile in it every step.
+    m_sphereSenses = m_nearestGoal < 1.0f;
+    if (SphereCollider* sphere = m_sphereCollider.Get(); sphere && !m_sphereSenses)
+        sphere->SetEnabled(false);
     m_agent = GetComponent<NavMeshAgent>();
     if (NavMeshAgent* agent = m_agent.Get())
     {
+        // The body follows the agent, turns included: a kinematic body moved by the world keeps its
+        // colliders in step without a teleport every step.
         agent->SetUpdatePosition(false);
+        agent->SetUpdateRotation(false);
         agent->SetSpeed(m_speed);
     }
     else
@@ -136,7 +144,8 @@ bool NpcObj::SearchesTheField()
     if (!m_searchDrawn)
     {
         m_searchDrawn = true;
-        m_searchesField = Random::Value() < m_nearestGoal;
+        // Without the sphere nothing else would ever report a goal.
+        m_searchesField = !m_sphereSenses || Random::Value() < m_nearestGoal;
     }
     if (!m_searchesField)
         return false;
@@ -158,6 +167,28 @@ GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
     GrassObj* nearest = NearestGrass(
         GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD, m_searchRange);
     return nearest ? *nearest : reported;
+}
+
+void NpcObj::OfferGem(GameObject& gem)
+{
+    if (HasTarget())
+    {
+        if (Random::Value() < m_gemChance && !IsIgnored(gem))
+        {
+            m_targetGrass.Reset();
+            m_target = &gem.GetTransform();
+        }
+        return;
+    }
+    if (!IsIgnored(gem))
+        m_target = &gem.GetTransform();
+}
+
+void NpcObj::LookForGems(Vec3 position)
+{
+    for (GameObject* gem : GameObject::FindGameObjectsWithTag("Gem"))
+        if (Vec3::Distance(gem->GetTransform().Position(), position) <= m_searchRange)
+            OfferGem(*gem);
 }
 
 bool NpcObj::IsIgnored(const GameObject& goal) const
@@ -259,6 +290,8 @@ void NpcObj::FixedUpdate()
         CatchUp(*agent, *game);
         if (m_nearestGoal > 0.0f)
             m_race.Observe(step);
+        if (!m_sphereSenses)
+            LookForGems(position);
     }
 
     if (!game || !game->IsGamePlay())
@@ -346,6 +379,7 @@ void NpcObj::FixedUpdate()
     // The body follows the agent's simulated position; the agent is never set from the body.
     const Vec3 next = agent->NextPosition();
     body->MovePosition(next);
+    body->MoveRotation(agent->NextRotation());
     const Vec3 d = next - position;
     const float planarSpeed = step > 0.0f
                                   ? std::sqrt(Vec3::Dot(d, self.Right()) * Vec3::Dot(d, self.Right()) +
@@ -397,6 +431,10 @@ Vec3 NpcObj::DetourFrom(Vec3 position) const
 void NpcObj::LookAheadForFlowers(Vec3 position)
 {
     if (m_lookAhead <= 0.0f)
+        return;
+    // Where no uncut flower can be in reach of the cast, it could only find grass: leave it out.
+    if (const BreakObjectManager* field = BreakObjectManager::Instance();
+        field && !field->Grid().MayHaveFlowerNear(position, m_lookAhead + LOOK_RADIUS))
         return;
     Transform& self = GetTransform();
     const Vec3 origin = position + Vec3::Up() * LOOK_HEIGHT;

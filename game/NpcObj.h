@@ -30,7 +30,7 @@ struct RivalLevel;
 /// flowers is then taken flowers and all (grass can even stand where a flower
 /// stands). Once the game has finished it stands still. A difficulty curve in
 /// the scene (RivalDifficulty) may set its speed, search and look-ahead by level.
-class NpcObj : public CharaBase
+class NpcObj final : public CharaBase
 {
 public:
     /// Growth of the search radius per second, in multiples of the base radius.
@@ -72,6 +72,12 @@ public:
     bool HasTarget() const { return m_target.Get() != nullptr; }
     /// Whether the sensor should pass over `goal` for now (given up on it a moment ago).
     bool IsIgnored(const Platform::GameObject& goal) const;
+    /// A gem in reach (reported by the sensor, or seen by the mower itself while its sphere is off):
+    /// the goal at once without one, else over the current goal with the gem chance.
+    void OfferGem(Platform::GameObject& gem);
+    /// Whether the search sphere reports goals. A mower that takes every grass goal from the field's
+    /// grid switches it off and looks for gems in reach itself.
+    bool SphereSenses() const { return m_sphereSenses; }
 
     /// The current search radius, and the base it grows from.
     float SearchRange() const { return m_searchRange; }
@@ -125,6 +131,8 @@ private:
     GrassObj* NearestGrass(Platform::Vec3 from, float reach) const;
     /// A search by the difficulty's nearest-goal share: sets the nearest grass as the goal at once.
     bool SearchesTheField();
+    /// With the sphere off: offers every gem within the search radius of `position`.
+    void LookForGems(Platform::Vec3 position);
     /// Drives at the catch-up speed while the last cut is more than the catch-up time ago.
     void CatchUp(Platform::NavMeshAgent& agent, const GameManager& game);
     /// Stands still for good once the game has finished.
@@ -154,6 +162,7 @@ private:
     float m_nextReview = 0.0f;
     bool m_searchDrawn = false;
     bool m_searchesField = false;
+    bool m_sphereSenses = true;
     Platform::Handle<Platform::Transform> m_progressGoal;
     float m_progressDistance = 0.0f;
     float m_progressSince = 0.0f;

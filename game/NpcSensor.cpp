@@ -2,7 +2,6 @@
 
 #include "game/GrassObj.h"
 #include "game/NpcObj.h"
-#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
@@ -25,23 +24,14 @@ void NpcSensor::OnTriggerStay(Collider& other)
     NpcObj* npc = m_npcObj.Get();
     if (!npc)
         return;
-    if (npc->HasTarget())
-    {
-        // Most reports land here while the mower heads somewhere: grass costs nothing more.
-        if (isGem && Random::Value() < npc->GemChance() && !npc->IsIgnored(object))
-        {
-            npc->SetTargetGrass(nullptr);
-            npc->SetTarget(&other.GetTransform());
-        }
-        return;
-    }
-    if (npc->IsIgnored(object))
-        return;
     if (isGem)
     {
-        npc->SetTarget(&other.GetTransform());
+        npc->OfferGem(other.GetGameObject());
         return;
     }
+    // Most reports land here while the mower heads somewhere: grass costs nothing more.
+    if (npc->HasTarget() || npc->IsIgnored(object))
+        return;
     GrassObj* grass = object.GetComponent<GrassObj>();
     if (!grass || grass->Type() == GrassObj::GrassType::Flower || grass->IsBroken())
         return;

@@ -23,7 +23,8 @@ struct RivalLevel
     /// Chance per physics step that a gem in reach replaces the current goal.
     float gemChance = 0.4f;
     /// Chance that a new grass goal is the nearest standing tile in reach (ahead counts a little
-    /// nearer) rather than the first one the search sphere reports.
+    /// nearer) rather than the first one the search sphere reports. At 1 the sphere is switched off
+    /// and the mower looks for gems within its search radius itself.
     float nearestGoal = 0.0f;
     /// Seconds without a cut after which the mower drives at `catchUpSpeed` times the player's
     /// speed until its next cut (a rival that falls behind catches up); 0 never.

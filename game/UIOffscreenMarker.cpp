@@ -1,6 +1,7 @@
 #include "game/UIOffscreenMarker.h"
 
 #include "game/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -50,6 +51,15 @@ void UIOffscreenMarker::Describe(TypeBuilder<UIOffscreenMarker>& t)
 void UIOffscreenMarker::Start()
 {
     m_game = GameManager::Instance();
+    m_rect = GetComponent<UI::RectTransform>();
+}
+
+const UI::Canvas* UIOffscreenMarker::RootCanvas()
+{
+    // Looked up once, not every frame: the walk to the root tests every object on the way.
+    if (!m_canvas)
+        m_canvas = UI::Canvas::RootCanvasOf(GetGameObject());
+    return m_canvas.Get();
 }
 
 void UIOffscreenMarker::Show(bool shown)
@@ -114,9 +124,11 @@ Vec2 UIOffscreenMarker::AwayFrom(Vec2 at, Vec2 size, Vec2 edgeMiddle, bool verti
 
 void UIOffscreenMarker::LateUpdate()
 {
+    if (!Application::UpdatesVisuals())
+        return;
     const Transform* target = m_target.Get();
     const Camera* camera = Camera::Main();
-    const UI::Canvas* canvas = UI::Canvas::RootCanvasOf(GetGameObject());
+    const UI::Canvas* canvas = RootCanvas();
     const GameManager* game = m_game.Get();
     const float scale = canvas ? canvas->ScaleFactor() : 0.0f;
     // Only while the round runs: before it the countdown and the hints have the screen,
@@ -138,7 +150,7 @@ void UIOffscreenMarker::LateUpdate()
 
     Vec2 direction;
     const Vec2 at = EdgePoint({p.x, p.y}, behind, screen, m_insetMin * scale, m_insetMax * scale, direction);
-    UI::RectTransform* rect = GetComponent<UI::RectTransform>();
+    UI::RectTransform* rect = m_rect.Get();
     const Vec2 size = rect ? rect->Size() : Vec2{};
     const Vec2 areaMiddle = (m_insetMin + screen / scale - m_insetMax) * 0.5f;
     const Vec2 areaHalf = (screen / scale - m_insetMin - m_insetMax) * 0.5f;
@@ -154,7 +166,7 @@ void UIOffscreenMarker::LateUpdate()
     if (UI::RectTransform* arrow = m_arrow.Get())
     {
         // Out of the marker's rectangle along the direction, then the gap.
-        const Vec2 half = rect ? rect->Size() * 0.5f : Vec2{};
+        const Vec2 half = size * 0.5f;
         arrow->SetAnchoredPosition(direction * (ReachInBox(direction, half) + m_arrowGap));
         // The arrow sprite points up (+y); turn it counter-clockwise onto the direction.
         const float degrees = std::atan2(direction.y, direction.x) * Mathf::RAD2DEG - 90.0f;

@@ -7,8 +7,9 @@
 
 namespace Platform::UI
 {
+class Canvas;
 class RectTransform;
-}
+} // namespace Platform::UI
 
 namespace Pellora
 {
@@ -52,6 +53,8 @@ public:
 
 private:
     void Show(bool shown);
+    /// The root canvas the marker sits on, found once.
+    const Platform::UI::Canvas* RootCanvas();
     /// The middles of the markers already placed this frame (their size is this one's).
     static std::vector<Platform::Vec2>& PlacedThisFrame();
 
@@ -71,6 +74,8 @@ private:
     /// Canvas units at the top that the HUD bar covers: a mower there counts as out of sight.
     float m_hudHeight = 110.0f;
     Platform::Handle<GameManager> m_game;
+    Platform::Handle<Platform::UI::Canvas> m_canvas;
+    Platform::Handle<Platform::UI::RectTransform> m_rect;
     bool m_isShown = true;
 };
 

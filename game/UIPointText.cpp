@@ -2,6 +2,7 @@
 
 #include "game/CameraManager.h"
 #include "game/GameManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/render/TextMesh.h"
 
@@ -29,6 +30,8 @@ void UIPointText::Start()
 
 void UIPointText::Update()
 {
+    if (!Application::UpdatesVisuals())
+        return; // a label over a mower: only the picture reads where it stands and what it says
     Transform& self = GetTransform();
     if (Transform* target = m_target.Get())
         self.SetPosition(target->Position() + m_offset);

@@ -1,5 +1,6 @@
 #include "game/UIReadableSize.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
@@ -28,6 +29,8 @@ void UIReadableSize::Start()
 
 void UIReadableSize::LateUpdate()
 {
+    if (!Application::UpdatesVisuals())
+        return;
     const Camera* camera = Camera::Main();
     if (!camera)
         return;

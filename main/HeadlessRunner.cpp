@@ -28,6 +28,8 @@ int RunHeadlessGame(const LaunchOptions& options)
     Engine& engine = Engine::Current();
     // Scripted touches (the autopilot's, a test's) press the UI's buttons as a finger would.
     engine.GetSystem<UiPointerRouter>();
+    // Nothing a headless run works out for the picture is ever seen.
+    Application::SetUpdatesVisuals(false);
     SceneManager::RunStartupHooks();
     // A start-up check may already have stopped the app (it logged why); then no scene is built.
     if (!Application::IsQuitRequested())

@@ -1,8 +1,8 @@
 // How fast the game plays itself headless, on one core: the three rounds from
 // level 0 that `pellora --headless --scene Game --games 3 --seed 1` plays,
 // start-up (the process and the first scene load) left out; with and without
-// the navigation mesh cache and template copies, side by side; and one reload
-// of the game scene on its own.
+// the navigation mesh cache, template copies and the visuals (which a headless
+// run leaves out), side by side; and one reload of the game scene on its own.
 #include "BenchGame.h"
 #include "platform/core/Application.h"
 #include "platform/nav/NavigationSystem.h"
@@ -32,6 +32,7 @@ void BM_HeadlessThreeRounds(benchmark::State& state)
 {
     const bool cache = state.range(0) != 0;
     TemplateCopier::SetEnabled(state.range(1) != 0);
+    Application::SetUpdatesVisuals(state.range(2) != 0);
     double wall = 0.0;
     int64_t frames = 0;
     for (auto _ : state)
@@ -50,15 +51,17 @@ void BM_HeadlessThreeRounds(benchmark::State& state)
         frames += n;
     }
     TemplateCopier::SetEnabled(true);
+    Application::SetUpdatesVisuals(true);
     const double simulated = static_cast<double>(frames) * BenchGame::FRAME;
     state.counters["x_real_time"] = simulated / wall;
     state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeadlessThreeRounds)
-    ->ArgNames({"nav_cache", "copies"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
+    ->ArgNames({"nav_cache", "copies", "visuals"})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/PoseSource.h"
+#include "platform/core/Application.h"
 #include "platform/core/CallbackGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -53,6 +54,9 @@ void AnimatorSystem::AfterLateUpdate()
         a->m_stateTime += dt * a->m_speed;
         playing.push_back(a);
     }
+    // Nothing but the picture reads the poses and the hands' goals.
+    if (!Application::UpdatesVisuals())
+        return;
     // Poses before IK: a hand pinned to a target on a swaying body must see this frame's sway.
     for (size_t i = 0; i < m_poses.size(); ++i)
         m_poses[i]->ApplyPose(dt);

@@ -20,6 +20,7 @@ struct AppState
     RuntimePlatform platform = RuntimePlatform::LinuxDesktop;
     SystemLanguage language = SystemLanguage::English;
     bool headless = false;
+    bool updatesVisuals = true;
     bool focused = true;
 };
 
@@ -156,6 +157,14 @@ bool Application::IsHeadless()
 void Application::SetHeadless(bool headless)
 {
     S().headless = headless;
+}
+bool Application::UpdatesVisuals()
+{
+    return S().updatesVisuals;
+}
+void Application::SetUpdatesVisuals(bool updates)
+{
+    S().updatesVisuals = updates;
 }
 bool Application::IsFocused()
 {

@@ -65,6 +65,11 @@ public:
     /// No window and no renderer: frames advance by a fixed delta.
     static bool IsHeadless();
     static void SetHeadless(bool headless);
+    /// Whether frames work out what only the picture shows: poses, hands on the wheel, particles,
+    /// the placement of world labels and markers. A headless run that plays rounds turns it off, as
+    /// nothing it works out is ever seen; tests leave it on to look at those.
+    static bool UpdatesVisuals();
+    static void SetUpdatesVisuals(bool updates);
 
     static bool IsFocused();
     static void SetFocused(bool focused);

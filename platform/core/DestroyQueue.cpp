@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Platform
 {
@@ -14,18 +15,27 @@ DestroyQueue::DestroyQueue(const Clock& clock) : m_clock(clock)
 void DestroyQueue::Add(ObjectId target, bool isComponent, float delay)
 {
     m_requests.push_back({m_clock.time + std::max(0.0f, delay), target, isComponent});
+    m_earliest = std::min(m_earliest, m_requests.back().time);
 }
 
 bool DestroyQueue::TakeDue(std::vector<Request>& due)
 {
     due.clear();
-    std::vector<Request> later;
-    for (const Request& r : m_requests)
-        (r.time <= m_clock.time ? due : later).push_back(r);
-    if (due.empty())
+    // Most calls find nothing due (effects wait out their lifetime): the earliest time says so at once.
+    if (m_requests.empty() || m_earliest > m_clock.time)
         return false;
+    std::vector<Request> later;
+    m_earliest = std::numeric_limits<double>::infinity();
+    for (const Request& r : m_requests)
+        if (r.time <= m_clock.time)
+            due.push_back(r);
+        else
+        {
+            later.push_back(r);
+            m_earliest = std::min(m_earliest, r.time);
+        }
     m_requests.swap(later);
-    return true;
+    return !due.empty(); // none when the earliest was a request dropped since
 }
 
 void DestroyQueue::DropGone()

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ObjectId.h"
 
+#include <limits>
 #include <vector>
 
 namespace Platform
@@ -34,11 +35,16 @@ public:
     /// Drops the requests whose target is gone (after a scene's objects went at once).
     void DropGone();
     /// Drops every request (everything was destroyed at once).
-    void Clear() { m_requests.clear(); }
+    void Clear()
+    {
+        m_requests.clear();
+        m_earliest = std::numeric_limits<double>::infinity();
+    }
 
 private:
     const Clock& m_clock;
     std::vector<Request> m_requests;
+    double m_earliest = std::numeric_limits<double>::infinity(); ///< never later than the first due request
 };
 
 } // namespace Platform

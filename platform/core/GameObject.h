@@ -105,6 +105,7 @@ private:
 
 #include "platform/core/Component.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 namespace Platform
@@ -130,11 +131,21 @@ template <class T> const TypeInfo* GameObject::RegisteredType()
     return found;
 }
 
+/// The component as a T, or nullptr. A final class has no subclasses, so its exact type is the only
+/// match: comparing types spares the cast's walk up the class tree, which is most of a miss.
+template <class T> T* AsComponent(Component& c)
+{
+    if constexpr (std::is_final_v<T>)
+        return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+    else
+        return dynamic_cast<T*>(&c);
+}
+
 template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& c : m_components)
         if (!IsDetached(*c))
-            if (T* t = dynamic_cast<T*>(c.get()))
+            if (T* t = AsComponent<T>(*c))
                 return t;
     return nullptr;
 }
@@ -144,7 +155,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const
     std::vector<T*> out;
     for (const auto& c : m_components)
         if (!IsDetached(*c))
-            if (T* t = dynamic_cast<T*>(c.get()))
+            if (T* t = AsComponent<T>(*c))
                 out.push_back(t);
     return out;
 }

@@ -102,19 +102,6 @@ float Quat::Angle(Quat a, Quat b)
     return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * Mathf::RAD2DEG;
 }
 
-Quat Quat::operator*(Quat o) const
-{
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const
-{
-    Vec3 qv{x, y, z};
-    Vec3 t = Vec3::Cross(qv, v) * 2.0f;
-    return v + t * w + Vec3::Cross(qv, t);
-}
-
 Quat Quat::Normalized() const
 {
     float len = std::sqrt(x * x + y * y + z * z + w * w);

@@ -31,8 +31,19 @@ struct Quat
     /// Angle between two rotations in degrees.
     static float Angle(Quat a, Quat b);
 
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const; ///< rotates v
+    /// Inline: every placed collider and world pose turns vectors, many times a step.
+    Quat operator*(Quat o) const
+    {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    /// Rotates v.
+    Vec3 operator*(Vec3 v) const
+    {
+        const Vec3 qv{x, y, z};
+        const Vec3 t = Vec3::Cross(qv, v) * 2.0f;
+        return v + t * w + Vec3::Cross(qv, t);
+    }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     /// Euler angles in degrees, each in 0..360, the inverse of Euler().

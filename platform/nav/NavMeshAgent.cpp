@@ -15,6 +15,20 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t)
     t.Field("m_height", &NavMeshAgent::m_height);
     t.Field("m_updatePosition", &NavMeshAgent::m_updatePosition);
     t.Field("m_updateRotation", &NavMeshAgent::m_updateRotation);
+    t.Field("m_obstacleAvoidanceType", &NavMeshAgent::m_obstacleAvoidanceType)
+        .EnumNames({"None", "LowQuality", "MediumQuality", "GoodQuality", "HighQuality"});
+    t.Field("m_avoidanceRange", &NavMeshAgent::m_avoidanceRange);
+}
+
+float NavMeshAgent::AvoidanceRange() const
+{
+    return m_avoidanceRange > 0.0f ? m_avoidanceRange : m_radius * DEFAULT_AVOIDANCE_RADII;
+}
+
+void NavMeshAgent::SetAvoidanceRange(float range)
+{
+    m_avoidanceRange = range;
+    NavigationSystem::Get().UpdateParameters(*this);
 }
 
 void NavMeshAgent::Awake()
@@ -51,6 +65,12 @@ void NavMeshAgent::SetSpeed(float speed)
 void NavMeshAgent::SetAcceleration(float acceleration)
 {
     m_acceleration = acceleration;
+    NavigationSystem::Get().UpdateParameters(*this);
+}
+
+void NavMeshAgent::SetObstacleAvoidanceType(ObstacleAvoidance type)
+{
+    m_obstacleAvoidanceType = type;
     NavigationSystem::Get().UpdateParameters(*this);
 }
 

@@ -26,7 +26,6 @@ namespace Platform
 namespace
 {
 constexpr int MAX_AGENTS = 64;
-constexpr int AVOIDANCE_GOOD = 2;
 
 Vec3 V(const float* f)
 {
@@ -175,7 +174,7 @@ void NavigationSystem::CreateCrowd()
         m_crowd.reset();
         return;
     }
-    // Avoidance as Detour's own demo tunes it; agents use the third ("good") setting.
+    // Avoidance as Detour's own demo tunes it, from low to high quality; each agent picks one.
     dtObstacleAvoidanceParams params;
     std::memcpy(&params, m_crowd->getObstacleAvoidanceParams(0), sizeof(params));
     const unsigned char divs[4] = {5, 5, 7, 7};
@@ -193,18 +192,24 @@ void NavigationSystem::CreateCrowd()
 
 namespace
 {
-dtCrowdAgentParams ParamsOf(NavMeshAgent& agent)
+/// The crowd's parameters for `agent`; `avoiding` while another agent is within its reach.
+dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, bool avoiding)
 {
     dtCrowdAgentParams p{};
     p.radius = agent.Radius();
     p.height = agent.Height();
     p.maxAcceleration = agent.Acceleration();
     p.maxSpeed = agent.Speed();
-    p.collisionQueryRange = p.radius * 12.0f;
+    p.collisionQueryRange = agent.AvoidanceRange();
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.obstacleAvoidanceType = AVOIDANCE_GOOD;
+    using Avoidance = NavMeshAgent::ObstacleAvoidance;
+    const Avoidance avoidance = agent.ObstacleAvoidanceType();
+    p.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (avoidance != Avoidance::None && avoiding)
+        p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // The crowd's settings 0..3 are the qualities from low to high.
+    p.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(static_cast<int>(avoidance) - 1, 0, 3));
     p.separationWeight = 2.0f;
     p.queryFilterType = 0;
     p.userData = &agent;
@@ -224,6 +229,7 @@ void NavigationSystem::AddAgent(NavMeshAgent& agent)
         return;
     agent.m_registered = true;
     agent.m_nextPosition = agent.GetTransform().Position();
+    agent.m_nextRotation = agent.GetTransform().Rotation();
     agent.m_destination = agent.m_nextPosition;
     m_agents.push_back(&agent);
     if (m_crowd)
@@ -252,7 +258,7 @@ bool NavigationSystem::PlaceAgent(NavMeshAgent& agent, Vec3 position)
         agent.m_warnedOffMesh = true;
         return false;
     }
-    dtCrowdAgentParams params = ParamsOf(agent);
+    dtCrowdAgentParams params = ParamsOf(agent, agent.m_avoiding);
     int index = m_crowd->addAgent(&onMesh.x, &params);
     if (index < 0)
     {
@@ -336,6 +342,7 @@ bool NavigationSystem::Warp(NavMeshAgent& agent, Vec3 position)
     }
     agent.m_warnedOffMesh = false;
     agent.m_nextPosition = position;
+    agent.m_nextRotation = agent.GetTransform().Rotation();
     return PlaceAgent(agent, position);
 }
 
@@ -352,7 +359,7 @@ void NavigationSystem::UpdateParameters(NavMeshAgent& agent)
 {
     if (agent.m_crowdIndex < 0)
         return;
-    dtCrowdAgentParams params = ParamsOf(agent);
+    dtCrowdAgentParams params = ParamsOf(agent, agent.m_avoiding);
     m_crowd->updateAgentParameters(agent.m_crowdIndex, &params);
 }
 
@@ -371,12 +378,38 @@ void NavigationSystem::FixedStep(float step)
         else if (!wanted && a->m_crowdIndex >= 0)
             UnplaceAgent(*a);
     }
+    UpdateAvoidance();
     m_crowd->update(step, nullptr);
     // Copy first: moving an object must not disturb the list.
     std::vector<NavMeshAgent*> agents = m_agents;
     for (NavMeshAgent* a : agents)
         if (a->m_crowdIndex >= 0)
             AfterCrowdUpdate(*a, step);
+}
+
+void NavigationSystem::UpdateAvoidance()
+{
+    // The sampling costs most of a crowd step, and with nobody near it only picks the sample
+    // nearest the way the agent meant to go.
+    for (NavMeshAgent* a : m_agents)
+    {
+        if (a->m_crowdIndex < 0)
+            continue;
+        const float reach = a->AvoidanceRange();
+        bool near = false;
+        for (const NavMeshAgent* b : m_agents)
+            if (b != a && b->m_crowdIndex >= 0 &&
+                (b->m_nextPosition - a->m_nextPosition).SqrLength() < reach * reach)
+            {
+                near = true;
+                break;
+            }
+        if (near != a->m_avoiding)
+        {
+            a->m_avoiding = near;
+            UpdateParameters(*a);
+        }
+    }
 }
 
 void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)
@@ -429,18 +462,20 @@ void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)
     Transform& t = agent.GetTransform();
     if (agent.m_updatePosition)
         t.SetPosition(agent.m_nextPosition);
-    if (agent.m_updateRotation)
+    Vec3 heading{ag->vel[0], 0.0f, ag->vel[2]};
+    if (heading.SqrLength() > 1e-6f)
     {
-        Vec3 heading{ag->vel[0], 0.0f, ag->vel[2]};
-        if (heading.SqrLength() > 1e-6f)
-        {
-            Quat current = t.Rotation();
-            Quat target = Quat::LookRotation(heading);
-            float angle = Quat::Angle(current, target);
-            float maxTurn = agent.m_angularSpeed * step;
-            t.SetRotation(angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle));
-        }
+        // Without rotation update the agent turns on its own; whoever moves the object takes it from there.
+        const Quat current = agent.m_updateRotation ? t.Rotation() : agent.m_nextRotation;
+        const Quat target = Quat::LookRotation(heading);
+        const float angle = Quat::Angle(current, target);
+        const float maxTurn = agent.m_angularSpeed * step;
+        agent.m_nextRotation = angle <= maxTurn ? target : Quat::Slerp(current, target, maxTurn / angle);
+        if (agent.m_updateRotation)
+            t.SetRotation(agent.m_nextRotation);
     }
+    else if (agent.m_updateRotation)
+        agent.m_nextRotation = t.Rotation();
 }
 
 } // namespace Platform

@@ -62,6 +62,8 @@ private:
     bool PlaceAgent(NavMeshAgent& agent, Vec3 position);
     void UnplaceAgent(NavMeshAgent& agent);
     void AfterCrowdUpdate(NavMeshAgent& agent, float step);
+    /// Switches each agent's avoidance on while another agent is within its reach, off otherwise.
+    void UpdateAvoidance();
 
     std::unique_ptr<NavMeshData> m_mesh;
     std::unique_ptr<dtCrowd, CrowdDeleter> m_crowd;

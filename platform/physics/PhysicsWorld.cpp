@@ -51,6 +51,11 @@ void PhysicsWorld::Impl::RefuseBody(BodyId id, const char* call) const
 PhysicsWorld::Impl::Impl()
 {
     dynamics.setGravity(ToBt(gravity));
+    boxSphere.m_swapped = true;
+    dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+    // Static solids get their box refreshed when they are placed; the step refreshes only what moves.
+    dynamics.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl()

@@ -100,8 +100,12 @@ void PhysicsWorld::Impl::UpdateBodyFilter(int id)
 
 void PhysicsWorld::Impl::FollowBody(int id)
 {
+    // A switched-off collider (a mower's search sphere) is placed only once it is looked at again.
     for (int c : bodies[static_cast<size_t>(id)].colliders)
-        PlaceCollider(c);
+        if (hot[static_cast<size_t>(c)].flags & CF_ENABLED)
+            PlaceCollider(c);
+        else
+            hot[static_cast<size_t>(c)].flags |= CF_STALE;
 }
 
 // ---------------------------------------------------------------------------

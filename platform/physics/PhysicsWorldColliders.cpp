@@ -49,8 +49,17 @@ void PhysicsWorld::Impl::RefreshLeaf(int id)
     if (!h.leaf)
         return;
     btDbvtVolume volume = VolumeOf(h.shape);
-    btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
-    tree.update(h.leaf, volume);
+    if (!(h.flags & CF_ATTACHED))
+    {
+        staticTree.update(h.leaf, volume);
+        return;
+    }
+    // Colliders of bodies move a little every step: a leaf grown by a margin takes most
+    // moves without leaving the tree and going back in.
+    if (h.leaf->volume.Contain(volume))
+        return;
+    volume.Expand(btVector3(MOVING_LEAF_MARGIN, MOVING_LEAF_MARGIN, MOVING_LEAF_MARGIN));
+    movingTree.update(h.leaf, volume);
 }
 
 void PhysicsWorld::Impl::Flush()
@@ -70,9 +79,14 @@ void PhysicsWorld::Impl::Flush()
     }
     for (int id : pending)
     {
-        const ColliderHot& h = hot[static_cast<size_t>(id)];
-        if ((h.flags & (CF_ALIVE | CF_PENDING)) == (CF_ALIVE | CF_PENDING))
+        ColliderHot& h = hot[static_cast<size_t>(id)];
+        if ((h.flags & (CF_ALIVE | CF_PENDING)) != (CF_ALIVE | CF_PENDING))
+            continue;
+        // A disabled collider stays out of the trees until it is enabled again.
+        if (h.flags & CF_ENABLED)
             InsertLeaf(id);
+        else
+            h.flags &= static_cast<uint8_t>(~CF_PENDING);
     }
     pending.clear();
     if (!attachedSorted)
@@ -103,6 +117,8 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
         c.staticObject->setCollisionShape(c.btShape);
         c.staticObject->setWorldTransform(ShapeTransform(h.shape));
         c.staticObject->setUserIndex(id);
+        // As Bullet keeps its own static bodies: never active, so never refreshed by the step.
+        c.staticObject->setActivationState(ISLAND_SLEEPING);
         dynamics.addCollisionObject(c.staticObject.get(), GROUP_STATIC, GROUP_DYNAMIC);
         return;
     }
@@ -120,6 +136,7 @@ void PhysicsWorld::Impl::PlaceCollider(int id)
 {
     ColliderHot& h = hot[static_cast<size_t>(id)];
     ColliderCold& c = cold[static_cast<size_t>(id)];
+    h.flags &= static_cast<uint8_t>(~CF_STALE);
     if (h.body >= 0)
     {
         btTransform body = BodyTransform(h.body);
@@ -157,6 +174,7 @@ void PhysicsWorld::Impl::SetAttached(int id, int body)
     int old = h.body;
     if (old == body)
         return;
+    Freshen(id); // the world pose is kept: it has to be the one of now
     bool hadLeaf = h.leaf != nullptr;
     RemoveLeaf(id);
     if (old >= 0)
@@ -320,9 +338,20 @@ void PhysicsWorld::SetColliderEnabled(ColliderId colliderId, bool enabled)
     if (((h.flags & CF_ENABLED) != 0) == enabled)
         return;
     if (enabled)
+    {
         h.flags |= CF_ENABLED;
+        m->Freshen(id);
+    }
     else
         h.flags &= static_cast<uint8_t>(~CF_ENABLED);
+    // Out of the trees while disabled: a field's cut tiles would otherwise fill every walk.
+    if (!enabled)
+        m->RemoveLeaf(id);
+    else if (!h.leaf && !(h.flags & CF_PENDING))
+    {
+        h.flags |= CF_PENDING;
+        m->pending.push_back(id);
+    }
     if (h.body >= 0)
     {
         if (!h.IsTrigger())
@@ -420,6 +449,7 @@ const WorldShape& PhysicsWorld::ColliderWorldShape(ColliderId colliderId) const
     if (!m->IsLive(colliderId, "ColliderWorldShape"))
         return NO_WORLD_SHAPE;
     const int id = static_cast<int>(colliderId.index);
+    m->Freshen(id);
     return m->hot[static_cast<size_t>(id)].shape;
 }
 
@@ -428,6 +458,7 @@ Bounds PhysicsWorld::ColliderBounds(ColliderId colliderId) const
     if (!m->IsLive(colliderId, "ColliderBounds"))
         return {};
     const int id = static_cast<int>(colliderId.index);
+    m->Freshen(id);
     const WorldShape& s = m->hot[static_cast<size_t>(id)].shape;
     return {s.center, s.Extent()};
 }

@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -28,7 +29,11 @@ enum ColliderFlag : uint8_t
     CF_TRIGGER = 1 << 2,
     CF_ATTACHED = 1 << 3, ///< belongs to a body: lives in the moving tree
     CF_PENDING = 1 << 4,  ///< not yet in a tree (inserted at the next flush)
+    CF_STALE = 1 << 5,    ///< disabled on a body that moved since: placed again when looked at
 };
+
+/// How far the leaves of the moving tree reach past their colliders (world units).
+constexpr float MOVING_LEAF_MARGIN = 0.5f;
 
 /// What the overlap loops touch for each candidate, kept together.
 struct ColliderHot
@@ -125,6 +130,9 @@ struct PhysicsWorld::Impl
     }
 
     btDefaultCollisionConfiguration config;
+    /// A sphere against a box in closed form (gems on the floor, at the fences) instead of GJK.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -132,7 +140,7 @@ struct PhysicsWorld::Impl
     PhysicsShapeCache shapes; ///< before the records, so it outlives every user of its shapes
 
     btDbvt staticTree; ///< colliders without a body
-    btDbvt movingTree; ///< colliders of bodies, refitted every step
+    btDbvt movingTree; ///< colliders of bodies, leaves grown by MOVING_LEAF_MARGIN
     std::vector<ColliderHot> hot;
     std::vector<ColliderCold> cold;
     std::vector<int> freeColliders;
@@ -154,6 +162,12 @@ struct PhysicsWorld::Impl
     void RemoveLeaf(int id);
     void RefreshLeaf(int id);
     void PlaceCollider(int id);
+    /// Places a collider left stale while it was disabled.
+    void Freshen(int id)
+    {
+        if (hot[static_cast<size_t>(id)].flags & CF_STALE)
+            PlaceCollider(id);
+    }
     void UpdateStaticObject(int id);
     void SetAttached(int id, int body);
 
@@ -227,8 +241,18 @@ void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3
     // The same reciprocals for every node: worked out once, not three divisions a node.
     float invDir[3] = {dir[0] != 0.0f ? 1.0f / dir[0] : 0.0f, dir[1] != 0.0f ? 1.0f / dir[1] : 0.0f,
                        dir[2] != 0.0f ? 1.0f / dir[2] : 0.0f};
+    // The box round the whole swept segment turns most nodes away before the slab test.
+    const btVector3 sweptLo(std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius,
+                            std::min(from.z, to.z) - radius);
+    const btVector3 sweptHi(std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius,
+                            std::max(from.z, to.z) + radius);
     auto crosses = [&](const btDbvtNode* n)
     {
+        const btVector3& nlo = n->volume.Mins();
+        const btVector3& nhi = n->volume.Maxs();
+        if (nlo.x() > sweptHi.x() || nhi.x() < sweptLo.x() || nlo.y() > sweptHi.y() ||
+            nhi.y() < sweptLo.y() || nlo.z() > sweptHi.z() || nhi.z() < sweptLo.z())
+            return false;
         // Slab test of the segment against the node's box grown by the radius.
         float t0 = 0.0f;
         float t1 = 1.0f;

@@ -3,8 +3,8 @@
 // [SECTION] Overlap and sphere-cast queries
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/physics/ShapeSweep.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btContinuousConvexCollision.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -95,6 +95,7 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                             if (overlap)
                                 out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
+        const size_t fromStatic = out.size();
         m->ForEachInBox(m->movingTree, lo, hi,
                         [&](int b)
                         {
@@ -108,6 +109,9 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
                             if (m->Overlaps(a, b))
                                 out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
                         });
+        // The moving tree's shape follows the order things moved in: report by id instead.
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(fromStatic), out.end(),
+                  [](const TriggerPair& x, const TriggerPair& y) { return x.b < y.b; });
     }
 }
 
@@ -130,37 +134,13 @@ void PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, 
             out.push_back(m->ColliderIdAt(id));
     };
     m->ForEachInBox(m->staticTree, lo, hi, visit);
+    const size_t fromStatic = out.size();
     m->ForEachInBox(m->movingTree, lo, hi, visit);
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(fromStatic), out.end());
 }
 
 namespace
 {
-/// Sweeps a sphere from `from` to `to` against one placed convex shape with
-/// Bullet's conservative advancement. `fraction` is the limit on input and the
-/// time of impact on output.
-bool SweepSphere(float radius, Vec3 from, Vec3 to, const btConvexShape* target, const WorldShape& placed,
-                 float& fraction, Vec3& point, Vec3& normal)
-{
-    btSphereShape sphere(radius);
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver epa;
-    btContinuousConvexCollision cast(&sphere, target, &simplex, &epa);
-    btConvexCast::CastResult result;
-    result.m_fraction = fraction;
-    btTransform fromT(btQuaternion::getIdentity(), ToBt(from));
-    btTransform toT(btQuaternion::getIdentity(), ToBt(to));
-    btTransform targetT = ShapeTransform(placed);
-    if (!cast.calcTimeOfImpact(fromT, toT, targetT, targetT, result))
-        return false;
-    if (result.m_fraction < 0.0f || result.m_fraction > fraction)
-        return false;
-    fraction = result.m_fraction;
-    point = FromBt(result.m_hitPoint);
-    btVector3 n = result.m_normal;
-    normal = n.length2() > 1e-12f ? FromBt(n.normalized()) : (from - to).Normalized();
-    return true;
-}
-
 void CastLimits(Vec3 direction, float maxDistance, Vec3& dir, float& distance)
 {
     dir = direction.Normalized();
@@ -194,15 +174,9 @@ void PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, floa
         }
         if (distance <= 0.0f)
             return;
-        float fraction = 1.0f;
-        WorldHit hit;
-        hit.collider = IdOf(id, h);
-        if (SweepSphere(radius, origin, end, m->cold[static_cast<size_t>(id)].btShape, h.shape, fraction,
-                        hit.point, hit.normal))
-        {
-            hit.distance = fraction * distance;
-            out.push_back(hit);
-        }
+        ShapeSweep::Hit hit;
+        if (ShapeSweep::Sphere(radius, origin, end, h.shape, 1.0f, hit))
+            out.push_back({IdOf(id, h), hit.point, hit.normal, hit.fraction * distance});
     };
     m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
     m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);
@@ -233,19 +207,16 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
         const ColliderHot& h = m->hot[static_cast<size_t>(id)];
         if (h.shape.OverlapsSphere(origin, radius))
             return;
-        float fraction = best;
-        Vec3 point;
-        Vec3 normal;
-        if (!SweepSphere(radius, origin, end, m->cold[static_cast<size_t>(id)].btShape, h.shape, fraction,
-                         point, normal))
+        ShapeSweep::Hit touch;
+        if (!ShapeSweep::Sphere(radius, origin, end, h.shape, best, touch))
             return;
         // Equal distances go to the lower id, so the answer does not depend on tree order.
-        if (found &&
-            (fraction > best || (fraction == best && static_cast<uint32_t>(id) > hit.collider.index)))
+        if (found && (touch.fraction > best ||
+                      (touch.fraction == best && static_cast<uint32_t>(id) > hit.collider.index)))
             return;
-        best = fraction;
+        best = touch.fraction;
         found = true;
-        hit = {IdOf(id, h), point, normal, fraction * distance};
+        hit = {IdOf(id, h), touch.point, touch.normal, touch.fraction * distance};
     };
     m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
     m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);

@@ -16,7 +16,7 @@ enum class CameraClear
 
 /// A perspective camera placed by its transform, looking along its forward
 /// (+z). Every active camera draws each frame, lowest depth first.
-class Camera : public Component
+class Camera final : public Component
 {
 public:
     ~Camera() override;

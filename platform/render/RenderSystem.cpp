@@ -1,5 +1,6 @@
 #include "platform/render/RenderSystem.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -176,6 +177,8 @@ void RenderSystem::PlaceHands()
 
 void RenderSystem::Render()
 {
+    if (!Application::UpdatesVisuals())
+        return; // nothing will be drawn, and hands and particles only feed the picture
     float dt = Time::DeltaTime();
     PlaceHands();
     StartEffects(dt);

@@ -21,7 +21,7 @@ enum class RenderMode : int32_t
 /// The root of a UI hierarchy. Its rectangle is the whole screen in canvas
 /// units (screen pixels ÷ ScaleFactor), origin at the bottom-left corner, y up.
 /// Canvases with a higher sort order are drawn over (and hit before) lower ones.
-class Canvas : public Component
+class Canvas final : public Component
 {
 public:
     RenderMode GetRenderMode() const { return m_renderMode; }

@@ -23,7 +23,7 @@ enum class ScreenMatchMode : int32_t
 };
 
 /// Sets the scale factor of the canvas on its object.
-class CanvasScaler : public Component
+class CanvasScaler final : public Component
 {
 public:
     ScaleMode UiScaleMode() const { return m_uiScaleMode; }

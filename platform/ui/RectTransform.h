@@ -20,7 +20,7 @@ class Canvas;
 ///
 /// Screen results are pixels with the origin at the bottom-left corner, y up,
 /// like the platform's touch positions.
-class RectTransform : public Component
+class RectTransform final : public Component
 {
 public:
     enum class Axis

@@ -1,6 +1,7 @@
 // The field builder fills a level's pattern frame by frame: the grid of each
 // rectangle, flowers that clear the grass placed before them, the level's
 // choice of pattern, readiness only at the end, and the count it reports.
+#include "platform/physics/Collider.h"
 #include "tests/support/GameTestWorld.h"
 
 #include <algorithm>
@@ -218,6 +219,62 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
         }
     }
     EXPECT_EQ(singles, 6 + 8) << "six on level 0, two beds and six flowers of one tile on level 1";
+}
+
+TEST_F(FieldBuild, TheFlowerCountsNeverSayNoFlowerWhereAnUncutOneReachesAndForgetCutOnes)
+{
+    Assets::SetRoot(PELLORA_ASSET_DIR);
+    Save().SetInt("level", 2); // flower beds among the grass
+    Load({GameTests::Game(), ShippedField()});
+    ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
+    Frame();
+    std::vector<GrassObj*> flowers;
+    for (GrassObj* tile : Tiles())
+        if (tile->Type() == Type::Flower)
+            flowers.push_back(tile);
+    ASSERT_GT(flowers.size(), 20u);
+    const auto& grid = Builder().Grid();
+    auto checkEverywhere = [&](const char* when)
+    {
+        std::vector<Bounds> uncut;
+        for (GrassObj* f : flowers)
+            if (!f->IsBroken())
+                uncut.push_back(f->GetGameObject().GetComponent<Collider>()->GetBounds());
+        // How near an uncut flower's collider comes to `at` on the ground, from its box in the world.
+        auto nearest = [&](Vec3 at)
+        {
+            float best = 1e30f;
+            for (const Bounds& b : uncut)
+            {
+                const float dx = std::max({b.Min().x - at.x, 0.0f, at.x - b.Max().x});
+                const float dz = std::max({b.Min().z - at.z, 0.0f, at.z - b.Max().z});
+                best = std::min(best, std::hypot(dx, dz));
+            }
+            return best;
+        };
+        int near = 0;
+        for (float x = -30.0f; x <= 30.0f; x += 0.5f)
+            for (float z = -30.0f; z <= 30.0f; z += 0.5f)
+                for (float reach : {0.0f, 0.5f, 3.4f})
+                    if (nearest({x, 0, z}) <= reach)
+                    {
+                        ++near;
+                        EXPECT_TRUE(grid.MayHaveFlowerNear({x, 0, z}, reach))
+                            << when << ": a flower reaches (" << x << ", " << z << ") within " << reach;
+                    }
+        return near;
+    };
+    EXPECT_GT(checkEverywhere("all standing"), 50);
+    // Cut the flowers west of the middle: their places read empty, the others stay counted.
+    for (GrassObj* f : flowers)
+        if (f->GetTransform().Position().x < 0.0f)
+            f->Break();
+    checkEverywhere("west cut");
+    EXPECT_FALSE(grid.MayHaveFlowerNear({-27, 0, 0}, 0.5f)) << "only cut flowers stand in the west";
+    for (GrassObj* f : flowers)
+        f->Break();
+    EXPECT_EQ(checkEverywhere("all cut"), 0);
+    EXPECT_FALSE(grid.MayHaveFlowerNear({0, 0, 0}, 100.0f)) << "every flower is cut";
 }
 
 TEST_F(FieldBuild, ABigRectangleIsSpreadOverFramesWithinTheBudgetAndStillTakesItsTwoWaits)

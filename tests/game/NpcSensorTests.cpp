@@ -68,6 +68,24 @@ TEST_F(NpcSensorScene, AGemInReachTakesOverFromATileGoalInAboutFortyPercentOfThe
     EXPECT_LT(switched, 446);
 }
 
+TEST_F(NpcSensorScene, AMowerThatTakesEveryGoalFromTheFieldSwitchesItsSphereOffAndStillSeesGemsInReach)
+{
+    const std::string curve = R"({ "name": "Rivals", "components": [ { "type": "Pellora.RivalDifficulty",
+        "m_levels": [ { "level": 0, "nearestGoal": 1.0, "gemChance": 1.0 } ] } ] })";
+    // The far gem comes later in the tag list: were it seen, it would win over the near one.
+    LoadAndStart({curve, Mower("Npc", 0, {0, 0, 0}), Tile("Goal", {0, 0, 3}), GemAt("Near", {3, 0, 0}),
+                  GemAt("Far", {0, 0, -8})},
+                 true);
+    const SphereCollider* sphere = Tf("Npc")->Find("Search")->GetGameObject().GetComponent<SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE(sphere->Enabled()) << "the sphere would only report what the mower finds itself";
+    npc->SetTarget(Tf("Goal"));
+    npc->SetTargetGrass(TileAt("Goal"));
+    OneStep();
+    EXPECT_EQ(npc->Target(), Tf("Near"));
+    EXPECT_EQ(npc->TargetGrass(), nullptr) << "a gem goal has no tile";
+}
+
 TEST_F(NpcSensorScene, WithoutAGoalFlowersAndCutTilesAreIgnoredAndAnUncutTileIsTaken)
 {
     LoadAndStart({Mower("Npc", 0, {0, 0, 0}, 3.0f), Tile("Flower", {1, 0, 0}, true), Tile("Cut", {-1, 0, 0})},

@@ -11,6 +11,7 @@
 #include "game/PlayerFencerObj.h"
 #include "game/RotatingBladePlObj.h"
 #include "game/RoundDirector.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
@@ -77,6 +78,32 @@ TEST_P(ShippedScene, NothingMovesCutsOrScoresOnceTheGameHasFinished)
             << MOWERS[i] << " moved after the finish";
     }
     EXPECT_EQ(ShippedRound::Field()->Count(), standing) << "a tile was cut after the finish";
+}
+
+TEST_P(ShippedScene, ARoundEndsTheSameWithItsVisualsLeftOutAsAHeadlessRunLeavesThem)
+{
+    // The round's finish as the event log has it: every mower's score, cuts, gems and idle time.
+    auto play = [&](bool visuals)
+    {
+        Application::SetUpdatesVisuals(visuals);
+        EventLog::ClearLines();
+        std::string finish;
+        {
+            ShippedRound round;
+            EXPECT_TRUE(round.Load(GetParam(), 3, 7));
+            ShippedRound::Object("RoundDirector").GetComponent<Pellora::RoundDirector>()->SetEnabled(false);
+            EXPECT_TRUE(round.RunUntilPlaying());
+            EXPECT_TRUE(round.PlayToEnd(120.0f));
+            for (const std::string& line : EventLog::Lines())
+                if (line.find("\"event\":\"game_finished\"") != std::string::npos)
+                    finish = line;
+        }
+        Application::SetUpdatesVisuals(true);
+        return finish;
+    };
+    const std::string seen = play(true);
+    ASSERT_FALSE(seen.empty()) << "no game_finished line";
+    EXPECT_EQ(play(false), seen) << "something the game plays by reads what only the picture shows";
 }
 
 TEST_P(ShippedScene, NoMowerLeavesTheFencedFieldOnTheLargestLevel)
@@ -168,6 +195,8 @@ TEST(ShippedField, AGemGoalOffTheFieldIsDroppedAndTheMowerDrivesOn)
     NpcObj* npc = ShippedRound::Object("Npc1").GetComponent<NpcObj>();
     npc->SetTargetGrass(nullptr);
     npc->SetTarget(&lost.GetTransform());
+    // Planted with no detour past a flower under way: a detour is driven out before any goal is tried.
+    npc->SetDetourPoint(Vec3::Zero());
     round.RunUntil([] { return false; }, 0.1f);
     EXPECT_NE(npc->Target(), &lost.GetTransform()) << "the unreachable gem is still the goal";
     // How far it drives in the next second, along its way.

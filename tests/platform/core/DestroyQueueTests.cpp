@@ -45,6 +45,27 @@ TEST(DestroyQueue, DueRequestsComeOutInTheOrderAskedAndLaterOnesWait)
     EXPECT_TRUE(queue.Empty());
 }
 
+TEST(DestroyQueue, ASoonerRequestAfterALaterOneIsDueOnTime)
+{
+    TestSupport::TestEngine engine;
+    Clock clock;
+    DestroyQueue queue(clock);
+    ObjectId late = GameObject::Create("late").Id();
+    ObjectId soon = GameObject::Create("soon").Id();
+    queue.Add(late, false, 5.0f);
+    std::vector<DestroyQueue::Request> due;
+    EXPECT_FALSE(queue.TakeDue(due));
+    queue.Add(soon, false, 1.0f);
+    clock.time = 1.0;
+    ASSERT_TRUE(queue.TakeDue(due));
+    EXPECT_EQ(Targets(due), (std::vector<ObjectId>{soon}));
+    clock.time = 4.0;
+    EXPECT_FALSE(queue.TakeDue(due));
+    clock.time = 5.0;
+    ASSERT_TRUE(queue.TakeDue(due));
+    EXPECT_EQ(Targets(due), (std::vector<ObjectId>{late}));
+}
+
 TEST(DestroyQueue, RequestsForTargetsThatWentAreDropped)
 {
     TestSupport::TestEngine engine;

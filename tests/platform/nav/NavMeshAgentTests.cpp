@@ -96,21 +96,36 @@ TEST_F(Navigation, WithPositionUpdateOffOnlyTheNextPositionAdvances)
     EXPECT_FLOAT_EQ(p.z, -3.0f);
 }
 
-TEST_F(Navigation, RotationUpdateTurnsTheObjectAlongThePath)
+TEST_F(Navigation, RotationUpdateTurnsTheObjectAlongThePathAndWithoutItOnlyTheNextRotationTurns)
 {
-    NavMeshAgent& agent = Agent({0, 0, -6});
-    agent.SetUpdatePosition(false);
-    agent.SetAngularSpeed(90.0f);
-    engine.Frame(0.02f);
-    ASSERT_TRUE(agent.SetDestination({6, 0, -6})); // straight along +x
-    engine.Frame(0.02f);
-    // From facing +z, a quarter turn at 90 degrees per second: not there after one step.
-    Vec3 f = agent.GetTransform().Forward();
-    EXPECT_LT(f.x, 0.2f);
-    engine.Frames(60, 0.02f);
-    f = agent.GetTransform().Forward();
-    EXPECT_GT(f.x, 0.99f);
-    EXPECT_NEAR(f.y, 0.0f, 1e-4f);
+    for (bool update : {true, false})
+    {
+        SCOPED_TRACE(update ? "rotation update on" : "rotation update off");
+        NavMeshAgent& agent = Agent({0, 0, -6});
+        agent.SetUpdatePosition(false);
+        agent.SetUpdateRotation(update);
+        agent.SetAngularSpeed(90.0f);
+        engine.Frame(0.02f);
+        ASSERT_TRUE(agent.SetDestination({6, 0, -6})); // straight along +x
+        engine.Frame(0.02f);
+        // From facing +z, a quarter turn at 90 degrees per second: not there after one step.
+        EXPECT_LT((agent.NextRotation() * Vec3::Forward()).x, 0.2f);
+        engine.Frames(60, 0.02f);
+        const Vec3 f = agent.NextRotation() * Vec3::Forward();
+        EXPECT_GT(f.x, 0.99f);
+        EXPECT_NEAR(f.y, 0.0f, 1e-4f);
+        const Vec3 object = agent.GetTransform().Forward();
+        if (update)
+        {
+            EXPECT_GT(object.x, 0.99f) << "the object turns with the agent";
+        }
+        else
+        {
+            EXPECT_GT(object.z, 0.99f) << "the object is left as it was";
+        }
+        Destroy(agent.GetGameObject());
+        engine.Frame(0.02f);
+    }
 }
 
 TEST_F(Navigation, StoppingDistanceStopsShortOfTheDestination)
@@ -127,22 +142,55 @@ TEST_F(Navigation, StoppingDistanceStopsShortOfTheDestination)
     EXPECT_FALSE(agent.HasPath());
 }
 
-TEST_F(Navigation, AgentsShareOneCrowdAndSwapSides)
+TEST_F(Navigation, AgentsShareOneCrowdAndSwapSidesSteeringRoundEachOtherWhenTheySeeEachOtherInTime)
 {
-    NavMeshAgent& a = Agent({-6, 0, 0.2f});
-    NavMeshAgent& b = Agent({6, 0, -0.2f});
-    engine.Frame(0.02f);
-    ASSERT_TRUE(a.SetDestination({6, 0, 0}));
-    ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
-    float closest = 100.0f;
-    for (int i = 0; i < 400; ++i)
+    using Avoidance = NavMeshAgent::ObstacleAvoidance;
+    struct Case
     {
+        Avoidance quality;
+        float range; ///< 0: the default, twelve radii
+        bool steersRound;
+    };
+    const Case cases[] = {{Avoidance::LowQuality, 0.0f, true},  {Avoidance::MediumQuality, 0.0f, true},
+                          {Avoidance::GoodQuality, 0.0f, true}, {Avoidance::HighQuality, 0.0f, true},
+                          {Avoidance::LowQuality, 5.0f, true},  {Avoidance::GoodQuality, 1.05f, false},
+                          {Avoidance::None, 0.0f, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("quality " + std::to_string(static_cast<int>(c.quality)) + ", range " +
+                     std::to_string(c.range));
+        NavMeshAgent& a = Agent({-6, 0, 0.2f});
+        NavMeshAgent& b = Agent({6, 0, -0.2f});
+        for (NavMeshAgent* agent : {&a, &b})
+        {
+            agent->SetObstacleAvoidanceType(c.quality);
+            agent->SetAvoidanceRange(c.range);
+        }
         engine.Frame(0.02f);
-        closest = std::min(closest, Vec3::Distance(a.GetTransform().Position(), b.GetTransform().Position()));
+        ASSERT_TRUE(a.SetDestination({6, 0, 0}));
+        ASSERT_TRUE(b.SetDestination({-6, 0, 0}));
+        float closest = 100.0f;
+        for (int i = 0; i < 400; ++i)
+        {
+            engine.Frame(0.02f);
+            closest =
+                std::min(closest, Vec3::Distance(a.GetTransform().Position(), b.GetTransform().Position()));
+        }
+        EXPECT_LT(Vec3::Distance(a.GetTransform().Position(), {6, 0, 0}), 0.3f);
+        EXPECT_LT(Vec3::Distance(b.GetTransform().Position(), {-6, 0, 0}), 0.3f);
+        // Radius 0.5 each: keeping their distance alone brings them to about 1, steering round to more.
+        if (c.steersRound)
+        {
+            EXPECT_GT(closest, 1.2f);
+        }
+        else
+        {
+            EXPECT_LT(closest, 1.2f);
+        }
+        Destroy(a.GetGameObject());
+        Destroy(b.GetGameObject());
+        engine.Frame(0.02f);
     }
-    EXPECT_LT(Vec3::Distance(a.GetTransform().Position(), {6, 0, 0}), 0.3f);
-    EXPECT_LT(Vec3::Distance(b.GetTransform().Position(), {-6, 0, 0}), 0.3f);
-    EXPECT_GT(closest, 0.5f); // they steered round each other (radius 0.5 each)
 }
 
 TEST_F(Navigation, DestinationsOffTheMeshAreRefused)

@@ -125,6 +125,73 @@ TEST(PhysicsWorldTriggers, DisabledStaticAndSameBodyPairsAreNotReported)
     EXPECT_TRUE(Pairs(world).empty());
 }
 
+TEST(PhysicsWorldTriggers, ACollidersDisabledSpellsLeaveNoTraceAndItComesBackWhereItNowStands)
+{
+    PhysicsWorld world;
+    ColliderDesc d;
+    d.shape = ColliderShape::Box({1, 1, 1});
+    d.position = {3, 0, 0};
+    d.isTrigger = true;
+    d.enabled = false;
+    const ColliderId tile = world.AddCollider(d); // created switched off
+    const BodyId body = AddBody(world, {0, 0, 0}, true);
+    const ColliderId blade = AddAttached(world, body, ColliderShape::Sphere(0.5f), {0, 0, 0}, true);
+    auto seen = [&]
+    {
+        WorldHit hit;
+        const bool cast = world.SphereCast({6, 0, 0}, 0.1f, -Vec3::Right(), 20.0f, ALL_LAYERS, true, hit);
+        return std::make_pair(Pairs(world).count(std::minmax(blade, tile)) == 1,
+                              cast && hit.collider == tile);
+    };
+    EXPECT_EQ(seen(), std::make_pair(false, false));
+    world.SetColliderPose(tile, {0.8f, 0, 0}, {}, Vec3::One()); // moved while off: over the blade now
+    world.SetColliderEnabled(tile, true);
+    EXPECT_EQ(seen(), std::make_pair(true, true));
+    // Off and on again before anything looks, twice over: one tile, reported once.
+    world.SetColliderEnabled(tile, false);
+    world.SetColliderEnabled(tile, true);
+    world.SetColliderEnabled(tile, false);
+    world.SetColliderEnabled(tile, true);
+    EXPECT_EQ(seen(), std::make_pair(true, true));
+    world.SetColliderEnabled(tile, false);
+    EXPECT_EQ(seen(), std::make_pair(false, false));
+    // A body's collider the same way.
+    world.SetColliderEnabled(tile, true);
+    world.SetColliderEnabled(blade, false);
+    EXPECT_FALSE(Pairs(world).count(std::minmax(blade, tile)));
+    world.SetColliderEnabled(blade, true);
+    world.MoveBodyPosition(body, {0.3f, 0, 0});
+    world.Step(STEP);
+    EXPECT_TRUE(Pairs(world).count(std::minmax(blade, tile)));
+}
+
+TEST(PhysicsWorldTriggers, ASwitchedOffColliderOnAMovingBodyIsWhereTheBodyIsOnceLookedAtOrSwitchedOn)
+{
+    PhysicsWorld world;
+    const ColliderId tile = AddStatic(world, ColliderShape::Box({1, 1, 1}), {6, 0, 0}, true);
+    const BodyId body = AddBody(world, {0, 0, 0}, true);
+    const ColliderId sphere = AddAttached(world, body, ColliderShape::Sphere(0.5f), {0, 0, 1}, true);
+    world.SetColliderEnabled(sphere, false);
+    for (int step = 1; step <= 5; ++step)
+    {
+        world.MoveBodyPosition(body, {static_cast<float>(step), 0, 0});
+        world.Step(STEP);
+    }
+    EXPECT_NEAR(Vec3::Distance(world.ColliderBounds(sphere).center, {5, 0, 1}), 0.0f, 1e-5f);
+    world.MoveBodyPosition(body, {6, 0, -1});
+    world.Step(STEP);
+    world.SetColliderEnabled(sphere, true);
+    EXPECT_NEAR(Vec3::Distance(world.ColliderWorldShape(sphere).center, {6, 0, 0}), 0.0f, 1e-5f);
+    EXPECT_TRUE(Pairs(world).count(std::minmax(sphere, tile)));
+    // Left by its body while switched off: it stays where the body last had it.
+    world.SetColliderEnabled(sphere, false);
+    world.MoveBodyPosition(body, {9, 0, -1});
+    world.Step(STEP);
+    world.RemoveBody(body);
+    world.SetColliderEnabled(sphere, true);
+    EXPECT_NEAR(Vec3::Distance(world.ColliderWorldShape(sphere).center, {9, 0, 0}), 0.0f, 1e-5f);
+}
+
 TEST(PhysicsWorldTriggers, TwoBodiesPairOnceAndOnlyWithATrigger)
 {
     PhysicsWorld world;

@@ -1,6 +1,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsShapeCache.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "tests/support/PlacedShapes.h"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -12,22 +13,12 @@
 #include <random>
 
 using namespace Platform;
+using PlacedShapes::Box;
+using PlacedShapes::Capsule;
+using PlacedShapes::Sphere;
 
 namespace
 {
-
-WorldShape Box(Vec3 center, Vec3 size, Quat rotation = {})
-{
-    return WorldShape::From(ColliderShape::Box(size), center, rotation, Vec3::One());
-}
-WorldShape Sphere(Vec3 center, float radius)
-{
-    return WorldShape::From(ColliderShape::Sphere(radius), center, {}, Vec3::One());
-}
-WorldShape Capsule(Vec3 center, float radius, float height, int direction, Quat rotation = {})
-{
-    return WorldShape::From(ColliderShape::Capsule(radius, height, direction), center, rotation, Vec3::One());
-}
 
 struct Case
 {
