@@ -51,7 +51,7 @@ shot round-in-progress-japanese 0 3 1300 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 shot fence-level0 0 5 700
 shot fence-level1 1 5 1800
 # The ranking of a won round, 4 s after the end: readable bars, "YOU WIN!" and its confetti.
-shot ranking-win 0 5 3330
+shot ranking-win 0 2 2380
 
 # The settings panel over a round: opened by taking out, in a copy of the
 # assets, the component that keeps it closed until the button is pressed.
