@@ -162,6 +162,8 @@ struct PhysicsWorld::Impl
     void RemoveLeaf(int id);
     void RefreshLeaf(int id);
     void PlaceCollider(int id);
+    /// The same for a collider of a body whose pose (and its rotation) the caller has at hand.
+    void PlaceCollider(int id, const btTransform* body, Quat bodyRotation);
     /// Places a collider left stale while it was disabled.
     void Freshen(int id)
     {
@@ -177,7 +179,7 @@ struct PhysicsWorld::Impl
     void AddToWorld(int body);
     void RemoveFromWorld(int body);
     void FollowBody(int body);
-    btTransform BodyTransform(int body) const
+    const btTransform& BodyTransform(int body) const
     {
         return bodies[static_cast<size_t>(body)].rb->getWorldTransform();
     }
@@ -197,20 +199,30 @@ struct PhysicsWorld::Impl
 
 template <class Test, class Fn> void PhysicsWorld::Impl::Walk(const btDbvt& tree, Test&& crosses, Fn&& fn)
 {
-    if (!tree.m_root)
+    if (!tree.m_root || !crosses(tree.m_root))
         return;
-    stack.clear();
-    stack.push_back(tree.m_root);
-    while (!stack.empty())
+    // Children are tested before they go on the stack, so what is pushed is always visited, in the
+    // same order as testing at the pop would give. The stack is indexed, not pushed: the walk runs
+    // for every moving collider every step, and the vector's bookkeeping cost as much as the tests.
+    if (stack.size() < 64)
+        stack.resize(64);
+    const btDbvtNode** top = stack.data();
+    size_t size = 0;
+    top[size++] = tree.m_root;
+    while (size > 0)
     {
-        const btDbvtNode* n = stack.back();
-        stack.pop_back();
-        if (!crosses(n))
-            continue;
+        const btDbvtNode* n = top[--size];
         if (n->isinternal())
         {
-            stack.push_back(n->childs[0]);
-            stack.push_back(n->childs[1]);
+            if (size + 2 > stack.size())
+            {
+                stack.resize(stack.size() * 2);
+                top = stack.data();
+            }
+            if (crosses(n->childs[0]))
+                top[size++] = n->childs[0];
+            if (crosses(n->childs[1]))
+                top[size++] = n->childs[1];
         }
         else
         {
