@@ -29,6 +29,8 @@ void PhysicsWorld::Impl::InsertLeaf(int id)
 {
     ColliderHot& h = hot[static_cast<size_t>(id)];
     btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
+    if (&tree == &staticTree)
+        ++staticVersion;
     h.leaf = tree.insert(VolumeOf(h.shape), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     h.flags &= static_cast<uint8_t>(~CF_PENDING);
 }
@@ -39,6 +41,8 @@ void PhysicsWorld::Impl::RemoveLeaf(int id)
     if (!h.leaf)
         return;
     btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
+    if (&tree == &staticTree)
+        ++staticVersion;
     tree.remove(h.leaf);
     h.leaf = nullptr;
 }
@@ -51,6 +55,7 @@ void PhysicsWorld::Impl::RefreshLeaf(int id)
     btDbvtVolume volume = VolumeOf(h.shape);
     if (!(h.flags & CF_ATTACHED))
     {
+        ++staticVersion;
         staticTree.update(h.leaf, volume);
         return;
     }

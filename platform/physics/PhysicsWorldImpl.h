@@ -35,6 +35,29 @@ enum ColliderFlag : uint8_t
 /// How far the leaves of the moving tree reach past their colliders (world units).
 constexpr float MOVING_LEAF_MARGIN = 0.5f;
 
+/// How far past a moving collider's box its list of static leaves nearby reaches (world units).
+constexpr float NEAR_STATIC_MARGIN = 0.5f;
+
+/// Whether a tree node's box overlaps [lo, hi].
+inline bool BoxOverlaps(const btDbvtVolume& v, const btVector3& lo, const btVector3& hi)
+{
+    const btVector3& nlo = v.Mins();
+    const btVector3& nhi = v.Maxs();
+    return !(nlo.x() > hi.x() || nhi.x() < lo.x() || nlo.y() > hi.y() || nhi.y() < lo.y() ||
+             nlo.z() > hi.z() || nhi.z() < lo.z());
+}
+
+/// The static leaves a walk of a grown box found, in the order of the walk. A node's box holds its
+/// children's, so a walk of any box inside finds exactly the listed leaves that overlap it, in the
+/// same order: the list stands for the walk until the box leaves it or the static tree changes.
+struct NearStatic
+{
+    btVector3 lo{0, 0, 0};
+    btVector3 hi{0, 0, 0};
+    uint64_t version = 0; ///< of the static tree when listed; 0: nothing listed
+    std::vector<int> leaves;
+};
+
 /// What the overlap loops touch for each candidate, kept together.
 struct ColliderHot
 {
@@ -139,8 +162,10 @@ struct PhysicsWorld::Impl
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     PhysicsShapeCache shapes; ///< before the records, so it outlives every user of its shapes
 
-    btDbvt staticTree; ///< colliders without a body
-    btDbvt movingTree; ///< colliders of bodies, leaves grown by MOVING_LEAF_MARGIN
+    btDbvt staticTree;                  ///< colliders without a body
+    uint64_t staticVersion = 1;         ///< changes with every change to staticTree
+    std::vector<NearStatic> nearStatic; ///< per collider slot: the static leaves near it
+    btDbvt movingTree;                  ///< colliders of bodies, leaves grown by MOVING_LEAF_MARGIN
     std::vector<ColliderHot> hot;
     std::vector<ColliderCold> cold;
     std::vector<int> freeColliders;
@@ -185,6 +210,8 @@ struct PhysicsWorld::Impl
     }
 
     // -- overlaps (PhysicsWorldQueries.cpp) --
+    /// The static leaves that may overlap [lo, hi], the box of collider `id`: a superset, in walk order.
+    const std::vector<int>& StaticLeavesNear(int id, const btVector3& lo, const btVector3& hi);
     bool Overlaps(int a, int b) const;
     bool Accepts(int id, uint32_t layerMask, bool includeTriggers) const;
     /// Calls fn(id) for every leaf of `tree` whose box overlaps [lo, hi].
@@ -234,14 +261,8 @@ template <class Test, class Fn> void PhysicsWorld::Impl::Walk(const btDbvt& tree
 template <class Fn>
 void PhysicsWorld::Impl::ForEachInBox(const btDbvt& tree, const btVector3& lo, const btVector3& hi, Fn&& fn)
 {
-    auto overlaps = [&](const btDbvtNode* n)
-    {
-        const btVector3& nlo = n->volume.Mins();
-        const btVector3& nhi = n->volume.Maxs();
-        return !(nlo.x() > hi.x() || nhi.x() < lo.x() || nlo.y() > hi.y() || nhi.y() < lo.y() ||
-                 nlo.z() > hi.z() || nhi.z() < lo.z());
-    };
-    Walk(tree, overlaps, fn);
+    Walk(
+        tree, [&](const btDbvtNode* n) { return BoxOverlaps(n->volume, lo, hi); }, fn);
 }
 
 template <class Fn>

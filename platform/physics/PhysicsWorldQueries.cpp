@@ -64,6 +64,24 @@ bool PhysicsWorld::Impl::Accepts(int id, uint32_t layerMask, bool includeTrigger
 // [SECTION] Trigger pairs
 // ---------------------------------------------------------------------------
 
+const std::vector<int>& PhysicsWorld::Impl::StaticLeavesNear(int id, const btVector3& lo, const btVector3& hi)
+{
+    if (nearStatic.size() < hot.size())
+        nearStatic.resize(hot.size());
+    NearStatic& near = nearStatic[static_cast<size_t>(id)];
+    if (near.version == staticVersion && lo.x() >= near.lo.x() && lo.y() >= near.lo.y() &&
+        lo.z() >= near.lo.z() && hi.x() <= near.hi.x() && hi.y() <= near.hi.y() && hi.z() <= near.hi.z())
+        return near.leaves;
+    // A mower's blade moves a little every step: a list a margin wider serves the next few.
+    const btVector3 margin(NEAR_STATIC_MARGIN, NEAR_STATIC_MARGIN, NEAR_STATIC_MARGIN);
+    near.lo = lo - margin;
+    near.hi = hi + margin;
+    near.version = staticVersion;
+    near.leaves.clear();
+    ForEachInBox(staticTree, near.lo, near.hi, [&](int b) { near.leaves.push_back(b); });
+    return near.leaves;
+}
+
 void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
 {
     out.clear();
@@ -83,18 +101,16 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
         Vec3 center = ha.shape.center;
         float radius = ha.shape.Radius();
 
-        m->ForEachInBox(m->staticTree, lo, hi,
-                        [&](int b)
-                        {
-                            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
-                            if (!hb.Live() || (!aTrigger && !hb.IsTrigger()))
-                                return;
-                            // Search spheres over tile boxes are nearly all the pairs: test them inline.
-                            bool overlap =
-                                aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
-                            if (overlap)
-                                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
-                        });
+        for (int b : m->StaticLeavesNear(a, lo, hi))
+        {
+            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
+            if (!BoxOverlaps(hb.leaf->volume, lo, hi) || !hb.Live() || (!aTrigger && !hb.IsTrigger()))
+                continue;
+            // Search spheres over tile boxes are nearly all the pairs: test them inline.
+            bool overlap = aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
+            if (overlap)
+                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
+        }
         const size_t fromStatic = out.size();
         m->ForEachInBox(m->movingTree, lo, hi,
                         [&](int b)
