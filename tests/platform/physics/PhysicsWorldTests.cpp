@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -90,6 +91,45 @@ TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
             if (world.ColliderWorldShape(t).OverlapsSphere(at, 3.7f))
                 expected.insert(std::minmax(t, sensor));
         ASSERT_GT(expected.size(), 30u);
+        EXPECT_EQ(Pairs(world), expected) << "step " << step;
+    }
+}
+
+TEST(PhysicsWorldTriggers, AMowerCreepingOverTheFieldSeesTilesAddedMovedAndRemovedUnderIt)
+{
+    // A blade moving a little each step is served from the static leaves listed near it: tiles
+    // that come, move or go under it must show at once, and the ones it leaves behind must not.
+    PhysicsWorld world;
+    std::vector<ColliderId> tiles = Grid(world);
+    const Vec3 start{4.2f, 0.2f, 5.1f};
+    const BodyId body = AddBody(world, start, true);
+    const ColliderId blade = AddAttached(world, body, ColliderShape::Sphere(1.5f), start, true);
+    for (int step = 0; step < 60; ++step)
+    {
+        const float t = static_cast<float>(step);
+        const Vec3 at{start.x + t * 0.09f, 0.2f, start.z + t * 0.05f + 0.02f * static_cast<float>(step % 3)};
+        if (step == 12) // a tile appears right in front of the blade
+            tiles.push_back(
+                AddStatic(world, ColliderShape::Box({0.9f, 0.9f, 0.9f}), at + Vec3{1.2f, 0, 0}, true));
+        if (step == 20) // a tile under the blade is taken away
+        {
+            const auto under = tiles.begin() + std::lround(at.z) * 20 + std::lround(at.x);
+            world.RemoveCollider(*under);
+            tiles.erase(under);
+        }
+        if (step == 30) // the added tile moves next to the blade again
+            world.SetColliderPose(tiles.back(), at + Vec3{0, 0, -1.3f}, Quat{}, {1, 1, 1});
+        world.MoveBodyPosition(body, at);
+        world.Step(STEP);
+        std::set<std::pair<ColliderId, ColliderId>> expected;
+        for (ColliderId tile : tiles)
+            if (world.ColliderWorldShape(tile).OverlapsSphere(at, 1.5f))
+                expected.insert(std::minmax(tile, blade));
+        ASSERT_GT(expected.size(), 4u);
+        if (step == 12 || step == 30)
+        {
+            EXPECT_TRUE(expected.count(std::minmax(tiles.back(), blade))) << "step " << step;
+        }
         EXPECT_EQ(Pairs(world), expected) << "step " << step;
     }
 }
