@@ -74,6 +74,20 @@ std::vector<ColliderId> Grid(PhysicsWorld& world, int layer = 8)
     return tiles;
 }
 
+/// Moves the body's sphere of `radius` to `at`, steps, and lists the pairs it should make with `tiles`.
+std::set<std::pair<ColliderId, ColliderId>> StepAndListTilesUnder(PhysicsWorld& world, BodyId body,
+                                                                  ColliderId sphere, Vec3 at, float radius,
+                                                                  const std::vector<ColliderId>& tiles)
+{
+    world.MoveBodyPosition(body, at);
+    world.Step(STEP);
+    std::set<std::pair<ColliderId, ColliderId>> expected;
+    for (ColliderId t : tiles)
+        if (world.ColliderWorldShape(t).OverlapsSphere(at, radius))
+            expected.insert(std::minmax(t, sphere));
+    return expected;
+}
+
 TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
 {
     PhysicsWorld world;
@@ -84,12 +98,8 @@ TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
     for (int step = 0; step < 5; ++step)
     {
         Vec3 at{7.3f + static_cast<float>(step) * 0.45f, 0.2f, 9.6f - static_cast<float>(step) * 0.3f};
-        world.MoveBodyPosition(body, at);
-        world.Step(STEP);
-        std::set<std::pair<ColliderId, ColliderId>> expected;
-        for (ColliderId t : tiles)
-            if (world.ColliderWorldShape(t).OverlapsSphere(at, 3.7f))
-                expected.insert(std::minmax(t, sensor));
+        std::set<std::pair<ColliderId, ColliderId>> expected =
+            StepAndListTilesUnder(world, body, sensor, at, 3.7f, tiles);
         ASSERT_GT(expected.size(), 30u);
         EXPECT_EQ(Pairs(world), expected) << "step " << step;
     }
@@ -119,12 +129,8 @@ TEST(PhysicsWorldTriggers, AMowerCreepingOverTheFieldSeesTilesAddedMovedAndRemov
         }
         if (step == 30) // the added tile moves next to the blade again
             world.SetColliderPose(tiles.back(), at + Vec3{0, 0, -1.3f}, Quat{}, {1, 1, 1});
-        world.MoveBodyPosition(body, at);
-        world.Step(STEP);
-        std::set<std::pair<ColliderId, ColliderId>> expected;
-        for (ColliderId tile : tiles)
-            if (world.ColliderWorldShape(tile).OverlapsSphere(at, 1.5f))
-                expected.insert(std::minmax(tile, blade));
+        std::set<std::pair<ColliderId, ColliderId>> expected =
+            StepAndListTilesUnder(world, body, blade, at, 1.5f, tiles);
         ASSERT_GT(expected.size(), 4u);
         if (step == 12 || step == 30)
         {
