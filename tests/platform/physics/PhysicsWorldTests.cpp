@@ -320,6 +320,52 @@ TEST(PhysicsWorldQueries, FirstHitIsTheNearestAndSkipsWhatTheSphereStartsIn)
     EXPECT_FALSE(world.SphereCast({0, 0, 0}, 0.4f, Vec3::Right(), 10, ALL_LAYERS, false, hit));
 }
 
+TEST(PhysicsWorldQueries, ALookAheadRepeatedStepAfterStepFindsWhatAFreshOneFinds)
+{
+    // Two worlds with the same tiles, changed alike; in the second every cast comes after casts far
+    // away, so none of them reuses what an earlier cast along nearly the same way listed.
+    PhysicsWorld warm;
+    PhysicsWorld cold;
+    std::vector<ColliderId> tiles = Grid(warm);
+    Grid(cold);
+    std::vector<WorldHit> hits;
+    std::vector<WorldHit> fresh;
+    for (int step = 0; step < 40; ++step)
+    {
+        const float t = static_cast<float>(step);
+        const Vec3 from{3.0f + t * 0.11f, 0.8f, 4.0f + t * 0.07f};
+        const Vec3 way{std::cos(t * 0.03f), 0.0f, std::sin(t * 0.03f)};
+        if (step == 8) // a tile appears on the way
+        {
+            const ColliderShape tile = ColliderShape::Box({0.9f, 0.9f, 0.9f});
+            tiles.push_back(AddStatic(warm, tile, from + way * 1.5f, true));
+            ASSERT_EQ(AddStatic(cold, tile, from + way * 1.5f, true), tiles.back());
+        }
+        if (step == 16) // and goes again
+        {
+            warm.RemoveCollider(tiles.back());
+            cold.RemoveCollider(tiles.back());
+        }
+        warm.SphereCastAll(from, 0.4f, way, 4.0f, ALL_LAYERS, true, hits);
+        for (int far = 0; far < 6; ++far)
+            cold.SphereCastAll({100.0f + 20.0f * static_cast<float>(far), 0, -50}, 0.4f, Vec3::Forward(),
+                               4.0f, ALL_LAYERS, true, fresh);
+        cold.SphereCastAll(from, 0.4f, way, 4.0f, ALL_LAYERS, true, fresh);
+        ASSERT_GT(hits.size(), 3u) << "step " << step;
+        ASSERT_EQ(hits.size(), fresh.size()) << "step " << step;
+        for (size_t i = 0; i < hits.size(); ++i)
+        {
+            EXPECT_EQ(hits[i].collider, fresh[i].collider) << "step " << step << ", hit " << i;
+            EXPECT_EQ(hits[i].distance, fresh[i].distance) << "step " << step << ", hit " << i;
+        }
+        const bool onTheWay = step >= 8 && step < 16;
+        EXPECT_EQ(std::any_of(hits.begin(), hits.end(),
+                              [&](const WorldHit& h) { return h.collider == tiles.back(); }),
+                  onTheWay)
+            << "step " << step;
+    }
+}
+
 TEST(PhysicsWorldQueries, OverlapSphereSeesMovedAndNewCollidersAtOnce)
 {
     PhysicsWorld world;
