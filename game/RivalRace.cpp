@@ -51,13 +51,9 @@ void RivalRace::SetSpeeds(float mine, float player)
     m_playerSpeed = player;
 }
 
-float RivalRace::Lead(Vec3 tile, Vec3 from) const
+void RivalRace::TakeRunners() const
 {
-    if (m_speed <= 0.0f)
-        return -std::numeric_limits<float>::max();
-    // By time, not distance: a slower rival loses a race to the player it is a little nearer than.
-    const float mine = Vec3::Distance(tile, from) / m_speed;
-    float first = std::numeric_limits<float>::max();
+    m_runners.clear();
     for (const Other& other : m_others)
     {
         const Transform* o = other.body.Get();
@@ -71,22 +67,51 @@ float RivalRace::Lead(Vec3 tile, Vec3 from) const
         const float speed = npc ? npc->Speed() : std::max(m_playerSpeed, moving);
         if (speed <= 0.0f)
             continue;
-        float way = Vec3::Distance(tile, o->Position());
+        Runner r;
+        r.position = o->Position();
+        r.speed = speed;
         // A rival on its way passes its goal first (the player: the way it moves, or faces); trailing
         // it there only finds cut grass.
         if (const Transform* goal = npc ? npc->Target() : nullptr)
-            way = std::min(way, Vec3::Distance(o->Position(), goal->Position()) +
-                                    Vec3::Distance(goal->Position(), tile));
+        {
+            r.hasGoal = true;
+            r.goal = goal->Position();
+            r.toGoal = Vec3::Distance(r.position, r.goal);
+        }
         else if (!npc)
         {
             const Vec3 heading = moving > MOVING_SPEED ? velocity / moving : o->Forward();
-            way =
-                std::min(way, HEADING_REACH + Vec3::Distance(o->Position() + heading * HEADING_REACH, tile));
+            r.hasAhead = true;
+            r.ahead = r.position + heading * HEADING_REACH;
         }
+        m_runners.push_back(r);
+    }
+}
+
+float RivalRace::LeadOverRunners(Vec3 tile, Vec3 from) const
+{
+    // By time, not distance: a slower rival loses a race to the player it is a little nearer than.
+    const float mine = Vec3::Distance(tile, from) / m_speed;
+    float first = std::numeric_limits<float>::max();
+    for (const Runner& r : m_runners)
+    {
+        float way = Vec3::Distance(tile, r.position);
+        if (r.hasGoal)
+            way = std::min(way, r.toGoal + Vec3::Distance(r.goal, tile));
+        else if (r.hasAhead)
+            way = std::min(way, HEADING_REACH + Vec3::Distance(r.ahead, tile));
         // Its blade cuts a swath: grass beside its way is as good as gone.
-        first = std::min(first, std::max(0.0f, way - SWATH) / speed);
+        first = std::min(first, std::max(0.0f, way - SWATH) / r.speed);
     }
     return first - mine;
+}
+
+float RivalRace::Lead(Vec3 tile, Vec3 from) const
+{
+    if (m_speed <= 0.0f)
+        return -std::numeric_limits<float>::max();
+    TakeRunners();
+    return LeadOverRunners(tile, from);
 }
 
 bool RivalRace::IsContested(Vec3 tile, Vec3 from) const
@@ -96,21 +121,30 @@ bool RivalRace::IsContested(Vec3 tile, Vec3 from) const
 
 GrassObj* RivalRace::NearestOurs(const GrassGrid& grid, Vec3 from, const Usable& usable) const
 {
-    return grid.FindNearest(from, [&](const GrassObj& g)
-                            { return usable(g) && !IsContested(g.GetTransform().Position(), from); });
+    if (m_speed <= 0.0f)
+        return grid.FindNearest(from, usable);
+    // Nothing moves during the search: the others are read once, not once per tile.
+    TakeRunners();
+    const float margin = -CONTEST_MARGIN / m_speed;
+    return grid.FindNearest(
+        from, [&](const GrassObj& g)
+        { return usable(g) && !(LeadOverRunners(g.GetTransform().Position(), from) < margin); });
 }
 
 GrassObj* RivalRace::LeastBehind(const GrassGrid& grid, Vec3 from, float reach, const Usable& usable) const
 {
     GrassObj* best = nullptr;
     float bestLead = -std::numeric_limits<float>::max();
+    TakeRunners();
     grid.ForEachStanding(
         [&](GrassObj& g)
         {
             const Vec3 at = g.GetTransform().Position();
             if (Vec3::Distance(at, from) > reach || !usable(g))
                 return;
-            if (const float lead = Lead(at, from); lead > bestLead)
+            if (const float lead =
+                    m_speed > 0.0f ? LeadOverRunners(at, from) : -std::numeric_limits<float>::max();
+                lead > bestLead)
             {
                 bestLead = lead;
                 best = &g;

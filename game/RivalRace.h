@@ -57,6 +57,23 @@ public:
                           const Usable& usable) const;
 
 private:
+    /// What Lead needs of another mower, the same for every tile of one search.
+    struct Runner
+    {
+        Platform::Vec3 position;
+        float speed = 0.0f;
+        bool hasGoal = false;  ///< a computer mower on its way: passes `goal` first
+        bool hasAhead = false; ///< the player: `ahead` is where it heads
+        Platform::Vec3 goal;
+        float toGoal = 0.0f;
+        Platform::Vec3 ahead;
+    };
+
+    /// Fills m_runners from the mowers as they are now.
+    void TakeRunners() const;
+    /// Lead against the runners taken last.
+    float LeadOverRunners(Platform::Vec3 tile, Platform::Vec3 from) const;
+
     struct Other
     {
         Platform::Handle<Platform::Transform> body;
@@ -66,6 +83,7 @@ private:
     };
 
     std::vector<Other> m_others;
+    mutable std::vector<Runner> m_runners; ///< reused: a search asks for the lead of hundreds of tiles
     float m_speed = 0.0f;
     float m_playerSpeed = 0.0f;
 };

@@ -24,17 +24,21 @@ bool DestroyQueue::TakeDue(std::vector<Request>& due)
     // Most calls find nothing due (effects wait out their lifetime): the earliest time says so at once.
     if (m_requests.empty() || m_earliest > m_clock.time)
         return false;
-    std::vector<Request> later;
+    // The ones not due close up in place, in their order: no second list is built every time.
     m_earliest = std::numeric_limits<double>::infinity();
-    for (const Request& r : m_requests)
+    size_t kept = 0;
+    for (size_t i = 0; i < m_requests.size(); ++i)
+    {
+        const Request r = m_requests[i];
         if (r.time <= m_clock.time)
             due.push_back(r);
         else
         {
-            later.push_back(r);
+            m_requests[kept++] = r;
             m_earliest = std::min(m_earliest, r.time);
         }
-    m_requests.swap(later);
+    }
+    m_requests.resize(kept);
     return !due.empty(); // none when the earliest was a request dropped since
 }
 

@@ -100,10 +100,13 @@ void PhysicsWorld::Impl::UpdateBodyFilter(int id)
 
 void PhysicsWorld::Impl::FollowBody(int id)
 {
+    // The body's rotation is taken out of its matrix once for all its colliders.
+    const btTransform& pose = BodyTransform(id);
+    const Quat rotation = FromBt(pose.getRotation());
     // A switched-off collider (a mower's search sphere) is placed only once it is looked at again.
     for (int c : bodies[static_cast<size_t>(id)].colliders)
         if (hot[static_cast<size_t>(c)].flags & CF_ENABLED)
-            PlaceCollider(c);
+            PlaceCollider(c, &pose, rotation);
         else
             hot[static_cast<size_t>(c)].flags |= CF_STALE;
 }

@@ -29,6 +29,8 @@ void PhysicsWorld::Impl::InsertLeaf(int id)
 {
     ColliderHot& h = hot[static_cast<size_t>(id)];
     btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
+    if (&tree == &staticTree)
+        ++staticVersion;
     h.leaf = tree.insert(VolumeOf(h.shape), reinterpret_cast<void*>(static_cast<intptr_t>(id)));
     h.flags &= static_cast<uint8_t>(~CF_PENDING);
 }
@@ -39,6 +41,8 @@ void PhysicsWorld::Impl::RemoveLeaf(int id)
     if (!h.leaf)
         return;
     btDbvt& tree = (h.flags & CF_ATTACHED) ? movingTree : staticTree;
+    if (&tree == &staticTree)
+        ++staticVersion;
     tree.remove(h.leaf);
     h.leaf = nullptr;
 }
@@ -51,6 +55,7 @@ void PhysicsWorld::Impl::RefreshLeaf(int id)
     btDbvtVolume volume = VolumeOf(h.shape);
     if (!(h.flags & CF_ATTACHED))
     {
+        ++staticVersion;
         staticTree.update(h.leaf, volume);
         return;
     }
@@ -134,14 +139,25 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
 
 void PhysicsWorld::Impl::PlaceCollider(int id)
 {
+    const int body = hot[static_cast<size_t>(id)].body;
+    if (body < 0)
+    {
+        PlaceCollider(id, nullptr, Quat());
+        return;
+    }
+    const btTransform& pose = BodyTransform(body);
+    PlaceCollider(id, &pose, FromBt(pose.getRotation()));
+}
+
+void PhysicsWorld::Impl::PlaceCollider(int id, const btTransform* body, Quat bodyRotation)
+{
     ColliderHot& h = hot[static_cast<size_t>(id)];
     ColliderCold& c = cold[static_cast<size_t>(id)];
     h.flags &= static_cast<uint8_t>(~CF_STALE);
     if (h.body >= 0)
     {
-        btTransform body = BodyTransform(h.body);
-        c.position = FromBt(body * ToBt(c.localPosition));
-        c.rotation = (FromBt(body.getRotation()) * c.localRotation).Normalized();
+        c.position = FromBt(*body * ToBt(c.localPosition));
+        c.rotation = (bodyRotation * c.localRotation).Normalized();
     }
     h.shape = WorldShape::From(c.shape, c.position, c.rotation, c.scale);
     PhysicsShapeCache::Key key = PhysicsShapeCache::Key::Of(h.shape);

@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,81 @@ enum ColliderFlag : uint8_t
 
 /// How far the leaves of the moving tree reach past their colliders (world units).
 constexpr float MOVING_LEAF_MARGIN = 0.5f;
+
+/// How far past a moving collider's box its list of static leaves nearby reaches (world units).
+constexpr float NEAR_STATIC_MARGIN = 0.5f;
+
+/// Whether a tree node's box overlaps [lo, hi].
+inline bool BoxOverlaps(const btDbvtVolume& v, const btVector3& lo, const btVector3& hi)
+{
+    const btVector3& nlo = v.Mins();
+    const btVector3& nhi = v.Maxs();
+    return !(nlo.x() > hi.x() || nhi.x() < lo.x() || nlo.y() > hi.y() || nhi.y() < lo.y() ||
+             nlo.z() > hi.z() || nhi.z() < lo.z());
+}
+
+/// The static leaves a walk of a grown box found, in the order of the walk. A node's box holds its
+/// children's, so a walk of any box inside finds exactly the listed leaves that overlap it, in the
+/// same order: the list stands for the walk until the box leaves it or the static tree changes.
+struct NearStatic
+{
+    btVector3 lo{0, 0, 0};
+    btVector3 hi{0, 0, 0};
+    uint64_t version = 0; ///< of the static tree when listed; 0: nothing listed
+    std::vector<int> leaves;
+};
+
+/// Whether a segment, swept by a sphere of `radius`, crosses a tree node's box. Monotone: a box
+/// holding another is crossed whenever that one is, so it may filter a superset of a walk's leaves.
+struct SegmentTest
+{
+    SegmentTest(Vec3 from, Vec3 to, float r)
+        : o{from.x, from.y, from.z}, dir{to.x - from.x, to.y - from.y, to.z - from.z}, radius(r),
+          // The box round the whole swept segment turns most nodes away before the slab test.
+          sweptLo(std::min(from.x, to.x) - r, std::min(from.y, to.y) - r, std::min(from.z, to.z) - r),
+          sweptHi(std::max(from.x, to.x) + r, std::max(from.y, to.y) + r, std::max(from.z, to.z) + r)
+    {
+        // The same reciprocals for every node: worked out once, not three divisions a node.
+        for (int i = 0; i < 3; ++i)
+            invDir[i] = dir[i] != 0.0f ? 1.0f / dir[i] : 0.0f;
+    }
+
+    bool operator()(const btDbvtNode* n) const
+    {
+        if (!BoxOverlaps(n->volume, sweptLo, sweptHi))
+            return false;
+        // Slab test of the segment against the node's box grown by the radius.
+        float t0 = 0.0f;
+        float t1 = 1.0f;
+        for (int i = 0; i < 3; ++i)
+        {
+            float lo = n->volume.Mins()[i] - radius;
+            float hi = n->volume.Maxs()[i] + radius;
+            if (dir[i] == 0.0f)
+            {
+                if (o[i] < lo || o[i] > hi)
+                    return false;
+                continue;
+            }
+            float a = (lo - o[i]) * invDir[i];
+            float b = (hi - o[i]) * invDir[i];
+            if (a > b)
+                std::swap(a, b);
+            t0 = a > t0 ? a : t0;
+            t1 = b < t1 ? b : t1;
+            if (t0 > t1)
+                return false;
+        }
+        return true;
+    }
+
+    float o[3];
+    float dir[3];
+    float invDir[3];
+    float radius;
+    btVector3 sweptLo;
+    btVector3 sweptHi;
+};
 
 /// What the overlap loops touch for each candidate, kept together.
 struct ColliderHot
@@ -139,7 +215,11 @@ struct PhysicsWorld::Impl
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     PhysicsShapeCache shapes; ///< before the records, so it outlives every user of its shapes
 
-    btDbvt staticTree; ///< colliders without a body
+    btDbvt staticTree;                   ///< colliders without a body
+    uint64_t staticVersion = 1;          ///< changes with every change to staticTree
+    std::vector<NearStatic> nearStatic;  ///< per collider slot: the static leaves near it
+    std::array<NearStatic, 4> nearCasts; ///< the static leaves along the last few casts' ways
+    size_t nextCast = 0;
     btDbvt movingTree; ///< colliders of bodies, leaves grown by MOVING_LEAF_MARGIN
     std::vector<ColliderHot> hot;
     std::vector<ColliderCold> cold;
@@ -162,6 +242,8 @@ struct PhysicsWorld::Impl
     void RemoveLeaf(int id);
     void RefreshLeaf(int id);
     void PlaceCollider(int id);
+    /// The same for a collider of a body whose pose (and its rotation) the caller has at hand.
+    void PlaceCollider(int id, const btTransform* body, Quat bodyRotation);
     /// Places a collider left stale while it was disabled.
     void Freshen(int id)
     {
@@ -177,12 +259,19 @@ struct PhysicsWorld::Impl
     void AddToWorld(int body);
     void RemoveFromWorld(int body);
     void FollowBody(int body);
-    btTransform BodyTransform(int body) const
+    const btTransform& BodyTransform(int body) const
     {
         return bodies[static_cast<size_t>(body)].rb->getWorldTransform();
     }
 
     // -- overlaps (PhysicsWorldQueries.cpp) --
+    /// The static leaves that may overlap [lo, hi], the box of collider `id`: a superset, in walk order.
+    const std::vector<int>& StaticLeavesNear(int id, const btVector3& lo, const btVector3& hi);
+    /// The same for a cast whose way lies in [lo, hi]: the few latest lists are kept.
+    const std::vector<int>& StaticLeavesAlong(const btVector3& lo, const btVector3& hi);
+    /// Whether `near` lists the static leaves for [lo, hi]; if not, lists them.
+    void List(NearStatic& near, const btVector3& lo, const btVector3& hi);
+    bool Holds(const NearStatic& near, const btVector3& lo, const btVector3& hi) const;
     bool Overlaps(int a, int b) const;
     bool Accepts(int id, uint32_t layerMask, bool includeTriggers) const;
     /// Calls fn(id) for every leaf of `tree` whose box overlaps [lo, hi].
@@ -197,20 +286,30 @@ struct PhysicsWorld::Impl
 
 template <class Test, class Fn> void PhysicsWorld::Impl::Walk(const btDbvt& tree, Test&& crosses, Fn&& fn)
 {
-    if (!tree.m_root)
+    if (!tree.m_root || !crosses(tree.m_root))
         return;
-    stack.clear();
-    stack.push_back(tree.m_root);
-    while (!stack.empty())
+    // Children are tested before they go on the stack, so what is pushed is always visited, in the
+    // same order as testing at the pop would give. The stack is indexed, not pushed: the walk runs
+    // for every moving collider every step, and the vector's bookkeeping cost as much as the tests.
+    if (stack.size() < 64)
+        stack.resize(64);
+    const btDbvtNode** top = stack.data();
+    size_t size = 0;
+    top[size++] = tree.m_root;
+    while (size > 0)
     {
-        const btDbvtNode* n = stack.back();
-        stack.pop_back();
-        if (!crosses(n))
-            continue;
+        const btDbvtNode* n = top[--size];
         if (n->isinternal())
         {
-            stack.push_back(n->childs[0]);
-            stack.push_back(n->childs[1]);
+            if (size + 2 > stack.size())
+            {
+                stack.resize(stack.size() * 2);
+                top = stack.data();
+            }
+            if (crosses(n->childs[0]))
+                top[size++] = n->childs[0];
+            if (crosses(n->childs[1]))
+                top[size++] = n->childs[1];
         }
         else
         {
@@ -222,62 +321,14 @@ template <class Test, class Fn> void PhysicsWorld::Impl::Walk(const btDbvt& tree
 template <class Fn>
 void PhysicsWorld::Impl::ForEachInBox(const btDbvt& tree, const btVector3& lo, const btVector3& hi, Fn&& fn)
 {
-    auto overlaps = [&](const btDbvtNode* n)
-    {
-        const btVector3& nlo = n->volume.Mins();
-        const btVector3& nhi = n->volume.Maxs();
-        return !(nlo.x() > hi.x() || nhi.x() < lo.x() || nlo.y() > hi.y() || nhi.y() < lo.y() ||
-                 nlo.z() > hi.z() || nhi.z() < lo.z());
-    };
-    Walk(tree, overlaps, fn);
+    Walk(
+        tree, [&](const btDbvtNode* n) { return BoxOverlaps(n->volume, lo, hi); }, fn);
 }
 
 template <class Fn>
 void PhysicsWorld::Impl::ForEachAlongSegment(const btDbvt& tree, Vec3 from, Vec3 to, float radius, Fn&& fn)
 {
-    Vec3 d = to - from;
-    float o[3] = {from.x, from.y, from.z};
-    float dir[3] = {d.x, d.y, d.z};
-    // The same reciprocals for every node: worked out once, not three divisions a node.
-    float invDir[3] = {dir[0] != 0.0f ? 1.0f / dir[0] : 0.0f, dir[1] != 0.0f ? 1.0f / dir[1] : 0.0f,
-                       dir[2] != 0.0f ? 1.0f / dir[2] : 0.0f};
-    // The box round the whole swept segment turns most nodes away before the slab test.
-    const btVector3 sweptLo(std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius,
-                            std::min(from.z, to.z) - radius);
-    const btVector3 sweptHi(std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius,
-                            std::max(from.z, to.z) + radius);
-    auto crosses = [&](const btDbvtNode* n)
-    {
-        const btVector3& nlo = n->volume.Mins();
-        const btVector3& nhi = n->volume.Maxs();
-        if (nlo.x() > sweptHi.x() || nhi.x() < sweptLo.x() || nlo.y() > sweptHi.y() ||
-            nhi.y() < sweptLo.y() || nlo.z() > sweptHi.z() || nhi.z() < sweptLo.z())
-            return false;
-        // Slab test of the segment against the node's box grown by the radius.
-        float t0 = 0.0f;
-        float t1 = 1.0f;
-        for (int i = 0; i < 3; ++i)
-        {
-            float lo = n->volume.Mins()[i] - radius;
-            float hi = n->volume.Maxs()[i] + radius;
-            if (dir[i] == 0.0f)
-            {
-                if (o[i] < lo || o[i] > hi)
-                    return false;
-                continue;
-            }
-            float inv = invDir[i];
-            float a = (lo - o[i]) * inv;
-            float b = (hi - o[i]) * inv;
-            if (a > b)
-                std::swap(a, b);
-            t0 = a > t0 ? a : t0;
-            t1 = b < t1 ? b : t1;
-            if (t0 > t1)
-                return false;
-        }
-        return true;
-    };
+    const SegmentTest crosses(from, to, radius);
     Walk(tree, crosses, fn);
 }
 

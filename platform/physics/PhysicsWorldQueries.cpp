@@ -64,6 +64,44 @@ bool PhysicsWorld::Impl::Accepts(int id, uint32_t layerMask, bool includeTrigger
 // [SECTION] Trigger pairs
 // ---------------------------------------------------------------------------
 
+bool PhysicsWorld::Impl::Holds(const NearStatic& near, const btVector3& lo, const btVector3& hi) const
+{
+    return near.version == staticVersion && lo.x() >= near.lo.x() && lo.y() >= near.lo.y() &&
+           lo.z() >= near.lo.z() && hi.x() <= near.hi.x() && hi.y() <= near.hi.y() && hi.z() <= near.hi.z();
+}
+
+void PhysicsWorld::Impl::List(NearStatic& near, const btVector3& lo, const btVector3& hi)
+{
+    // A mower's blade moves a little every step: a list a margin wider serves the next few.
+    const btVector3 margin(NEAR_STATIC_MARGIN, NEAR_STATIC_MARGIN, NEAR_STATIC_MARGIN);
+    near.lo = lo - margin;
+    near.hi = hi + margin;
+    near.version = staticVersion;
+    near.leaves.clear();
+    ForEachInBox(staticTree, near.lo, near.hi, [&](int b) { near.leaves.push_back(b); });
+}
+
+const std::vector<int>& PhysicsWorld::Impl::StaticLeavesNear(int id, const btVector3& lo, const btVector3& hi)
+{
+    if (nearStatic.size() < hot.size())
+        nearStatic.resize(hot.size());
+    NearStatic& near = nearStatic[static_cast<size_t>(id)];
+    if (!Holds(near, lo, hi))
+        List(near, lo, hi);
+    return near.leaves;
+}
+
+const std::vector<int>& PhysicsWorld::Impl::StaticLeavesAlong(const btVector3& lo, const btVector3& hi)
+{
+    for (const NearStatic& near : nearCasts)
+        if (Holds(near, lo, hi))
+            return near.leaves;
+    NearStatic& near = nearCasts[nextCast];
+    nextCast = (nextCast + 1) % nearCasts.size();
+    List(near, lo, hi);
+    return near.leaves;
+}
+
 void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
 {
     out.clear();
@@ -83,18 +121,16 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out)
         Vec3 center = ha.shape.center;
         float radius = ha.shape.Radius();
 
-        m->ForEachInBox(m->staticTree, lo, hi,
-                        [&](int b)
-                        {
-                            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
-                            if (!hb.Live() || (!aTrigger && !hb.IsTrigger()))
-                                return;
-                            // Search spheres over tile boxes are nearly all the pairs: test them inline.
-                            bool overlap =
-                                aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
-                            if (overlap)
-                                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
-                        });
+        for (int b : m->StaticLeavesNear(a, lo, hi))
+        {
+            const ColliderHot& hb = m->hot[static_cast<size_t>(b)];
+            if (!BoxOverlaps(hb.leaf->volume, lo, hi) || !hb.Live() || (!aTrigger && !hb.IsTrigger()))
+                continue;
+            // Search spheres over tile boxes are nearly all the pairs: test them inline.
+            bool overlap = aSphere ? hb.shape.OverlapsSphere(center, radius) : m->Overlaps(a, b);
+            if (overlap)
+                out.push_back({IdOf(a, ha), IdOf(b, hb), ha.user, hb.user});
+        }
         const size_t fromStatic = out.size();
         m->ForEachInBox(m->movingTree, lo, hi,
                         [&](int b)
@@ -178,7 +214,12 @@ void PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, floa
         if (ShapeSweep::Sphere(radius, origin, end, h.shape, 1.0f, hit))
             out.push_back({IdOf(id, h), hit.point, hit.normal, hit.fraction * distance});
     };
-    m->ForEachAlongSegment(m->staticTree, origin, end, radius, visit);
+    // The hits are sorted below, so the static leaves may come from a list kept for a nearby cast
+    // (a computer mower looks ahead along nearly the same way step after step).
+    const SegmentTest crosses(origin, end, radius);
+    for (int b : m->StaticLeavesAlong(crosses.sweptLo, crosses.sweptHi))
+        if (crosses(m->hot[static_cast<size_t>(b)].leaf))
+            visit(b);
     m->ForEachAlongSegment(m->movingTree, origin, end, radius, visit);
     std::sort(out.begin(), out.end(),
               [](const WorldHit& a, const WorldHit& b) {

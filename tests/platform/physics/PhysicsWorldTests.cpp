@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -73,6 +74,20 @@ std::vector<ColliderId> Grid(PhysicsWorld& world, int layer = 8)
     return tiles;
 }
 
+/// Moves the body's sphere of `radius` to `at`, steps, and lists the pairs it should make with `tiles`.
+std::set<std::pair<ColliderId, ColliderId>> StepAndListTilesUnder(PhysicsWorld& world, BodyId body,
+                                                                  ColliderId sphere, Vec3 at, float radius,
+                                                                  const std::vector<ColliderId>& tiles)
+{
+    world.MoveBodyPosition(body, at);
+    world.Step(STEP);
+    std::set<std::pair<ColliderId, ColliderId>> expected;
+    for (ColliderId t : tiles)
+        if (world.ColliderWorldShape(t).OverlapsSphere(at, radius))
+            expected.insert(std::minmax(t, sphere));
+    return expected;
+}
+
 TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
 {
     PhysicsWorld world;
@@ -83,13 +98,44 @@ TEST(PhysicsWorldTriggers, SearchSphereReportsExactlyTheTilesItOverlaps)
     for (int step = 0; step < 5; ++step)
     {
         Vec3 at{7.3f + static_cast<float>(step) * 0.45f, 0.2f, 9.6f - static_cast<float>(step) * 0.3f};
-        world.MoveBodyPosition(body, at);
-        world.Step(STEP);
-        std::set<std::pair<ColliderId, ColliderId>> expected;
-        for (ColliderId t : tiles)
-            if (world.ColliderWorldShape(t).OverlapsSphere(at, 3.7f))
-                expected.insert(std::minmax(t, sensor));
+        std::set<std::pair<ColliderId, ColliderId>> expected =
+            StepAndListTilesUnder(world, body, sensor, at, 3.7f, tiles);
         ASSERT_GT(expected.size(), 30u);
+        EXPECT_EQ(Pairs(world), expected) << "step " << step;
+    }
+}
+
+TEST(PhysicsWorldTriggers, AMowerCreepingOverTheFieldSeesTilesAddedMovedAndRemovedUnderIt)
+{
+    // A blade moving a little each step is served from the static leaves listed near it: tiles
+    // that come, move or go under it must show at once, and the ones it leaves behind must not.
+    PhysicsWorld world;
+    std::vector<ColliderId> tiles = Grid(world);
+    const Vec3 start{4.2f, 0.2f, 5.1f};
+    const BodyId body = AddBody(world, start, true);
+    const ColliderId blade = AddAttached(world, body, ColliderShape::Sphere(1.5f), start, true);
+    for (int step = 0; step < 60; ++step)
+    {
+        const float t = static_cast<float>(step);
+        const Vec3 at{start.x + t * 0.09f, 0.2f, start.z + t * 0.05f + 0.02f * static_cast<float>(step % 3)};
+        if (step == 12) // a tile appears right in front of the blade
+            tiles.push_back(
+                AddStatic(world, ColliderShape::Box({0.9f, 0.9f, 0.9f}), at + Vec3{1.2f, 0, 0}, true));
+        if (step == 20) // a tile under the blade is taken away
+        {
+            const auto under = tiles.begin() + std::lround(at.z) * 20 + std::lround(at.x);
+            world.RemoveCollider(*under);
+            tiles.erase(under);
+        }
+        if (step == 30) // the added tile moves next to the blade again
+            world.SetColliderPose(tiles.back(), at + Vec3{0, 0, -1.3f}, Quat{}, {1, 1, 1});
+        std::set<std::pair<ColliderId, ColliderId>> expected =
+            StepAndListTilesUnder(world, body, blade, at, 1.5f, tiles);
+        ASSERT_GT(expected.size(), 4u);
+        if (step == 12 || step == 30)
+        {
+            EXPECT_TRUE(expected.count(std::minmax(tiles.back(), blade))) << "step " << step;
+        }
         EXPECT_EQ(Pairs(world), expected) << "step " << step;
     }
 }
@@ -272,6 +318,52 @@ TEST(PhysicsWorldQueries, FirstHitIsTheNearestAndSkipsWhatTheSphereStartsIn)
     // Out of reach, and ignoring triggers.
     EXPECT_FALSE(world.SphereCast({0, 0, 0}, 0.4f, Vec3::Right(), 2.0f, 1u, true, hit));
     EXPECT_FALSE(world.SphereCast({0, 0, 0}, 0.4f, Vec3::Right(), 10, ALL_LAYERS, false, hit));
+}
+
+TEST(PhysicsWorldQueries, ALookAheadRepeatedStepAfterStepFindsWhatAFreshOneFinds)
+{
+    // Two worlds with the same tiles, changed alike; in the second every cast comes after casts far
+    // away, so none of them reuses what an earlier cast along nearly the same way listed.
+    PhysicsWorld warm;
+    PhysicsWorld cold;
+    std::vector<ColliderId> tiles = Grid(warm);
+    Grid(cold);
+    std::vector<WorldHit> hits;
+    std::vector<WorldHit> fresh;
+    for (int step = 0; step < 40; ++step)
+    {
+        const float t = static_cast<float>(step);
+        const Vec3 from{3.0f + t * 0.11f, 0.8f, 4.0f + t * 0.07f};
+        const Vec3 way{std::cos(t * 0.03f), 0.0f, std::sin(t * 0.03f)};
+        if (step == 8) // a tile appears on the way
+        {
+            const ColliderShape tile = ColliderShape::Box({0.9f, 0.9f, 0.9f});
+            tiles.push_back(AddStatic(warm, tile, from + way * 1.5f, true));
+            ASSERT_EQ(AddStatic(cold, tile, from + way * 1.5f, true), tiles.back());
+        }
+        if (step == 16) // and goes again
+        {
+            warm.RemoveCollider(tiles.back());
+            cold.RemoveCollider(tiles.back());
+        }
+        warm.SphereCastAll(from, 0.4f, way, 4.0f, ALL_LAYERS, true, hits);
+        for (int far = 0; far < 6; ++far)
+            cold.SphereCastAll({100.0f + 20.0f * static_cast<float>(far), 0, -50}, 0.4f, Vec3::Forward(),
+                               4.0f, ALL_LAYERS, true, fresh);
+        cold.SphereCastAll(from, 0.4f, way, 4.0f, ALL_LAYERS, true, fresh);
+        ASSERT_GT(hits.size(), 3u) << "step " << step;
+        ASSERT_EQ(hits.size(), fresh.size()) << "step " << step;
+        for (size_t i = 0; i < hits.size(); ++i)
+        {
+            EXPECT_EQ(hits[i].collider, fresh[i].collider) << "step " << step << ", hit " << i;
+            EXPECT_EQ(hits[i].distance, fresh[i].distance) << "step " << step << ", hit " << i;
+        }
+        const bool onTheWay = step >= 8 && step < 16;
+        EXPECT_EQ(std::any_of(hits.begin(), hits.end(),
+                              [&](const WorldHit& h) { return h.collider == tiles.back(); }),
+                  onTheWay)
+            << "step " << step;
+    }
 }
 
 TEST(PhysicsWorldQueries, OverlapSphereSeesMovedAndNewCollidersAtOnce)
