@@ -186,7 +186,8 @@ void NpcObj::OfferGem(GameObject& gem)
 
 void NpcObj::LookForGems(Vec3 position)
 {
-    for (GameObject* gem : GameObject::FindGameObjectsWithTag("Gem"))
+    GameObject::FindGameObjectsWithTag("Gem", m_gems);
+    for (GameObject* gem : m_gems)
         if (Vec3::Distance(gem->GetTransform().Position(), position) <= m_searchRange)
             OfferGem(*gem);
 }

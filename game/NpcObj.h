@@ -169,6 +169,8 @@ private:
     std::vector<Ignored> m_ignored;
     RivalRace m_race;
     std::vector<FlowerTurn> m_flowerTurns;
+    std::vector<Platform::GameObject*>
+        m_gems; ///< LookForGems' search, kept for its room: read only as filled
     bool m_stopped = false;
 };
 

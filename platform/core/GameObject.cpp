@@ -177,15 +177,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath)
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag)
 {
     std::vector<GameObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out)
+{
+    out.clear();
     if (!Engine::Exists())
-        return out;
+        return;
     Engine::Current().Objects().ForEachWithTag(tag,
                                                [&](GameObject& o)
                                                {
                                                    if (o.ActiveInHierarchy())
                                                        out.push_back(&o);
                                                });
-    return out;
 }
 
 } // namespace Platform

@@ -67,6 +67,8 @@ public:
     /// All active objects with that tag, in the order they took it. Reads an
     /// index of tagged objects, so it does not scan the scene.
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    /// The same into `out` (cleared first): a search run every step keeps its list and allocates nothing.
+    static void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out);
 
     static constexpr int PERSISTENT_SCENE = -1;
 

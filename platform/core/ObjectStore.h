@@ -2,6 +2,7 @@
 #include "platform/core/GameObject.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,13 @@ private:
     std::vector<size_t> m_freeSlots;
     std::vector<GameObject*> m_inOrder; ///< creation order, nulls compacted at clean-up
     size_t m_live = 0;
-    std::unordered_map<std::string, TagList> m_tagged;
+    /// Looks a tag up without making a string of it: the searches by tag run every step.
+    struct TagHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+    };
+    std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> m_tagged;
 };
 
 template <class Fn> void ObjectStore::ForEachWithTag(std::string_view tag, Fn&& fn) const
@@ -71,7 +78,7 @@ template <class Fn> void ObjectStore::ForEachWithTag(std::string_view tag, Fn&& 
             });
         return;
     }
-    auto it = m_tagged.find(std::string(tag));
+    auto it = m_tagged.find(tag);
     if (it == m_tagged.end())
         return;
     for (GameObject* o : it->second.objects)

@@ -9,14 +9,23 @@ namespace Platform
 
 void Transform::MarkChanged()
 {
+    // A body's write-back marks it every step: its children that are marked and queued already
+    // would learn nothing, and there are a mower's worth of them.
+    if (m_subtreeMarked)
+        return;
     m_hasChanged = true;
     if (m_watched && !m_queued && Engine::Exists())
     {
         m_queued = true;
         Engine::Current().ChangedTransforms().Queue(*this);
     }
+    bool marked = !m_watched || m_queued;
     for (Transform* child : m_children)
+    {
         child->MarkChanged();
+        marked = marked && child->m_subtreeMarked;
+    }
+    m_subtreeMarked = marked;
 }
 
 void Transform::CopyLocalPose(const Transform& from)
@@ -141,7 +150,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     m_parent = parent;
     if (parent)
+    {
         parent->m_children.push_back(this);
+        parent->Unmark();
+    }
     if (worldPositionStays)
     {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;

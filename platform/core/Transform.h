@@ -74,16 +74,31 @@ public:
 
     /// Set by any change of this transform or an ancestor; cleared by whoever watches it.
     bool HasChanged() const { return m_hasChanged; }
-    void ClearChanged() { m_hasChanged = false; }
+    void ClearChanged()
+    {
+        m_hasChanged = false;
+        Unmark();
+    }
     /// Engine systems that mirror transforms (physics) ask to be told of changes:
     /// a watched transform is queued in Engine::ChangedTransforms() once until taken.
-    void SetWatched(bool watched) { m_watched = watched; }
+    void SetWatched(bool watched)
+    {
+        m_watched = watched;
+        if (watched && !m_queued)
+            Unmark();
+    }
 
 private:
     friend class GameObject;
     friend class Engine;
     friend class TransformChangeQueue;
     void MarkChanged();
+    /// This transform, or one below it, is no longer marked (or queued, if watched).
+    void Unmark()
+    {
+        for (Transform* t = this; t && t->m_subtreeMarked; t = t->m_parent)
+            t->m_subtreeMarked = false;
+    }
 
     Vec3 m_localPosition;
     Quat m_localRotation;
@@ -93,6 +108,7 @@ private:
     bool m_hasChanged = true;
     bool m_watched = false;
     bool m_queued = false;
+    bool m_subtreeMarked = false; ///< it and all below it are marked, and queued if watched
     int m_queueIndex = -1;
 };
 

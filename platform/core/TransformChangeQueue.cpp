@@ -20,6 +20,7 @@ std::vector<Transform*> TransformChangeQueue::Take()
         {
             t->m_queued = false;
             t->m_queueIndex = -1;
+            t->Unmark();
             out.push_back(t);
         }
     m_changed.clear();
