@@ -80,10 +80,7 @@ void PhysicsWorld::SetGravity(Vec3 gravity)
     m->dynamics.setGravity(ToBt(gravity));
     for (BodyRecord& b : m->bodies)
         if (b.alive)
-        {
             b.rb->setGravity(b.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
-            b.rb->activate();
-        }
 }
 
 Vec3 PhysicsWorld::Gravity() const

@@ -145,8 +145,6 @@ public:
     bool BodyUsesGravity(BodyId id) const;
     void SetBodyFreezeRotation(BodyId id, bool freeze);
     void SetBodyDrag(BodyId id, float drag, float angularDrag);
-    /// A dynamic body at rest sleeps (out of the step) until a move, velocity, force or moving body wakes it.
-    bool BodySleeping(BodyId id) const;
     /// A disabled body is out of the simulation and its colliders report nothing.
     void SetBodyEnabled(BodyId id, bool enabled);
     bool BodyEnabled(BodyId id) const;
@@ -156,8 +154,7 @@ public:
     // -- stepping --
     /// One physics step of `dt` seconds: move targets, Bullet's dynamics, colliders follow their bodies.
     void Step(float dt);
-    /// Bodies whose pose the last Step set: every enabled dynamic body awake in it, and kinematic ones moved
-    /// to a target.
+    /// Bodies whose pose the last Step set: every enabled dynamic body, and kinematic ones moved to a target.
     const std::vector<BodyId>& MovedBodies() const;
     /// Whether the collider belongs to one of MovedBodies(): the last Step placed it.
     bool ColliderMovedByStep(ColliderId id) const;

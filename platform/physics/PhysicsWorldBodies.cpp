@@ -42,7 +42,6 @@ void PhysicsWorld::Impl::RebuildCompound(int id)
         compound.addChildShape(inverse * ShapeTransform(h.shape), cold[static_cast<size_t>(c)].btShape);
     }
     bool hasSolid = compound.getNumChildShapes() > 0;
-    b.rb->activate(); // a new shape or mass may no longer rest where the old one did
     if (!b.kinematic)
     {
         btVector3 inertia(1, 1, 1);
@@ -78,7 +77,6 @@ void PhysicsWorld::Impl::AddToWorld(int id)
         mask = 0;
     dynamics.addRigidBody(b.rb.get(), group, mask);
     b.rb->setGravity(b.useGravity && !b.kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
-    b.rb->activate(); // what it rested on may have gone while it was out
     b.inWorld = true;
 }
 
@@ -89,37 +87,6 @@ void PhysicsWorld::Impl::RemoveFromWorld(int id)
         return;
     dynamics.removeRigidBody(b.rb.get());
     b.inWorld = false;
-}
-
-void PhysicsWorld::Impl::SetSleeps(int id)
-{
-    // Dynamic bodies sleep once at rest, as Bullet's own do: resting gems then cost the step
-    // nothing. Kinematic ones never do: Bullet wakes what a body touches only while it is awake.
-    btRigidBody& rb = *bodies[static_cast<size_t>(id)].rb;
-    rb.forceActivationState(bodies[static_cast<size_t>(id)].kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    rb.setDeactivationTime(0.0f);
-}
-
-void PhysicsWorld::Impl::WakeBodiesNear(const btCollisionObject& o)
-{
-    // Bullet does not wake a body when what it rests on moves or goes, so the world does.
-    btVector3 lo;
-    btVector3 hi;
-    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-    const btVector3 margin(0.05f, 0.05f, 0.05f);
-    lo -= margin;
-    hi += margin;
-    for (BodyRecord& b : bodies)
-    {
-        if (!b.alive || !b.inWorld || b.rb->isActive())
-            continue;
-        btVector3 blo;
-        btVector3 bhi;
-        b.rb->getAabb(blo, bhi);
-        if (!(blo.x() > hi.x() || bhi.x() < lo.x() || blo.y() > hi.y() || bhi.y() < lo.y() ||
-              blo.z() > hi.z() || bhi.z() < lo.z()))
-            b.rb->activate();
-    }
 }
 
 void PhysicsWorld::Impl::UpdateBodyFilter(int id)
@@ -179,10 +146,11 @@ BodyId PhysicsWorld::AddBody(const BodyDesc& desc)
     info.m_startWorldTransform = ToBt(desc.position, desc.rotation.Normalized());
     b.rb = std::make_unique<btRigidBody>(info);
     b.rb->setUserIndex(id);
+    // A handful of bodies: sleeping would save nothing and wakes need care.
+    b.rb->setActivationState(DISABLE_DEACTIVATION);
     b.rb->setFlags(b.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (desc.isKinematic)
         b.rb->setCollisionFlags(b.rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    m->SetSleeps(id);
     b.rb->setDamping(DampingOf(desc.drag), DampingOf(desc.angularDrag));
     if (desc.freezeRotation)
         b.rb->setAngularFactor(0.0f);
@@ -220,7 +188,6 @@ void PhysicsWorld::SetBodyPose(BodyId bodyId, Vec3 position, Quat rotation)
     btTransform t = ToBt(position, rotation.Normalized());
     b.rb->setWorldTransform(t);
     b.rb->setInterpolationWorldTransform(t); // a teleport gives a kinematic body no speed
-    b.rb->activate();
     if (b.inWorld)
         m->dynamics.updateSingleAabb(b.rb.get());
     m->FollowBody(id);
@@ -267,10 +234,8 @@ void PhysicsWorld::SetBodyVelocity(BodyId bodyId, Vec3 velocity)
         return;
     const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
-    if (b.kinematic)
-        return;
-    b.rb->setLinearVelocity(ToBt(velocity));
-    b.rb->activate();
+    if (!b.kinematic)
+        b.rb->setLinearVelocity(ToBt(velocity));
 }
 
 Vec3 PhysicsWorld::BodyAngularVelocity(BodyId bodyId) const
@@ -287,10 +252,8 @@ void PhysicsWorld::SetBodyAngularVelocity(BodyId bodyId, Vec3 velocity)
         return;
     const int id = static_cast<int>(bodyId.index);
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
-    if (b.kinematic)
-        return;
-    b.rb->setAngularVelocity(ToBt(velocity) * b.rb->getAngularFactor());
-    b.rb->activate();
+    if (!b.kinematic)
+        b.rb->setAngularVelocity(ToBt(velocity) * b.rb->getAngularFactor());
 }
 
 void PhysicsWorld::AddBodyForce(BodyId bodyId, Vec3 force, ForceMode mode)
@@ -301,7 +264,6 @@ void PhysicsWorld::AddBodyForce(BodyId bodyId, Vec3 force, ForceMode mode)
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     if (b.kinematic)
         return;
-    b.rb->activate();
     btVector3 f = ToBt(force);
     switch (mode)
     {
@@ -381,7 +343,6 @@ void PhysicsWorld::SetBodyKinematic(BodyId bodyId, bool kinematic)
     {
         b.rb->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     }
-    m->SetSleeps(id);
     m->RebuildCompound(id);
     if (wasInWorld)
         m->AddToWorld(id);
@@ -403,7 +364,6 @@ void PhysicsWorld::SetBodyUseGravity(BodyId bodyId, bool useGravity)
     BodyRecord& b = m->bodies[static_cast<size_t>(id)];
     b.useGravity = useGravity;
     b.rb->setGravity(useGravity && !b.kinematic ? ToBt(m->gravity) : btVector3(0, 0, 0));
-    b.rb->activate(); // a body resting on nothing falls once gravity comes back
 }
 
 bool PhysicsWorld::BodyUsesGravity(BodyId bodyId) const
@@ -431,14 +391,6 @@ void PhysicsWorld::SetBodyDrag(BodyId bodyId, float drag, float angularDrag)
         return;
     const int id = static_cast<int>(bodyId.index);
     m->bodies[static_cast<size_t>(id)].rb->setDamping(DampingOf(drag), DampingOf(angularDrag));
-}
-
-bool PhysicsWorld::BodySleeping(BodyId bodyId) const
-{
-    if (!m->IsLive(bodyId, "BodySleeping"))
-        return false;
-    const BodyRecord& b = m->bodies[bodyId.index];
-    return b.inWorld && !b.rb->isActive();
 }
 
 void PhysicsWorld::SetBodyEnabled(BodyId bodyId, bool enabled)
@@ -493,15 +445,8 @@ void PhysicsWorld::Step(float dt)
     for (size_t i = 0; i < m->bodies.size(); ++i)
     {
         BodyRecord& b = m->bodies[i];
-        if (!b.alive || !b.inWorld)
+        if (!b.alive || !b.inWorld || !(b.hasMoveTarget || b.hasRotationTarget))
             continue;
-        if (!(b.hasMoveTarget || b.hasRotationTarget))
-        {
-            // A body that falls asleep in this step still moved in it.
-            moved[i] = !b.kinematic && b.rb->isActive() ? 1 : 0;
-            continue;
-        }
-        b.rb->activate();
         btTransform t = b.rb->getWorldTransform();
         if (b.hasMoveTarget)
             t.setOrigin(ToBt(b.moveTarget));
@@ -522,8 +467,7 @@ void PhysicsWorld::Step(float dt)
     for (size_t i = 0; i < m->bodies.size(); ++i)
     {
         BodyRecord& b = m->bodies[i];
-        // A sleeping body stays where it is: neither it nor its colliders are placed again.
-        const bool placed = b.alive && b.inWorld && (moved[i] || (!b.kinematic && b.rb->isActive()));
+        const bool placed = b.alive && b.inWorld && (!b.kinematic || moved[i]);
         moved[i] = placed ? 1 : 0; // from here on: placed by this step
         if (!placed)
             continue;

@@ -111,7 +111,6 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
     {
         if (c.staticObject)
         {
-            WakeBodiesNear(*c.staticObject);
             dynamics.removeCollisionObject(c.staticObject.get());
             c.staticObject.reset();
         }
@@ -126,10 +125,8 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
         // As Bullet keeps its own static bodies: never active, so never refreshed by the step.
         c.staticObject->setActivationState(ISLAND_SLEEPING);
         dynamics.addCollisionObject(c.staticObject.get(), GROUP_STATIC, GROUP_DYNAMIC);
-        WakeBodiesNear(*c.staticObject);
         return;
     }
-    WakeBodiesNear(*c.staticObject);
     if (c.staticObject->getCollisionShape() != c.btShape)
     {
         c.staticObject->setCollisionShape(c.btShape);
@@ -138,7 +135,6 @@ void PhysicsWorld::Impl::UpdateStaticObject(int id)
     }
     c.staticObject->setWorldTransform(ShapeTransform(h.shape));
     dynamics.updateSingleAabb(c.staticObject.get());
-    WakeBodiesNear(*c.staticObject);
 }
 
 void PhysicsWorld::Impl::PlaceCollider(int id)

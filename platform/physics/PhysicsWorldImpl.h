@@ -255,10 +255,6 @@ struct PhysicsWorld::Impl
 
     // -- bodies (PhysicsWorldBodies.cpp) --
     void RebuildCompound(int body);
-    /// Lets a dynamic body sleep once at rest and keeps a kinematic one awake; wakes it now.
-    void SetSleeps(int body);
-    /// Wakes the sleeping bodies whose boxes touch `o`'s: it is about to move or go, or just came.
-    void WakeBodiesNear(const btCollisionObject& o);
     void UpdateBodyFilter(int body);
     void AddToWorld(int body);
     void RemoveFromWorld(int body);

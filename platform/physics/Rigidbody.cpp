@@ -63,12 +63,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode)
         w->AddBodyForce(m_worldId, force, mode);
 }
 
-bool Rigidbody::IsSleeping() const
-{
-    const PhysicsWorld* w = WorldOf(*this);
-    return w && w->BodySleeping(m_worldId);
-}
-
 void Rigidbody::MovePosition(Vec3 position)
 {
     if (PhysicsWorld* w = WorldOf(*this))

@@ -40,9 +40,6 @@ public:
     Vec3 Position() const;
     Quat Rotation() const;
 
-    /// Whether the body came to rest and sleeps: the step leaves it be until something wakes it.
-    bool IsSleeping() const;
-
     float Mass() const { return m_mass; }
     void SetMass(float mass);
     bool IsKinematic() const { return m_isKinematic; }

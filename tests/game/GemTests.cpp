@@ -67,21 +67,6 @@ TEST_F(Gem, IsNotTakenAt0_3SecondsButIsTakenAt0_6AsOtherScore)
               Vec3(0, 0.6f, 0));
 }
 
-TEST_F(Gem, AMowerDrivingIntoAGemThatSleepsTakesIt)
-{
-    Handle<GameObject> gem(PlaceGem());
-    RunTo(Time::GameTime(), 3.0f);
-    ASSERT_TRUE(gem);
-    ASSERT_TRUE(gem->GetComponent<Rigidbody>()->IsSleeping()) << "at rest long enough to sleep";
-    for (float x = -3.0f; gem && x < 0.0f; x += 0.1f)
-    {
-        MoveTo("Player", {x, 0, 0});
-        Frame();
-    }
-    EXPECT_FALSE(gem);
-    EXPECT_EQ(GameFlow().PlayerScore(), 10);
-}
-
 TEST_F(Gem, TwoMowersTouchingItInTheSameStepScoreItOnce)
 {
     Handle<GameObject> gem(PlaceGem());

@@ -1,12 +1,9 @@
-// Rigid bodies in real scenes: impulses, forces, move-to-position, gravity, sleep at rest.
+// Rigid bodies in real scenes: impulses, forces, move-to-position, gravity.
 #include "platform/physics/Physics.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 using namespace Platform;
 using namespace PhysicsTest;
@@ -33,15 +30,6 @@ protected:
         o.GetTransform().SetPosition(position);
         Rigidbody& body = o.AddComponent<Rigidbody>();
         o.AddComponent<SphereCollider>().SetRadius(0.25f);
-        return body;
-    }
-
-    /// A ball that fell on the ground and has lain there long enough to sleep.
-    Rigidbody& SleepingBall(float z = 0.0f)
-    {
-        Rigidbody& body = Ball({0, 1, z});
-        engine.Frames(300);
-        EXPECT_TRUE(body.IsSleeping());
         return body;
     }
 
@@ -149,76 +137,6 @@ TEST_F(Rigidbodies, TeleportingThroughTheTransformKeepsTheBodyInStep)
     EXPECT_NEAR(body.GetTransform().Position().x, 0.02f, 1e-5f);
     EXPECT_NEAR(body.GetTransform().Position().z, 5.0f, 1e-5f);
     EXPECT_FLOAT_EQ(body.Velocity().x, 1.0f);
-}
-
-TEST_F(Rigidbodies, ABodyAtRestSleepsAndEveryCallThatMovesItWakesIt)
-{
-    struct Case
-    {
-        const char* call;
-        void (*wake)(Rigidbody&);
-    };
-    const Case cases[] = {
-        {"SetVelocity",
-         [](Rigidbody& b) {
-             b.SetVelocity({2, 0, 0});
-         }},
-        {"AddForce",
-         [](Rigidbody& b) {
-             b.AddForce({1, 0, 0}, ForceMode::Impulse);
-         }},
-        {"SetAngularVelocity",
-         [](Rigidbody& b) {
-             b.SetAngularVelocity({0, 0, -8});
-         }},
-        {"a transform teleport",
-         [](Rigidbody& b) {
-             b.GetTransform().SetPosition(b.GetTransform().Position() + Vec3{0, 1, 0});
-         }},
-        {"MovePosition",
-         [](Rigidbody& b) {
-             b.MovePosition(b.GetTransform().Position() + Vec3{0, 1, 0});
-         }},
-    };
-    Ground();
-    float z = 0.0f;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.call);
-        Rigidbody& body = SleepingBall(z += 3.0f);
-        EXPECT_EQ(body.Velocity(), Vec3()) << "a sleeping body does not creep";
-        const Vec3 rest = body.GetTransform().Position();
-        EXPECT_EQ(std::count(PhysicsSystem::Get().World().MovedBodies().begin(),
-                             PhysicsSystem::Get().World().MovedBodies().end(), body.WorldId()),
-                  0)
-            << "the step leaves a sleeping body where it lies";
-        c.wake(body);
-        engine.Frames(6);
-        EXPECT_FALSE(body.IsSleeping());
-        EXPECT_GT((body.GetTransform().Position() - rest).Length(), 0.01f) << "it moves again";
-    }
-}
-
-TEST_F(Rigidbodies, AMovingKinematicBodyWakesASleepingOneAndPushesItAlong)
-{
-    Ground();
-    Rigidbody& ball = SleepingBall();
-    GameObject& pusher = engine->CreateObject("Pusher");
-    pusher.GetTransform().SetPosition({-1.5f, 0.25f, 0});
-    pusher.AddComponent<Rigidbody>().SetIsKinematic(true);
-    pusher.AddComponent<BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
-    pusher.AddComponent<Driver>().step = {0.05f, 0, 0};
-    engine.Frames(90); // 75 steps: 3.75 units, through where the ball lay
-    EXPECT_GT(ball.GetTransform().Position().x, 1.0f) << "pushed ahead of the kinematic body";
-}
-
-TEST_F(Rigidbodies, ASleepingBodyFallsWhenWhatItRestsOnGoes)
-{
-    GameObject& ground = Ground();
-    Rigidbody& ball = SleepingBall();
-    ground.GetComponent<BoxCollider>()->SetEnabled(false);
-    engine.Frames(30);
-    EXPECT_LT(ball.GetTransform().Position().y, 0.0f);
 }
 
 } // namespace
