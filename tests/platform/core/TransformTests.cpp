@@ -89,3 +89,44 @@ TEST(Transform, FindFollowsNamePathsAndWatchedChangesAreQueuedOnce)
     mid.GetGameObject().SetActive(false);
     EXPECT_EQ(engine->ChangedTransforms().Take().size(), 1u) << "activation changes are reported too";
 }
+
+TEST(Transform, ARootMovedEveryStepReachesEveryChangeBelowItThatWasTakenClearedOrAddedSince)
+{
+    // A moved root skips what below it is marked and queued already: each way of undoing that must show.
+    TestSupport::TestEngine engine;
+    Transform& root = engine->CreateObject("root").GetTransform();
+    Transform& arm = engine->CreateObject("arm").GetTransform();
+    Transform& blade = engine->CreateObject("blade").GetTransform();
+    Transform& lamp = engine->CreateObject("lamp").GetTransform();
+    arm.SetParent(&root);
+    blade.SetParent(&arm);
+    lamp.SetParent(&root);
+    blade.SetWatched(true);
+    root.SetPosition({1, 0, 0});
+    root.SetPosition({2, 0, 0});
+    EXPECT_EQ(engine->ChangedTransforms().Take(), std::vector<Transform*>{&blade});
+    root.SetPosition({3, 0, 0});
+    EXPECT_EQ(engine->ChangedTransforms().Take(), std::vector<Transform*>{&blade})
+        << "queued again once taken";
+
+    lamp.ClearChanged();
+    root.SetPosition({4, 0, 0});
+    EXPECT_TRUE(lamp.HasChanged()) << "marked again once cleared";
+    engine->ChangedTransforms().Take();
+
+    lamp.SetWatched(true);
+    root.SetPosition({5, 0, 0});
+    EXPECT_EQ(engine->ChangedTransforms().Take(), (std::vector<Transform*>{&blade, &lamp}))
+        << "newly watched";
+
+    Transform& extra = engine->CreateObject("extra").GetTransform();
+    extra.SetWatched(true);
+    engine->ChangedTransforms().Take();
+    extra.ClearChanged();
+    extra.SetParent(&arm);
+    engine->ChangedTransforms().Take();
+    extra.ClearChanged();
+    root.SetPosition({6, 0, 0});
+    EXPECT_TRUE(extra.HasChanged()) << "a child added since";
+    EXPECT_EQ(engine->ChangedTransforms().Take(), (std::vector<Transform*>{&blade, &extra, &lamp}));
+}
