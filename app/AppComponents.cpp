@@ -9,7 +9,7 @@
 #include "app/services/LocalizeTextManager.h"
 #include "app/services/OverrideSprite.h"
 #include "app/services/SetLocalize.h"
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiComponents.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 
 #include <sstream>
 #include <string>

@@ -3,8 +3,8 @@
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "app/services/SaveKeySetting.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Log.h"
 
 namespace BaseSystem
 {

@@ -1,8 +1,8 @@
 #include "app/RenderManager.h"
 
 #include "app/ScreenMetrics.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
 
 #include <cmath>
 

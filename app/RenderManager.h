@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 #include "platform/math/RectF.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"

@@ -1,6 +1,6 @@
 #include "app/SafeAreaPadding.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/math/RectF.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "app/ScreenMetrics.h"
 
 #include "app/AppEnv.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Screen.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/OnceLog.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/OnceLog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/SystemCanvas.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

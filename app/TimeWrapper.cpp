@@ -1,6 +1,6 @@
 #include "app/TimeWrapper.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 
 namespace BaseSystem
 {

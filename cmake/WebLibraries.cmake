@@ -79,5 +79,5 @@ set(PELLORA_LIB_STB web_stb)
 set(PELLORA_LIB_MBEDTLS mbedcrypto)
 set(PELLORA_SYSTEM_LIBS "")
 
-# libc++ 13 has coroutines only as <experimental/coroutine> (see platform/core/Coroutine.h).
+# libc++ 13 has coroutines only as <experimental/coroutine> (see platform/core/tasks/Coroutine.h).
 list(APPEND PELLORA_WARNINGS -Wno-deprecated-experimental-coroutine)

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the fuzz targets: a check that stops the run with a readable
 // message (libFuzzer then saves the input), and a scratch folder per process.
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 #include "app/services/SaveFileStorage.h"
 #include "app/services/SaveKeySetting.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Random.h"
 
 #include <cstdlib>
 #include <filesystem>

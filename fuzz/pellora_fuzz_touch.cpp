@@ -10,9 +10,9 @@
 #include "app/input/InputManager.h"
 #include "app/input/TouchInfoRecord.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 

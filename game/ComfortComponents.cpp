@@ -1,8 +1,8 @@
 #include "game/ComfortComponents.h"
 
-#include "game/SettingsPanel.h"
-#include "game/SettingsVolumeSlider.h"
-#include "platform/core/ComponentRegistry.h"
+#include "game/comfort/SettingsPanel.h"
+#include "game/comfort/SettingsVolumeSlider.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 namespace Pellora
 {

@@ -1,14 +1,14 @@
 #include "game/MowerComponents.h"
 
-#include "game/CameraManager.h"
-#include "game/GrassController.h"
-#include "game/NpcObj.h"
-#include "game/NpcSensor.h"
-#include "game/Player.h"
-#include "game/PlayerFencerObj.h"
-#include "game/RivalDifficulty.h"
-#include "game/RotatingBladePlObj.h"
-#include "platform/core/ComponentRegistry.h"
+#include "game/camera/CameraManager.h"
+#include "game/sway/GrassController.h"
+#include "game/rivals/NpcObj.h"
+#include "game/rivals/NpcSensor.h"
+#include "game/sway/Player.h"
+#include "game/mowers/PlayerFencerObj.h"
+#include "game/rivals/RivalDifficulty.h"
+#include "game/mowers/RotatingBladePlObj.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 namespace Pellora
 {

@@ -1,6 +1,6 @@
 #include "main/DataCheck.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataCheckHooks.h"
 #include "platform/scene/SceneLoader.h"

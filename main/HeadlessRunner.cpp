@@ -1,9 +1,9 @@
 #include "main/HeadlessRunner.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/QuitSignals.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/QuitSignals.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "platform/window/WindowApp.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/LaunchOptions.h"
+#include "platform/core/runtime/LaunchOptions.h"
 
 namespace Pellora
 {

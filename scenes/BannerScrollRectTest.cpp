@@ -1,7 +1,7 @@
 #include "scenes/BannerScrollRectTest.h"
 
 #include "app/input/InputManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Vec2.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"

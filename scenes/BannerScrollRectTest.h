@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Handle.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/Handle.h"
 #include "platform/ui/RectTransform.h" // ScrollRect.h needs it complete
 #include "platform/ui/ScrollRect.h"
 

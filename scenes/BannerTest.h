@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 
 namespace Pellora
 {

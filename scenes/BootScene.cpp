@@ -1,7 +1,7 @@
 #include "scenes/BootScene.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace Platform;

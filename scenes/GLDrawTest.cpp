@@ -1,7 +1,7 @@
 #include "scenes/GLDrawTest.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/GL.h"
 
 using namespace Platform;

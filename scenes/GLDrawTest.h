@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
-#include "platform/render/Material.h"
+#include "platform/render/meshes/Material.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "scenes/LogoScene.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"

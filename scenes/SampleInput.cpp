@@ -1,7 +1,7 @@
 #include "scenes/SampleInput.h"
 
 #include "app/input/InputManager.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/GUI.h"
 #include "platform/render/TextureCache.h"
 #include "scenes/GLDrawTest.h"

@@ -1,8 +1,8 @@
 #include "scenes/SampleLocalSaveData.h"
 
 #include "app/services/LocalSaveData.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Random.h"
 #include "platform/render/GUI.h"
 
 #include <algorithm>

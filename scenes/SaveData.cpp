@@ -1,9 +1,9 @@
 #include "scenes/SaveData.h"
 
-#include "platform/core/JsonDocument.h"
-#include "platform/core/JsonWriter.h"
-#include "platform/core/LoadContext.h"
-#include "platform/core/Log.h"
+#include "platform/core/data/JsonDocument.h"
+#include "platform/core/data/JsonWriter.h"
+#include "platform/core/data/LoadContext.h"
+#include "platform/core/runtime/Log.h"
 
 using namespace Platform;
 

@@ -1,6 +1,6 @@
 #include "scenes/SceneComponents.h"
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 #include "scenes/BannerScrollRectTest.h"
 #include "scenes/BannerTest.h"
 #include "scenes/BootScene.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "app/input/InputComponents.h"
 
 #include "app/input/InputManager.h"
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 namespace BaseSystem
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/input/TouchInfo.h"
 #include "app/input/TouchInfoRecord.h"
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 #include "platform/math/RectF.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"

@@ -2,7 +2,7 @@
 
 #include "app/RenderManager.h"
 #include "app/ScreenMetrics.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Vec3.h"
 
 namespace BaseSystem

@@ -1,7 +1,7 @@
 #include "app/input/TouchInfoRecord.h"
 
 #include "app/input/Math.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Screen.h"
 
 #include <algorithm>
 

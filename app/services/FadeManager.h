@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/Handle.h"
-#include "platform/core/Task.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/Handle.h"
+#include "platform/core/tasks/Task.h"
 #include "platform/math/Rgba.h"
 
 namespace Platform::UI

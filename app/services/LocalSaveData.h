@@ -1,7 +1,7 @@
 #pragma once
 #include "app/services/SaveCipher.h"
 #include "app/services/SaveFileStorage.h"
-#include "platform/core/Component.h"
+#include "platform/core/objects/Component.h"
 
 #include <cstdint>
 #include <span>

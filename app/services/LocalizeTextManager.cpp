@@ -1,8 +1,8 @@
 #include "app/services/LocalizeTextManager.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
-#include "platform/core/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/scene/Assets.h"
 
 namespace BaseSystem

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/core/Application.h"
-#include "platform/core/Component.h"
-#include "platform/core/Task.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/tasks/Task.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "app/services/NumberText.h"
 
-#include "platform/core/CharConv.h"
+#include "platform/core/data/CharConv.h"
 
 #include <charconv>
 #include <cmath>

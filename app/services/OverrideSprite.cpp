@@ -1,6 +1,6 @@
 #include "app/services/OverrideSprite.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 
 using Platform::UI::MaterialPropertyBlock;
 using Platform::UI::SpriteRenderer;

@@ -1,7 +1,7 @@
 #include "app/services/SaveCipher.h"
 
 #include "app/services/SaveKeySetting.h"
-#include "platform/core/Random.h"
+#include "platform/core/runtime/Random.h"
 #include "platform/services/AesCbc.h"
 #include "platform/services/Base64.h"
 

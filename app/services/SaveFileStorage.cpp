@@ -1,6 +1,6 @@
 #include "app/services/SaveFileStorage.h"
 
-#include "platform/core/Application.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/StorageSync.h"
 

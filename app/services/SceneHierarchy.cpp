@@ -1,7 +1,7 @@
 #include "app/services/SceneHierarchy.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 
 namespace MirvoLib
 {

@@ -1,7 +1,7 @@
 #include "app/services/SetLocalize.h"
 
 #include "app/services/LocalizeTextManager.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace BaseSystem

@@ -3,12 +3,12 @@
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "main/AllComponents.h"
-#include "game/RoundDirector.h"
-#include "platform/core/Application.h"
-#include "platform/core/EventLog.h"
-#include "platform/core/LaunchOptions.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "game/round/RoundDirector.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/EventLog.h"
+#include "platform/core/runtime/LaunchOptions.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // The game as `pellora --headless` runs it, inside a benchmark: the app's
 // services, a fresh save folder, the event log beside it, a fixed seed, fixed
 // 1/60 s frames. One at a time.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 
 #include <filesystem>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "BenchGame.h"
 
 #include "app/services/LocalSaveData.h"
-#include "game/BreakObjectManager.h"
+#include "game/field/BreakObjectManager.h"
 
 #include <benchmark/benchmark.h>
 

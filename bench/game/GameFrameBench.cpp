@@ -3,9 +3,9 @@
 // beside the field (they must cost next to nothing per frame).
 #include "BenchGame.h"
 
-#include "game/BreakObjectManager.h"
-#include "game/GameManager.h"
-#include "platform/core/GameObject.h"
+#include "game/field/BreakObjectManager.h"
+#include "game/round/GameManager.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/scene/Assets.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // the navigation mesh cache, template copies and the visuals (which a headless
 // run leaves out), side by side; and one reload of the game scene on its own.
 #include "BenchGame.h"
-#include "platform/core/Application.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateCopier.h"

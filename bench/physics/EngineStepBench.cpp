@@ -4,8 +4,8 @@
 // driven by MovePosition, each with a blade and a search sphere on child objects.
 #include "TriggerScene.h"
 #include "bench/support/MemoryCounter.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSystem.h"

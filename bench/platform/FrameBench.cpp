@@ -1,7 +1,7 @@
 // One frame of the engine loop with many components: idle ones must cost
 // next to nothing (they are in no per-frame list), updating ones a virtual call each.
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "bench/support/MemoryCounter.h"
 
-#include "platform/core/Memory.h"
+#include "platform/core/runtime/Memory.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 

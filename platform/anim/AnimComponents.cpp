@@ -1,7 +1,7 @@
 #include "platform/anim/AnimComponents.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 namespace Platform
 {

@@ -2,10 +2,10 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/PoseSource.h"
-#include "platform/core/Application.h"
-#include "platform/core/CallbackGuard.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/engine/CallbackGuard.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Log.h"
 
 #include <string>
 

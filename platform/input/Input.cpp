@@ -1,7 +1,7 @@
 #include "platform/input/Input.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 

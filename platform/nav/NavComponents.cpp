@@ -1,6 +1,6 @@
 #include "platform/nav/NavComponents.h"
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshObstacle.h"
 #include "platform/nav/NavMeshSurface.h"

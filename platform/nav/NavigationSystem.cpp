@@ -2,8 +2,8 @@
 // [SECTION] The crowd: agents, destinations, the step
 #include "platform/nav/NavigationSystem.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/math/Quat.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/math/Vec3.h"
 #include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavMeshData.h"

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsShapeCache.h"
 
-#include "platform/core/Assert.h"
+#include "platform/core/runtime/Assert.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>

@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsSystem.h"
 
-#include "platform/core/CallbackGuard.h"
-#include "platform/core/Engine.h"
+#include "platform/core/engine/CallbackGuard.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -3,7 +3,7 @@
 // queries and trigger pairs in PhysicsWorldQueries.cpp.
 #include "platform/physics/PhysicsWorldImpl.h"
 
-#include "platform/core/OnceLog.h"
+#include "platform/core/runtime/OnceLog.h"
 
 #include <string>
 

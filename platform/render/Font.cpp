@@ -1,8 +1,8 @@
 #include "platform/render/Font.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/ProcessLifetime.h"
-#include "platform/render/GlApi.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/ProcessLifetime.h"
+#include "platform/render/gpu/GlApi.h"
 
 #include <stb_truetype.h>
 

@@ -1,10 +1,10 @@
 #include "platform/render/GL.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/render/Material.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/render/meshes/Material.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gpu/Renderer.h"
 
 #include <cmath>
 #include <vector>

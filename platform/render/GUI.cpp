@@ -1,6 +1,6 @@
 #include "platform/render/GUI.h"
 
-#include "platform/render/ImGuiLayer.h"
+#include "platform/render/gpu/ImGuiLayer.h"
 #include "platform/render/TextureCache.h"
 
 #include <imgui.h>

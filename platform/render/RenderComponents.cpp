@@ -1,14 +1,14 @@
 #include "platform/render/RenderComponents.h"
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/render/AnimationClip.h"
-#include "platform/render/Camera.h"
-#include "platform/render/HandIK.h"
-#include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/ParticleBurst.h"
-#include "platform/render/RenderSettings.h"
-#include "platform/render/TextMesh.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/render/components/AnimationClip.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/HandIK.h"
+#include "platform/render/components/Light.h"
+#include "platform/render/components/MeshRenderer.h"
+#include "platform/render/components/ParticleBurst.h"
+#include "platform/render/components/RenderSettings.h"
+#include "platform/render/components/TextMesh.h"
 
 namespace Platform
 {

@@ -1,10 +1,10 @@
 #pragma once
 // [SECTION] RenderSystem: gathers the scene's renderers into instanced batches
 // and draws every camera's view once per frame.
-#include "platform/core/Engine.h"
-#include "platform/core/EngineSystem.h"
-#include "platform/render/ParticlePool.h"
-#include "platform/render/RenderQueue.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/engine/EngineSystem.h"
+#include "platform/render/gpu/ParticlePool.h"
+#include "platform/render/gpu/RenderQueue.h"
 #include "platform/render/RenderView.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "platform/render/Texture.h"
 
-#include "platform/core/ProcessLifetime.h"
-#include "platform/render/GlApi.h"
+#include "platform/core/runtime/ProcessLifetime.h"
+#include "platform/render/gpu/GlApi.h"
 
 #include <unordered_set>
 

@@ -1,6 +1,6 @@
 #include "platform/render/TextureCache.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/Assets.h"
 

@@ -1,9 +1,9 @@
 #include "platform/scene/Assets.h"
 
-#include "platform/core/DataNode.h"
-#include "platform/core/Engine.h"
-#include "platform/core/JsonText.h"
-#include "platform/core/Log.h"
+#include "platform/core/data/DataNode.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/data/JsonText.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/scene/TemplateAsset.h"
 
 #include <cstdlib>

@@ -4,11 +4,11 @@
 // [SECTION] Instantiate (problems said once per scene) and the checks of --check-data
 #include "platform/scene/SceneLoader.h"
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/JsonText.h"
-#include "platform/core/Log.h"
-#include "platform/core/OnceLog.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/data/JsonText.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/OnceLog.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TemplateAsset.h"
 #include "platform/scene/TemplateCopier.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/DataNode.h"
-#include "platform/core/TemplateRef.h"
+#include "platform/core/data/DataNode.h"
+#include "platform/core/data/TemplateRef.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/scene/TemplateCopier.h"
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/ReferenceMap.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/ReferenceMap.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateAsset.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/TemplateRef.h"
+#include "platform/core/data/TemplateRef.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "platform/services/Analytics.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/EventLog.h"
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/EventLog.h"
+#include "platform/core/runtime/Log.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/JsonWriter.h"
+#include "platform/core/data/JsonWriter.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "platform/services/Settings.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/JsonDocument.h"
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/data/JsonDocument.h"
+#include "platform/core/runtime/Log.h"
 
 #include <cstdlib>
 #include <filesystem>

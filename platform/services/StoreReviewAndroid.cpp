@@ -3,7 +3,7 @@
 // frame we ask them whether they are complete (JNI calls are cheap, and this
 // keeps everything on the main thread, with no callbacks from Java).
 #ifdef __ANDROID__
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/services/StoreReviewBackend.h"
 
 #include <SDL.h>

@@ -3,9 +3,9 @@
 // developer walk every path of the review prompt: success, refusal, failure
 // and a service too slow to answer.
 #ifndef __ANDROID__
-#include "platform/core/Application.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/time/Time.h"
 #include "platform/services/StoreReviewBackend.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "platform/services/StoreReviewService.h"
 
-#include "platform/core/CharConv.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/data/CharConv.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/services/Settings.h"
 #include "platform/services/StoreReviewBackend.h"
 

@@ -4,7 +4,7 @@
 // wait on them with WaitForOperation. On Android this is the store's own
 // review API (StoreReviewAndroid.cpp); on desktop an implementation of our own whose answer
 // delays and error codes are settings (StoreReviewDesktop.cpp).
-#include "platform/core/Task.h"
+#include "platform/core/tasks/Task.h"
 
 #include <memory>
 #include <optional>

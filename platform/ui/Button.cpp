@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Platform::UI

@@ -1,9 +1,9 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
+#include "platform/core/runtime/Screen.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/math/Mathf.h"
 
 namespace Platform::UI

@@ -1,6 +1,6 @@
 #include "platform/ui/CanvasScaler.h"
 
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/math/Mathf.h"
 
 #include <algorithm>

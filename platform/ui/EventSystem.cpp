@@ -1,8 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/PointerHandler.h"

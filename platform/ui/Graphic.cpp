@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/Joystick.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

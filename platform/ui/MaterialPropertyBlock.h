@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/FieldCodec.h"
+#include "platform/core/data/FieldCodec.h"
 #include "platform/math/Vec4.h"
 
 #include <string>

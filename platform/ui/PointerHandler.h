@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Handle.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Handle.h"
 #include "platform/math/Vec2.h"
 
 #include <cstdint>

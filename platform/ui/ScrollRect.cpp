@@ -1,6 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Handle.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/Handle.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/UiPointerRouter.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/EngineSystem.h"
+#include "platform/core/engine/EngineSystem.h"
 #include "platform/math/Vec2.h"
 
 namespace Platform

@@ -9,9 +9,9 @@
 #include "platform/window/WindowApp.h"
 
 #include "platform/audio/AudioService.h"
-#include "platform/core/EventLog.h"
-#include "platform/core/Log.h"
-#include "platform/render/GlApi.h"
+#include "platform/core/runtime/EventLog.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/render/gpu/GlApi.h"
 #include "platform/services/StorageSync.h"
 #include "platform/window/FrameTimes.h"
 #include "platform/window/WindowSession.h"

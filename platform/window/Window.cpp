@@ -1,7 +1,7 @@
 #include "platform/window/Window.h"
 
-#include "platform/core/Log.h"
-#include "platform/render/GlApi.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/render/gpu/GlApi.h"
 
 #include <SDL.h>
 

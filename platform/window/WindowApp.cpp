@@ -1,8 +1,8 @@
 #include "platform/window/WindowApp.h"
 
-#include "platform/core/Application.h"
-#include "platform/core/CharConv.h"
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/data/CharConv.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/window/WindowSession.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "app/AppEnv.h"
 #include "app/GameDebug.h"
 #include "app/TimeWrapper.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "app/SingletonComponent.h"
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/TestEngine.h"

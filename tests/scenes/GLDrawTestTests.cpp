@@ -1,5 +1,5 @@
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Log.h"
 #include "scenes/GLDrawTest.h"
 #include "tests/support/TestEngine.h"
 

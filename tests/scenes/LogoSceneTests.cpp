@@ -1,4 +1,4 @@
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
-#include "game/RankingManager.h"
+#include "game/round/RankingManager.h"
 #include "main/AllComponents.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/objects/GameObject.h"
 #include "main/AllComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"

@@ -13,13 +13,13 @@ put main/main.cpp '#include "game/Round.h"' '#include "platform/window/Window.h"
 put game/Round.h '#pragma once' '#include "scenes/Menu.h"' '#include "app/Frame.h"' '#include <vector>'
 put scenes/Menu.h '#pragma once' '#include "game/Round.h"'
 put app/Frame.h '#pragma once' '#include "platform/ui/Canvas.h"' '#include <cxxabi.h>' '#include "Frame.inl"'
-put platform/ui/Canvas.h '#pragma once' '#include "platform/input/Touch.h"' '#include "platform/core/Object.h"'
+put platform/ui/Canvas.h '#pragma once' '#include "platform/input/Touch.h"' '#include "platform/core/objects/Object.h"'
 put platform/input/Touch.h '#pragma once' '#include "platform/math/Vec2.h"'
-put platform/core/Object.h '#pragma once' '#include <unistd.h>'
-put platform/core/Object.cpp '#include "platform/core/Object.h"' '#include "platform/core/Json.h"'
+put platform/core/objects/Object.h '#pragma once' '#include <unistd.h>'
+put platform/core/objects/Object.cpp '#include "platform/core/objects/Object.h"' '#include "platform/core/Json.h"'
 put platform/core/Json.h '#pragma once' '#include <nlohmann/json.hpp>'
 put platform/core/Record.h '#pragma once' '#include "platform/core/Json.h"'
-put platform/physics/Body.cpp '#include <btBulletDynamicsCommon.h>' '#include "platform/core/Object.h"'
+put platform/physics/Body.cpp '#include <btBulletDynamicsCommon.h>' '#include "platform/core/objects/Object.h"'
 put platform/window/Window.cpp '#include <SDL.h>' '#include <epoxy/gl.h>' '#include "platform/render/Draw.h"'
 
 out=$(bash "$CHECK" "$tree") || fail "a clean tree failed the check: $out"
@@ -31,7 +31,7 @@ put game/Shown.cpp '#include <SDL.h>' '#include <nlohmann/json.hpp>' '#include <
 put platform/core/Up.cpp '#include "app/Frame.h"' '#include "platform/ui/Canvas.h"'
 put platform/physics/Path.cpp '#include <DetourNavMesh.h>' '#include "platform/nav/NavMesh.h"'
 put platform/render/Draw.h '#pragma once' '#include "platform/window/Window.h"' '#include <imgui.h>'
-put platform/tools/Tool.cpp '#include "platform/core/Object.h"'
+put platform/tools/Tool.cpp '#include "platform/core/objects/Object.h"'
 put platform/services/Settings.cpp '#include "platform/core/Record.h"'
 put scenes/Data.cpp '#include "platform/core/Json.h"'
 

@@ -2,7 +2,7 @@
 // The whole application frame started as the hook starts it, on a headless
 // engine with a given screen size and an empty data folder.
 #include "app/SystemManager.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Screen.h"
 #include "tests/support/SaveFileFixture.h"
 #include "tests/support/TestEngine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A scratch asset folder for scene and template files a test writes by hand.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/Holder.h"

@@ -3,9 +3,9 @@
 // app's services as the start-up hook makes them, and the real "Game" scene played by
 // the autopilot frame by frame.
 #include "app/SystemManager.h"
-#include "game/GameManager.h"
+#include "game/round/GameManager.h"
 #include "main/AllComponents.h"
-#include "platform/core/Application.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A component with one field of every kind the scene loader fills.
-#include "platform/core/ComponentRegistry.h"
+#include "platform/core/data/ComponentRegistry.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // scripted input: the system manager and its services exist, nothing has run.
 #include "app/SystemManager.h"
 #include "app/input/InputManager.h"
-#include "platform/core/Application.h"
-#include "platform/core/Screen.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "tests/support/TempDir.h"

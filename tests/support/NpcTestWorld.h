@@ -3,10 +3,10 @@
 // for the navigation mesh, grass and flower tiles on the tile layer, computer
 // mowers with agent, search sphere and blade, and a game flow controller.
 #include "main/AllComponents.h"
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Vec3.h"
 #include "platform/scene/SceneLoader.h"
 

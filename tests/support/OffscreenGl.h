@@ -2,7 +2,7 @@
 // A hidden window with a GL ES 3.0 context for tests that draw and read pixels
 // back. Uses SDL's offscreen driver unless the environment picks another one.
 #include "platform/render/Image.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/gpu/Renderer.h"
 #include "platform/window/Window.h"
 
 #include <SDL.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Builders for small physics scenes made in code: tiles, mowers with a blade,
 // and a recorder of trigger reports per physics step.
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/Rigidbody.h"

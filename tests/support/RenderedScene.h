@@ -1,16 +1,16 @@
 #pragma once
 // A test engine that draws: the offscreen GL context of OffscreenGl attached to
 // the render system, a screen of WIDTH x HEIGHT pixels, and frames read back as images.
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Screen.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/Screenshot.h"
+#include "platform/render/gpu/Renderer.h"
+#include "platform/render/gpu/Screenshot.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiComponents.h"
 #include "platform/window/Window.h"

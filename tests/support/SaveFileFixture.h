@@ -3,7 +3,7 @@
 // key, no outside settings, and helpers that take a save file apart.
 #include "app/services/LocalSaveData.h"
 #include "app/services/SaveKeySetting.h"
-#include "platform/core/Application.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/services/AesCbc.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Base64.h"

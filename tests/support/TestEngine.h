@@ -1,9 +1,9 @@
 #pragma once
 // A headless engine for tests: one per test, fixed 1/60 s frames.
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 // Builds UI hierarchies for the UI tests: a 1080 × 1920 screen and a canvas
 // scaled from a 720 × 1280 reference (1.5 screen pixels per canvas unit).
-#include "platform/core/GameObject.h"
-#include "platform/core/Screen.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Screen.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"

@@ -1,6 +1,6 @@
 #include "app/input/InputManager.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/ScriptedFrame.h"
 #include "platform/ui/Canvas.h"

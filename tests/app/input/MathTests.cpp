@@ -1,6 +1,6 @@
 #include "app/input/Math.h"
 
-#include "platform/core/Random.h"
+#include "platform/core/runtime/Random.h"
 
 #include <gtest/gtest.h>
 

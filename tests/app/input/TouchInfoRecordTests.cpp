@@ -1,6 +1,6 @@
 #include "app/RenderManager.h"
 #include "app/input/TouchInfoRecord.h"
-#include "platform/core/Time.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/Touch.h"
 #include "tests/support/InputFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/AppComponents.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/ui/MaterialPropertyBlock.h"
 #include "platform/ui/SpriteRenderer.h"

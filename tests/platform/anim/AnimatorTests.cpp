@@ -1,10 +1,10 @@
 // The animator: damped parameters, IK goals and the IK pass, in a running engine.
 #include "platform/anim/AnimComponents.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
+#include "platform/core/time/Time.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/TestEngine.h"
 

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioCommandRing.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
-#include "platform/core/Application.h"
+#include "platform/core/runtime/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"

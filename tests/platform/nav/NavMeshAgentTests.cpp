@@ -1,5 +1,5 @@
 // Navigation agents on a field built in code: a ground slab and a wall.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"

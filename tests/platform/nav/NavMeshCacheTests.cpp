@@ -1,6 +1,6 @@
 // The navigation mesh of a scene loaded again: reused when its ground is the
 // same, bit for bit, built afresh as soon as anything that shapes it changes.
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshObstacle.h"

@@ -1,6 +1,6 @@
 // The physics world's ids: an id of a removed collider or body is refused at every call, with an
 // error in the log, and never reaches what took its slot afterwards.
-#include "platform/core/Log.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "tests/support/PhysicsIdPrint.h"
 

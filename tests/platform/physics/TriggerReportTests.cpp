@@ -1,6 +1,6 @@
 // Trigger reports in real scenes: a blade driven over a row of tiles.
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/Log.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "tests/support/PhysicsTestScene.h"
 #include "tests/support/TestEngine.h"

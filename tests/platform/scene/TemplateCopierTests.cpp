@@ -2,9 +2,9 @@
 // instance built from the data, object for object and field for field, its
 // references pointing into itself; the prototype never seen; and every
 // template that cannot be copied built from its data as before.
-#include "platform/core/ComponentRegistry.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TemplateCopier.h"

@@ -1,4 +1,4 @@
-#include "platform/core/Engine.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/ui/MaterialPropertyBlock.h"
 #include "platform/ui/SpriteRenderer.h"
 

@@ -1,0 +1,197 @@
+#include "game/field/GrassObj.h"
+
+#include "game/field/BreakObjectManager.h"
+#include "game/round/GameManager.h"
+#include "game/gems/ItemManager.h"
+#include "platform/core/engine/Engine.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Random.h"
+#include "platform/core/time/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/WorldShape.h"
+
+#include <cmath>
+
+using namespace Platform;
+
+namespace Pellora
+{
+
+void GrassObj::Describe(TypeBuilder<GrassObj>& t)
+{
+    t.Field("m_type", &GrassObj::m_type).EnumNames({"Normal", "Flower"});
+    t.Field("m_normal", &GrassObj::m_normal);
+    t.Field("m_broken", &GrassObj::m_broken);
+    t.Field("m_effect", &GrassObj::m_effect);
+    t.Field("m_collider", &GrassObj::m_collider);
+    t.Field("m_score", &GrassObj::m_score);
+    t.Field("m_reTime", &GrassObj::m_reTime);
+    t.Field("m_isRespawn", &GrassObj::m_isRespawn);
+    t.Invokable("Respawn", &GrassObj::Respawn);
+}
+
+void GrassObj::AttachToField(BreakObjectManager& field)
+{
+    m_field = &field;
+    m_fieldLookedUp = true;
+    const Vec3 at = GetTransform().Position();
+    if (m_type == GrassType::Normal)
+        m_gridSlot = field.Grid().Add(*this, at);
+    else
+        m_gridSlot = field.Grid().AddFlower(at, FlowerReach(at));
+}
+
+float GrassObj::FlowerReach(Vec3 at) const
+{
+    const Collider* collider = m_collider.Get();
+    if (!collider)
+        return 0.0f;
+    // Worked out from the shape, not asked of the world: the tile may not be in it yet.
+    const Transform& t = collider->GetTransform();
+    const WorldShape shape = WorldShape::From(collider->Shape(), t.Position(), t.Rotation(), t.LossyScale());
+    const Vec3 extent = shape.Extent();
+    return std::hypot(shape.center.x - at.x, shape.center.z - at.z) + std::hypot(extent.x, extent.z);
+}
+
+bool GrassObj::MarkRemovedByField()
+{
+    if (m_removedByField)
+        return false;
+    m_removedByField = true;
+    if (BreakObjectManager* field = m_field.Get())
+        field->Grid().Remove(m_gridSlot);
+    return true;
+}
+
+BreakObjectManager* GrassObj::Field()
+{
+    // Tiles placed by the builder know it; a tile put into a scene by hand
+    // looks it up once, so that a field without a builder logs only once per tile.
+    if (!m_fieldLookedUp)
+    {
+        m_fieldLookedUp = true;
+        m_field = BreakObjectManager::Instance();
+    }
+    return m_field.Get();
+}
+
+void GrassObj::Start()
+{
+    // A flower placed by hand beside a field's tiles: the field's flower counts no longer tell all.
+    if (m_type == GrassType::Flower && !m_gridSlot.IsValid())
+        if (BreakObjectManager* field = Field())
+            field->Grid().NoteUncountedFlower();
+    if (GameObject* normal = m_normal.Get())
+        normal->SetActive(true);
+    if (GameObject* broken = m_broken.Get())
+        broken->SetActive(false);
+}
+
+void GrassObj::OnTriggerStay(Collider& other)
+{
+    if (m_isBroken || !other.CompareTag("Cutter"))
+        return;
+    // A flower growing back under a mower parked at the finish would score behind the ranking.
+    if (const GameManager* game = GameManager::Instance(); game && game->IsRankingFixed())
+        return;
+    Break();
+    GameObject& root = other.GetTransform().Root()->GetGameObject();
+    if (GameManager* game = GameManager::Instance())
+    {
+        game->AddScore(&root, m_score, ScoreKind::Grass);
+        game->CountCut(&root, m_type == GrassType::Flower);
+    }
+    if (m_type != GrassType::Flower && Random::Value() < GEM_CHANCE)
+        if (ItemManager* items = ItemManager::Instance())
+            items->PopItem(ItemManager::ItemType::Gem, GetTransform(), root.GetTransform().Forward());
+    if (root.CompareTag("Player"))
+        if (GameManager* game = GameManager::Instance())
+            game->Vibration();
+    if (m_isRespawn)
+        Invoke("Respawn", Random::Range(0.8f * m_reTime, 1.2f * m_reTime));
+}
+
+void GrassObj::Break()
+{
+    if (m_type != GrassType::Flower)
+    {
+        if (BreakObjectManager* field = Field())
+        {
+            field->SetCount(field->Count() - 1);
+            field->Grid().SetStanding(m_gridSlot, false);
+        }
+    }
+    else if (!m_isBroken)
+        if (BreakObjectManager* field = m_field.Get())
+            field->Grid().SetFlowerStanding(m_gridSlot, false);
+    if (GameObject* normal = m_normal.Get())
+        normal->SetActive(false);
+    if (GameObject* broken = m_broken.Get())
+        broken->SetActive(true);
+    if (m_effect)
+        if (GameObject* effect = Instantiate(m_effect, &GetTransform()))
+            Destroy(*effect, EFFECT_LIFETIME);
+    if (Collider* collider = m_collider.Get())
+        collider->SetEnabled(false);
+    m_isBroken = true;
+}
+
+void GrassObj::Respawn()
+{
+    StartCoroutine(Co_Respawn());
+}
+
+Task GrassObj::Co_Respawn()
+{
+    Handle<GameObject> normal = m_normal;
+    if (!normal)
+        co_return;
+    const Vec3 home = normal->GetTransform().Position();
+    const Vec3 start = home - Vec3::Up() * RESPAWN_DEPTH;
+    normal->GetTransform().SetPosition(start);
+    normal->SetActive(true);
+    for (float t = 0.0f; t / RESPAWN_RISE_TIME < 1.0f; t += Time::DeltaTime())
+    {
+        normal->GetTransform().SetPosition(Vec3::Lerp(start, home, t / RESPAWN_RISE_TIME));
+        co_await WaitForNextFrame{};
+        if (!normal)
+            co_return;
+    }
+    normal->GetTransform().SetPosition(home);
+    if (GameObject* broken = m_broken.Get())
+        broken->SetActive(false);
+    if (Collider* collider = m_collider.Get())
+        collider->SetEnabled(true);
+    m_isBroken = false;
+    if (m_type != GrassType::Flower)
+    {
+        if (BreakObjectManager* field = Field())
+        {
+            field->SetCount(field->Count() + 1);
+            field->Grid().SetStanding(m_gridSlot, true);
+        }
+    }
+    else if (BreakObjectManager* field = m_field.Get())
+        field->Grid().SetFlowerStanding(m_gridSlot, true);
+}
+
+void GrassObj::OnDestroy()
+{
+    if (m_type == GrassType::Flower)
+    {
+        if (BreakObjectManager* field = m_field.Get(); field && !m_isBroken)
+            field->Grid().SetFlowerStanding(m_gridSlot, false);
+        return;
+    }
+    // Only the builder the tile already knows: a lookup here would search the
+    // whole scene for every tile while the scene is being unloaded.
+    if (BreakObjectManager* field = m_field.Get())
+    {
+        field->SetCount(field->Count() - 1);
+        field->Grid().Remove(m_gridSlot);
+        if (m_removedByField)
+            field->RemovalDone();
+    }
+}
+
+} // namespace Pellora

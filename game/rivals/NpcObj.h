@@ -1,0 +1,177 @@
+#pragma once
+#include "game/mowers/CharaBase.h"
+#include "game/rivals/RivalRace.h"
+#include "platform/math/Vec3.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform
+{
+class GameObject;
+class NavMeshAgent;
+class SphereCollider;
+} // namespace Platform
+
+namespace Pellora
+{
+
+class GrassObj;
+struct RivalLevel;
+
+/// A computer mower: drives on a navigation agent toward one goal at a time
+/// (an uncut grass tile or a gem), widens its search sphere while it has none,
+/// and looks a short way ahead for uncut flowers to steer around. Its sensor
+/// (NpcSensor, on the search sphere) sets the goals.
+///
+/// Beyond the plain chase it gives up what it cannot get: a goal it brings no
+/// nearer for GIVE_UP_TIME, or that the navigation mesh cannot reach, is left
+/// and ignored for IGNORE_TIME; a grass tile it has turned away from twice for
+/// flowers is then taken flowers and all (grass can even stand where a flower
+/// stands). Once the game has finished it stands still. A difficulty curve in
+/// the scene (RivalDifficulty) may set its speed, search and look-ahead by level.
+class NpcObj final : public CharaBase
+{
+public:
+    /// Growth of the search radius per second, in multiples of the base radius.
+    static constexpr float SEARCH_GROWTH_PER_SECOND = 3.0f;
+    /// Growth factor above which the first step with a goal shrinks the sphere back.
+    static constexpr float SEARCH_SHRINK_THRESHOLD = 1.1f;
+    /// The flower look-ahead: sphere radius, height above the mower, default reach ahead, reach sideways.
+    static constexpr float LOOK_RADIUS = 0.4f;
+    static constexpr float LOOK_HEIGHT = 0.2f;
+    static constexpr float LOOK_AHEAD = 3.0f;
+    static constexpr float LOOK_SIDEWAYS = 10.0f;
+    /// Sideways distance of the detour point past a flower.
+    static constexpr float DETOUR_DISTANCE = 3.0f;
+    /// A goal tile or detour point closer than this counts as reached.
+    static constexpr float REACH_DISTANCE = 1.0f;
+    /// Default chance per physics step that a gem in reach replaces the current goal.
+    static constexpr float GEM_SWITCH_CHANCE = 0.4f;
+    /// A goal not brought PROGRESS_DISTANCE nearer within GIVE_UP_TIME seconds is left for IGNORE_TIME.
+    static constexpr float PROGRESS_DISTANCE = 0.5f;
+    static constexpr float GIVE_UP_TIME = 3.0f;
+    static constexpr float IGNORE_TIME = 5.0f;
+    /// Turns away from flowers before one grass goal after which the mower drives through them to it.
+    static constexpr int FLOWER_TURN_LIMIT = 2;
+
+    /// Before the first frame: the player's speed, the level's difficulty, the base set-up, the agent.
+    void Start() override;
+    /// Every physics step: goal upkeep, flower look-ahead, the move along the agent.
+    void FixedUpdate() override;
+
+    /// Index of this computer mower (0..2); scores are credited under it.
+    int Id() const { return m_id; }
+    /// The current goal (a grass tile's or a gem's transform), or nullptr.
+    Platform::Transform* Target() const { return m_target.Get(); }
+    void SetTarget(Platform::Transform* target) { m_target = target; }
+    /// The goal's grass tile, or nullptr when the goal is a gem (or there is none).
+    GrassObj* TargetGrass() const;
+    void SetTargetGrass(GrassObj* grass);
+    /// True while the goal's object exists.
+    bool HasTarget() const { return m_target.Get() != nullptr; }
+    /// Whether the sensor should pass over `goal` for now (given up on it a moment ago).
+    bool IsIgnored(const Platform::GameObject& goal) const;
+    /// A gem in reach (reported by the sensor, or seen by the mower itself while its sphere is off):
+    /// the goal at once without one, else over the current goal with the gem chance.
+    void OfferGem(Platform::GameObject& gem);
+    /// Whether the search sphere reports goals. A mower that takes every grass goal from the field's
+    /// grid switches it off and looks for gems in reach itself.
+    bool SphereSenses() const { return m_sphereSenses; }
+
+    /// The current search radius, and the base it grows from.
+    float SearchRange() const { return m_searchRange; }
+    float SearchRangeBase() const { return m_searchRangeBase; }
+    /// The detour point past a flower; zero means none.
+    Platform::Vec3 DetourPoint() const { return m_offset; }
+    void SetDetourPoint(Platform::Vec3 point) { m_offset = point; }
+    /// How far ahead of the mower the nearest-goal search measures from.
+    static constexpr float NEAREST_FROM_AHEAD = 1.0f;
+    /// Seconds between two looks whether a goal found on the field has become somebody else's.
+    static constexpr float REVIEW_INTERVAL = 0.5f;
+
+    /// How far ahead the flower look-ahead reaches (0 turns it off).
+    float LookAhead() const { return m_lookAhead; }
+    /// Chance per physics step that a gem in reach replaces the current goal.
+    float GemChance() const { return m_gemChance; }
+    /// The grass goal to take when the sensor reports `reported` and the mower has none: that tile,
+    /// or, with the chance of the difficulty's nearest-goal share, the nearest standing tile in reach
+    /// that no other mower is clearly nearer to.
+    GrassObj& ChooseGrassGoal(GrassObj& reported) const;
+    /// Takes speed, search, look-ahead and gem interest from a difficulty step (before Start).
+    void ApplyDifficulty(const RivalLevel& level);
+
+    static void Describe(Platform::TypeBuilder<NpcObj>& t);
+
+private:
+    struct Ignored
+    {
+        Platform::Handle<Platform::GameObject> goal;
+        float until = 0.0f;
+    };
+    struct FlowerTurn
+    {
+        Platform::Handle<GrassObj> goal;
+        int turns = 0;
+    };
+
+    /// Step 4.2: drops a gem goal in front of an uncut flower and picks a sideways tile or a detour.
+    void LookAheadForFlowers(Platform::Vec3 position);
+    /// How often the mower has turned away from the grass goal for a flower.
+    int FlowerTurns(const GrassObj& goal);
+    void NoteFlowerTurn(GrassObj& goal);
+    /// The detour point past a flower: to the right, or to the left where the right is off the field.
+    Platform::Vec3 DetourFrom(Platform::Vec3 position) const;
+    void SetSearchRadius(float radius);
+    /// Leaves the goal (and any detour) and ignores it for IGNORE_TIME.
+    void GiveUp();
+    /// Notes the distance to the goal; true when it has not come nearer for GIVE_UP_TIME.
+    bool MakesNoProgress(Platform::Vec3 position, Platform::Vec3 goal);
+    /// The nearest standing grass within `reach` of `from`, preferring tiles no other mower gets to first.
+    GrassObj* NearestGrass(Platform::Vec3 from, float reach) const;
+    /// A search by the difficulty's nearest-goal share: sets the nearest grass as the goal at once.
+    bool SearchesTheField();
+    /// With the sphere off: offers every gem within the search radius of `position`.
+    void LookForGems(Platform::Vec3 position);
+    /// Drives at the catch-up speed while the last cut is more than the catch-up time ago.
+    void CatchUp(Platform::NavMeshAgent& agent, const GameManager& game);
+    /// Stands still for good once the game has finished.
+    void Stop();
+
+    int m_id = 0;
+    float m_searchRange = 5.0f;
+    float m_searchRangeBase = 5.0f;
+    float m_srRange = 1.0f;
+    Platform::Handle<Platform::Transform> m_target;
+    Platform::Handle<GrassObj> m_targetGrass;
+    Platform::Handle<Platform::SphereCollider> m_sphereCollider;
+    Platform::Handle<Platform::NavMeshAgent> m_agent;
+    uint32_t m_layerMask = 0;
+    Platform::Vec3 m_offset;
+    float m_lookAhead = LOOK_AHEAD;
+    float m_gemChance = GEM_SWITCH_CHANCE;
+    float m_speedFactor = 1.0f;
+    bool m_searchRangeSet = false; ///< the difficulty set the search radius
+    float m_nearestGoal = 0.0f;
+    float m_catchUp = 0.0f;
+    float m_catchUpSpeed = 1.0f;
+    float m_playerSpeed = 0.0f;
+    float m_cruiseSpeed = 0.0f;
+
+    float m_clock = 0.0f;
+    float m_nextReview = 0.0f;
+    bool m_searchDrawn = false;
+    bool m_searchesField = false;
+    bool m_sphereSenses = true;
+    Platform::Handle<Platform::Transform> m_progressGoal;
+    float m_progressDistance = 0.0f;
+    float m_progressSince = 0.0f;
+    std::vector<Ignored> m_ignored;
+    RivalRace m_race;
+    std::vector<FlowerTurn> m_flowerTurns;
+    std::vector<Platform::GameObject*>
+        m_gems; ///< LookForGems' search, kept for its room: read only as filled
+    bool m_stopped = false;
+};
+
+} // namespace Pellora
