@@ -1,7 +1,7 @@
 #include "main/HeadlessRunner.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/scene/SceneManager.h"

@@ -2,8 +2,8 @@
 
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
-#include "main/AllComponents.h"
 #include "game/round/RoundDirector.h"
+#include "main/AllComponents.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
 #include "platform/core/runtime/LaunchOptions.h"

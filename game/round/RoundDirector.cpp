@@ -1,7 +1,7 @@
 #include "game/round/RoundDirector.h"
 
-#include "game/round/AnalyticsClient.h"
 #include "game/field/BreakObjectManager.h"
+#include "game/round/AnalyticsClient.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "platform/core/runtime/Application.h"
