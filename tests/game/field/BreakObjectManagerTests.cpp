@@ -158,14 +158,19 @@ TEST_F(FieldBuild, TheStandingGrassGridAnswersTheNearestTileLikeAFullScan)
 namespace
 {
 
-/// The field builder of the game scene as shipped: its tile templates and its five level patterns.
+/// The level patterns the game scene ships.
+constexpr int SHIPPED_PATTERNS = 20;
+
+/// The field builder of the game scene as shipped: its tile templates and its level patterns.
 std::string ShippedField()
 {
+    std::string patterns;
+    for (int i = 0; i < SHIPPED_PATTERNS; ++i)
+        patterns += (i ? ", " : "") + std::string("\"Templates/Level") + std::to_string(i) + "\"";
     return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
         "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
-        "m_patternObj": ["Templates/Level0", "Templates/Level1", "Templates/Level2", "Templates/Level3",
-                         "Templates/Level4"],
-        "m_layerMask": 256 } ] })";
+        "m_patternObj": [)" +
+           patterns + R"(], "m_layerMask": 256 } ] })";
 }
 
 } // namespace
@@ -174,7 +179,7 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
 {
     Assets::SetRoot(PELLORA_ASSET_DIR);
     int singles = 0;
-    for (int level = 0; level < 5; ++level)
+    for (int level = 0; level < SHIPPED_PATTERNS; ++level)
     {
         SCOPED_TRACE("level " + std::to_string(level));
         Unload();
@@ -205,7 +210,7 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
                 << rect.GetGameObject().Name() << " " << i << " at (" << at.x << ", " << at.z << ")";
             if (size.x == 1.0f && size.z == 1.0f)
             {
-                ++singles;
+                singles += level < 2 ? 1 : 0;
                 EXPECT_EQ(std::count(flowers.begin(), flowers.end(), std::make_pair(at.x, at.z)), 1)
                     << "a single flower stands exactly at its rectangle's centre";
             }
@@ -219,6 +224,38 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
         }
     }
     EXPECT_EQ(singles, 6 + 8) << "six on level 0, two beds and six flowers of one tile on level 1";
+}
+
+TEST_F(FieldBuild, TheFirstTwentyLevelsEachBuildAFieldOfTheirOwnWithinTheLargestFieldsTiles)
+{
+    Assets::SetRoot(PELLORA_ASSET_DIR);
+    std::vector<std::pair<PointList, PointList>> fields;
+    for (int level = 0; level < SHIPPED_PATTERNS; ++level)
+    {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Unload();
+        Save().SetInt("level", level);
+        Load({GameTests::Game(), ShippedField()});
+        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
+        Frame();
+        const PointList grass = PointsOf(Type::Normal);
+        const PointList flowers = PointsOf(Type::Flower);
+        EXPECT_EQ(Builder().Count(), static_cast<int32_t>(grass.size()));
+        // Level 4's field is the largest the game measures its build and memory on.
+        EXPECT_LE(grass.size(), 2248u);
+        EXPECT_LE(grass.size() + flowers.size(), 2320u);
+        EXPECT_GE(grass.size(), 500u) << "a field worth a round";
+        for (size_t other = 0; other < fields.size(); ++other)
+            EXPECT_FALSE(fields[other].first == grass && fields[other].second == flowers)
+                << "the same field as level " << other;
+        fields.emplace_back(grass, flowers);
+    }
+    Unload();
+    Save().SetInt("level", SHIPPED_PATTERNS);
+    Load({GameTests::Game(), ShippedField()});
+    ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
+    Frame();
+    EXPECT_EQ(PointsOf(Type::Normal), fields[0].first) << "level 20 plays level 0's field again";
 }
 
 TEST_F(FieldBuild, TheFlowerCountsNeverSayNoFlowerWhereAnUncutOneReachesAndForgetCutOnes)
