@@ -18,6 +18,21 @@ using Type = GrassObj::GrassType;
 namespace
 {
 
+/// The level patterns the game scene ships.
+constexpr int SHIPPED_PATTERNS = 20;
+
+/// The field builder of the game scene as shipped: its tile templates and its level patterns.
+std::string ShippedField()
+{
+    std::string patterns;
+    for (int i = 0; i < SHIPPED_PATTERNS; ++i)
+        patterns += (i ? ", " : "") + std::string("\"Templates/Level") + std::to_string(i) + "\"";
+    return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
+        "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
+        "m_patternObj": [)" +
+           patterns + R"(], "m_layerMask": 256 } ] })";
+}
+
 class FieldBuild : public GameTests::GameWorld
 {
 protected:
@@ -28,6 +43,16 @@ protected:
         Load({GameTests::Game(), GameTests::Field(patterns)});
         ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f)) << "the field never got ready";
         Frame(); // the clean-up point that takes the tiles under flowers away
+    }
+
+    /// Builds the shipped field of `level` in place of the one built before.
+    void BuildShipped(int level)
+    {
+        Unload();
+        Save().SetInt("level", level);
+        Load({GameTests::Game(), ShippedField()});
+        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f)) << "the field never got ready";
+        Frame();
     }
 
     /// (x, z) of every tile of `type`, sorted.
@@ -158,21 +183,6 @@ TEST_F(FieldBuild, TheStandingGrassGridAnswersTheNearestTileLikeAFullScan)
 namespace
 {
 
-/// The level patterns the game scene ships.
-constexpr int SHIPPED_PATTERNS = 20;
-
-/// The field builder of the game scene as shipped: its tile templates and its level patterns.
-std::string ShippedField()
-{
-    std::string patterns;
-    for (int i = 0; i < SHIPPED_PATTERNS; ++i)
-        patterns += (i ? ", " : "") + std::string("\"Templates/Level") + std::to_string(i) + "\"";
-    return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
-        "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
-        "m_patternObj": [)" +
-           patterns + R"(], "m_layerMask": 256 } ] })";
-}
-
 } // namespace
 
 TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASingleOneItsCentre)
@@ -182,11 +192,7 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
     for (int level = 0; level < SHIPPED_PATTERNS; ++level)
     {
         SCOPED_TRACE("level " + std::to_string(level));
-        Unload();
-        Save().SetInt("level", level);
-        Load({GameTests::Game(), ShippedField()});
-        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
-        Frame();
+        ASSERT_NO_FATAL_FAILURE(BuildShipped(level));
         GameObject* pattern = GameObject::Find("Level" + std::to_string(level));
         ASSERT_NE(pattern, nullptr);
         const PointList flowers = PointsOf(Type::Flower);
@@ -233,11 +239,7 @@ TEST_F(FieldBuild, TheFirstTwentyLevelsEachBuildAFieldOfTheirOwnWithinTheLargest
     for (int level = 0; level < SHIPPED_PATTERNS; ++level)
     {
         SCOPED_TRACE("level " + std::to_string(level));
-        Unload();
-        Save().SetInt("level", level);
-        Load({GameTests::Game(), ShippedField()});
-        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
-        Frame();
+        ASSERT_NO_FATAL_FAILURE(BuildShipped(level));
         const PointList grass = PointsOf(Type::Normal);
         const PointList flowers = PointsOf(Type::Flower);
         EXPECT_EQ(Builder().Count(), static_cast<int32_t>(grass.size()));
@@ -250,11 +252,7 @@ TEST_F(FieldBuild, TheFirstTwentyLevelsEachBuildAFieldOfTheirOwnWithinTheLargest
                 << "the same field as level " << other;
         fields.emplace_back(grass, flowers);
     }
-    Unload();
-    Save().SetInt("level", SHIPPED_PATTERNS);
-    Load({GameTests::Game(), ShippedField()});
-    ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
-    Frame();
+    ASSERT_NO_FATAL_FAILURE(BuildShipped(SHIPPED_PATTERNS));
     EXPECT_EQ(PointsOf(Type::Normal), fields[0].first) << "level 20 plays level 0's field again";
 }
 
