@@ -1,7 +1,5 @@
 #include "game/field/GrassGrid.h"
 
-#include "game/field/GrassObj.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -69,21 +67,16 @@ int32_t GrassGrid::CellZ(float z) const
     return CellAlong(z - m_minZ, m_cellSize, m_depth);
 }
 
-GrassGrid::Slot GrassGrid::Add(GrassObj& tile, Platform::Vec3 position)
+GrassGrid::Slot GrassGrid::Add(Platform::Handle<GrassObj> tile, Platform::Vec3 position)
 {
     if (m_cells.empty())
         Reset(position.x, position.z, position.x, position.z);
     const int32_t cell = CellZ(position.z) * m_width + CellX(position.x);
     Cell& c = m_cells[static_cast<size_t>(cell)];
-    c.entries.push_back({position.x, position.z, Platform::Handle<GrassObj>(&tile), true});
+    c.entries.push_back({position.x, position.z, tile, true});
     ++c.standing;
     ++m_standing;
     return {cell, static_cast<int32_t>(c.entries.size() - 1)};
-}
-
-GrassObj* GrassGrid::FindNearest(Platform::Vec3 from) const
-{
-    return FindNearest(from, [](const GrassObj&) { return true; });
 }
 
 void GrassGrid::SetStanding(Slot slot, bool standing)
