@@ -1,5 +1,7 @@
 #include "game/field/GrassGrid.h"
 
+#include "platform/core/runtime/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,13 +81,33 @@ GrassGrid::Slot GrassGrid::Add(Platform::Handle<GrassObj> tile, Platform::Vec3 p
     return {cell, static_cast<int32_t>(c.entries.size() - 1)};
 }
 
+bool GrassGrid::HoldsTile(Slot slot) const
+{
+    // A tile put into a scene by hand was never added: it has no slot.
+    if (!slot.IsValid())
+        return false;
+    const bool given =
+        static_cast<size_t>(slot.cell) < m_cells.size() && slot.index >= 0 &&
+        static_cast<size_t>(slot.index) < m_cells[static_cast<size_t>(slot.cell)].entries.size();
+    PELLORA_ASSERT(given, "a grass tile's slot that this grid never gave out (a flower's, or one kept across "
+                          "a Reset)");
+    return given;
+}
+
+bool GrassGrid::HoldsFlower(Slot slot) const
+{
+    if (!slot.IsValid())
+        return false;
+    const bool given = static_cast<size_t>(slot.cell) < m_cells.size();
+    PELLORA_ASSERT(given, "a flower's slot that this grid never gave out (one kept across a Reset)");
+    return given;
+}
+
 void GrassGrid::SetStanding(Slot slot, bool standing)
 {
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
+    if (!HoldsTile(slot))
         return;
     Cell& c = m_cells[static_cast<size_t>(slot.cell)];
-    if (static_cast<size_t>(slot.index) >= c.entries.size())
-        return;
     Entry& e = c.entries[static_cast<size_t>(slot.index)];
     if (e.tile.IsUnset() || e.standing == standing)
         return;
@@ -98,11 +120,8 @@ void GrassGrid::SetStanding(Slot slot, bool standing)
 void GrassGrid::Remove(Slot slot)
 {
     SetStanding(slot, false);
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
-        return;
-    Cell& c = m_cells[static_cast<size_t>(slot.cell)];
-    if (static_cast<size_t>(slot.index) < c.entries.size())
-        c.entries[static_cast<size_t>(slot.index)].tile.Reset();
+    if (HoldsTile(slot))
+        m_cells[static_cast<size_t>(slot.cell)].entries[static_cast<size_t>(slot.index)].tile.Reset();
 }
 
 GrassGrid::Slot GrassGrid::AddFlower(Platform::Vec3 position, float reach)
@@ -118,11 +137,13 @@ GrassGrid::Slot GrassGrid::AddFlower(Platform::Vec3 position, float reach)
 
 void GrassGrid::SetFlowerStanding(Slot slot, bool standing)
 {
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
+    if (!HoldsFlower(slot))
         return;
     const int32_t change = standing ? 1 : -1;
-    m_cells[static_cast<size_t>(slot.cell)].flowers += change;
+    int32_t& flowers = m_cells[static_cast<size_t>(slot.cell)].flowers;
+    flowers += change;
     m_flowers += change;
+    PELLORA_ASSERT(flowers >= 0 && m_flowers >= 0, "a flower was counted off twice without growing back");
 }
 
 bool GrassGrid::MayHaveFlowerNear(Platform::Vec3 at, float reach) const

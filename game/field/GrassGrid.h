@@ -88,6 +88,10 @@ private:
         int32_t flowers = 0; ///< uncut flowers
     };
 
+    /// Whether `slot` is a standing-or-cut grass tile of this grid (false for a tile it never held).
+    bool HoldsTile(Slot slot) const;
+    /// Whether `slot` is a flower counted in this grid.
+    bool HoldsFlower(Slot slot) const;
     int32_t CellX(float x) const;
     int32_t CellZ(float z) const;
 
