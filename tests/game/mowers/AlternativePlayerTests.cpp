@@ -1,19 +1,18 @@
 // The two characters that can stand in for the player's mower: the fencer
 // and the spinning blade, steered through the joystick and the input manager.
 #include "app/input/InputManager.h"
-#include "game/round/GameManager.h"
 #include "game/mowers/PlayerFencerObj.h"
 #include "game/mowers/RotatingBladePlObj.h"
+#include "game/round/GameManager.h"
 #include "main/AllComponents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
-#include "main/AllComponents.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneLoader.h"
@@ -77,7 +76,7 @@ TEST_F(AltPlayer, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsid
     for (int i = 0; i <= 10; ++i)
     {
         float a = 9.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
-        stick->SetAxesForAutopilot(std::cos(a), std::sin(a));
+        stick->SetAxesFromCode(std::cos(a), std::sin(a));
         Step();
         if (i == 0)
         {
@@ -171,7 +170,7 @@ TEST_F(AltPlayer, TheFencerIgnoresTheStickUntilTheGameRunsAndThenFacesAndWalksIt
     Transform& t = GameObject::Find("Fencer")->GetTransform();
     Animator* animator = GameObject::Find("Fencer")->GetComponent<Animator>();
     GameManager* game = GameManager::Instance();
-    stick->SetAxesForAutopilot(1.0f, 0.0f);
+    stick->SetAxesFromCode(1.0f, 0.0f);
     Step();
     Quat facing = t.Rotation();
     while (!game->IsGamePlay())
