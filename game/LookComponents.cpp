@@ -1,6 +1,7 @@
 #include "game/LookComponents.h"
 
 #include "game/look/GameMeshes.h"
+#include "game/look/MowerBob.h"
 
 namespace Pellora
 {
@@ -8,6 +9,7 @@ namespace Pellora
 void RegisterLookComponents()
 {
     GameMeshes::Register();
+    MowerBob::Register();
 }
 
 } // namespace Pellora
