@@ -1,7 +1,9 @@
 // One rendered frame of a mowing field: tiles as the game builds them (a root
 // with a standing and a cut view), four mowers, the ground and a HUD canvas,
 // drawn at 720 x 1280 through the offscreen GL context (Mesa llvmpipe here).
-// The draw-call count must not change with the number of tiles.
+// The draw-call count must not change with the number of tiles. It draws the
+// game's meshes and materials, so it links the game for their registration.
+#include "game/LookComponents.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
@@ -50,6 +52,9 @@ Device& SharedDevice()
     static Device device = []
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The field is drawn with the game's own meshes and materials, registered before the shaders are
+        // built.
+        Pellora::RegisterLookComponents();
         Device d;
         WindowConfig config;
         config.width = WIDTH;

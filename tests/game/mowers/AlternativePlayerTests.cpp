@@ -76,7 +76,7 @@ TEST_F(AltPlayer, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsid
     for (int i = 0; i <= 10; ++i)
     {
         float a = 9.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
-        stick->SetAxesForAutopilot(std::cos(a), std::sin(a));
+        stick->SetAxesFromCode(std::cos(a), std::sin(a));
         Step();
         if (i == 0)
         {
@@ -170,7 +170,7 @@ TEST_F(AltPlayer, TheFencerIgnoresTheStickUntilTheGameRunsAndThenFacesAndWalksIt
     Transform& t = GameObject::Find("Fencer")->GetTransform();
     Animator* animator = GameObject::Find("Fencer")->GetComponent<Animator>();
     GameManager* game = GameManager::Instance();
-    stick->SetAxesForAutopilot(1.0f, 0.0f);
+    stick->SetAxesFromCode(1.0f, 0.0f);
     Step();
     Quat facing = t.Rotation();
     while (!game->IsGamePlay())
