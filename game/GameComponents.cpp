@@ -10,6 +10,7 @@
 #include "game/mowers/PlayerObj.h"
 #include "game/pilots/Autopilot.h"
 #include "game/pilots/BladeAutopilot.h"
+#include "game/pilots/PersonPilot.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/round/ReviewManager.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents()
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
+    r.Add<PersonPilot>("Pellora.PersonPilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
     Platform::AddDataCheck("field", &FieldDataCheck::Run);

@@ -6,6 +6,7 @@
 #include "game/hud/UICharaText.h"
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIGem3DIcon.h"
+#include "game/hud/UIGrassGuide.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/UIMowerName.h"
 #include "game/hud/UIOffscreenMarker.h"
@@ -32,6 +33,7 @@ void RegisterHudComponents()
     registry.Add<UIMowerName>("Pellora.UIMowerName");
     registry.Add<LevelCover>("Pellora.LevelCover");
     registry.Add<UIOffscreenMarker>("Pellora.UIOffscreenMarker");
+    registry.Add<UIGrassGuide>("Pellora.UIGrassGuide");
     registry.Add<UIWinCelebration>("Pellora.UIWinCelebration");
     registry.Add<UIReadableSize>("Pellora.UIReadableSize");
 }
