@@ -10,6 +10,7 @@
 #include "game/mowers/PlayerObj.h"
 #include "game/pilots/Autopilot.h"
 #include "game/pilots/BladeAutopilot.h"
+#include "game/pilots/PersonBladePilot.h"
 #include "game/pilots/PersonPilot.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents()
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
     r.Add<PersonPilot>("Pellora.PersonPilot");
+    r.Add<PersonBladePilot>("Pellora.PersonBladePilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
     Platform::AddDataCheck("field", &FieldDataCheck::Run);

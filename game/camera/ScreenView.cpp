@@ -125,9 +125,15 @@ void ScreenView::Look(const Transform* self, float now, Glance& glance)
     for (const GameObject* gem : m_found)
         if (const Vec3 at = gem->GetTransform().Position(); Shows(at + Vec3::Up() * SEEN_HEIGHT))
             glance.gems.push_back(at);
+    glance.rivals.clear();
+    GameObject::FindGameObjectsWithTag("NPC", m_found);
+    for (const GameObject* rival : m_found)
+        if (const Vec3 at = rival->GetTransform().Position();
+            rival->GetTransform().Parent() == nullptr && Shows(at + Vec3::Up() * SEEN_HEIGHT))
+            glance.rivals.push_back(at);
     const UIGrassGuide* guide = UIGrassGuide::Current();
     glance.cueShown = guide && guide->IsPointing();
-    glance.cue = glance.cueShown ? guide->Direction() : Vec2{};
+    glance.cue = glance.cueShown ? guide->EdgePoint() : Vec2{};
 }
 
 } // namespace Pellora

@@ -20,7 +20,7 @@ class BreakObjectManager;
 
 /// What the game camera shows on the screen, at the screen's size and below
 /// the HUD bar at the top: the standing grass, the gems, the player's
-/// character and the HUD's cue towards grass out of view. It answers only for
+/// character, the rivals and the HUD's cue towards grass out of view. It answers only for
 /// what is on the screen, so a pilot that plays as a person sees the field
 /// through it and through nothing else; the HUD's grass guide asks it what is
 /// in view. Reads the field's grid of standing grass for the tiles in the
@@ -41,8 +41,9 @@ public:
         Platform::Vec3 self; ///< the player's character, while it is on the screen
         std::vector<Platform::Vec3> grass;
         std::vector<Platform::Vec3> gems;
-        bool cueShown = false; ///< the HUD's arrow towards grass out of view
-        Platform::Vec2 cue;    ///< the way it points on the screen (a unit vector, y up)
+        std::vector<Platform::Vec3> rivals; ///< the computer mowers on the screen
+        bool cueShown = false;              ///< the HUD's arrow towards grass out of view
+        Platform::Vec2 cue;                 ///< the way it points on the screen (a unit vector, y up)
     };
 
     /// Takes the main camera as it stands now; false (and nothing shows) without one.

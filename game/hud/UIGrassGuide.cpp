@@ -52,6 +52,9 @@ void UIGrassGuide::Start()
             m_player = &o->GetTransform();
             break;
         }
+    for (GameObject* o : GameObject::FindGameObjectsWithTag("NPC"))
+        if (o->GetTransform().Parent() == nullptr)
+            m_rivals.emplace_back(&o->GetTransform());
     Point(nullptr);
 }
 
@@ -88,9 +91,30 @@ void UIGrassGuide::Choose()
         Point(nullptr);
         return;
     }
-    Point(field->Grid().FindNearest(
-        player->Position(), [&](const GrassObj& tile)
-        { return !m_view.Shows(tile.GetTransform().Position() + Vec3::Up() * ScreenView::SEEN_HEIGHT); }));
+    const Vec3 from = player->Position();
+    auto outOfView = [&](const GrassObj& tile)
+    { return !m_view.Shows(tile.GetTransform().Position() + Vec3::Up() * ScreenView::SEEN_HEIGHT); };
+    // The way to grass the player gets to first: a rival nearer to it would be there before.
+    auto ours = [&](const GrassObj& tile)
+    {
+        const Vec3 at = tile.GetTransform().Position();
+        const float mine = Vec3::Distance(at, from);
+        for (const Handle<Transform>& rival : m_rivals)
+            if (const Transform* r = rival.Get(); r && Vec3::Distance(at, r->Position()) < mine)
+                return false;
+        return outOfView(tile);
+    };
+    GrassObj* best = field->Grid().FindNearest(from, ours);
+    if (!best)
+        best = field->Grid().FindNearest(from, outOfView);
+    // An arrow that swings from one tile to another as the rivals move is no way to follow: the tile it
+    // points at stays while it stands out of view, unless another is clearly nearer.
+    if (GrassObj* kept = m_target.Get();
+        kept && best && kept != best && !kept->IsBroken() && outOfView(*kept) &&
+        Vec3::Distance(best->GetTransform().Position(), from) >
+            KEEP_SHARE * Vec3::Distance(kept->GetTransform().Position(), from))
+        best = kept;
+    Point(best);
 }
 
 void UIGrassGuide::Update()
@@ -128,8 +152,8 @@ void UIGrassGuide::Update()
     bool inFront = false;
     const Vec2 p = m_view.ScreenPoint(at, inFront);
     const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    UIOffscreenMarker::EdgePoint(p, !inFront, screen, {}, {0.0f, screen.y * ScreenView::HUD_SHARE},
-                                 m_direction);
+    m_edgePoint = UIOffscreenMarker::EdgePoint(p, !inFront, screen, {},
+                                               {0.0f, screen.y * ScreenView::HUD_SHARE}, m_direction);
 }
 
 } // namespace Pellora

@@ -4,6 +4,7 @@
 #include "platform/math/Vec2.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Platform::UI
 {
@@ -20,13 +21,19 @@ class UIOffscreenMarker;
 /// The way to the last tiles: while the round runs and little grass is left
 /// (at most `m_littleLeft` of the starting grass), or no standing grass shows
 /// on the screen at all, it points at the screen's edge towards the nearest
-/// standing grass out of view, from the player's character, and shows how many
+/// standing grass out of view that no rival is nearer to (else the nearest of
+/// all out of view), from the player's character, keeping to it while it
+/// stands out of view unless another is clearly nearer; beside it, how many
 /// tiles still stand. The arrow itself is an offscreen marker whose target it
 /// sets; the pointing is worked out every frame, headless too, so a pilot can
 /// follow the cue as a player follows the arrow. The first one in a scene counts.
 class UIGrassGuide : public Platform::Component
 {
 public:
+    /// A new tile takes the arrow over from the one it points at only when it is nearer than this share
+    /// of the way to that one.
+    static constexpr float KEEP_SHARE = 0.7f;
+
     /// Creation step: becomes the scene's guide unless another one already is.
     void Awake() override;
     /// First frame: the game flow controller and the player's character.
@@ -40,6 +47,9 @@ public:
     bool IsPointing() const { return m_pointing; }
     /// The way it points on the screen: a unit vector, y up (zero while it does not point).
     Platform::Vec2 Direction() const { return m_direction; }
+    /// Where on the screen's edge it points from (pixels, origin bottom-left): the place a player's eye
+    /// goes to, and drags towards.
+    Platform::Vec2 EdgePoint() const { return m_edgePoint; }
     /// The tile it points at, or nullptr.
     GrassObj* Target() const;
 
@@ -61,11 +71,13 @@ private:
 
     Platform::Handle<GameManager> m_game;
     Platform::Handle<Platform::Transform> m_player;
+    std::vector<Platform::Handle<Platform::Transform>> m_rivals;
     Platform::Handle<GrassObj> m_target;
     ScreenView m_view;
     float m_nextChoice = 0.0f;
     bool m_pointing = false;
     Platform::Vec2 m_direction;
+    Platform::Vec2 m_edgePoint;
     int32_t m_shownCount = -1;
 };
 

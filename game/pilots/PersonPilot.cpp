@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -88,23 +90,14 @@ void PersonPilot::Update()
         m_thumb.Update();
         return;
     }
-    const float now = Time::GameTime();
-    if (now >= m_nextLook)
+    // The countdown is looked at too: a person knows the field when the game starts.
+    if (m_sight.Look(GetTransform(), Time::GameTime()) && game->IsGamePlay() && m_sight.Acted().time >= 0.0f)
     {
-        m_nextLook = now + DECISION_INTERVAL;
-        // The countdown is looked at too: a person knows the field when the game starts.
-        m_older = m_previous;
-        m_previous = m_seen;
-        if (m_view.Update())
-            m_view.Look(&GetTransform(), now, m_seen);
-        if (game->IsGamePlay() && m_previous.time >= 0.0f)
-        {
-            if (!m_thumb.IsDown())
-                m_thumb.Press(m_pressAt);
-            Vec2 way;
-            if (Decide(m_previous, way))
-                Drag(way);
-        }
+        if (!m_thumb.IsDown())
+            m_thumb.Press(m_pressAt);
+        Vec2 way;
+        if (Decide(m_sight.Acted(), way))
+            Drag(way);
     }
     m_thumb.Update();
 }
@@ -168,7 +161,13 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
                 neighbours += cells[static_cast<size_t>(z * columns + x)];
         const float dense = DENSE_PULL * static_cast<float>(std::min(neighbours, DENSE_COUNT)) / DENSE_COUNT;
         const float ahead = distance > 1e-3f ? Vec3::Dot(to / distance, heading) : 1.0f;
-        const float cost = distance - dense - TURN_PULL * (ahead + 1.0f) * 0.5f;
+        float cost = distance - dense - TURN_PULL * (ahead + 1.0f) * 0.5f;
+        for (const Vec3& rival : seen.rivals)
+            if (Vec3::Distance(Planar(g), Planar(rival)) + RIVAL_MARGIN < distance)
+            {
+                cost += RIVAL_PUSH;
+                break;
+            }
         if (cost < best)
         {
             best = cost;
@@ -190,9 +189,10 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
     const float now = Time::GameTime();
     // The way it goes is the way the thumb last told it (what it was seen doing lags a look behind,
     // and steering by that swings from side to side); how fast, it is seen doing.
+    const ScreenView::Glance& before = m_sight.Before();
     float speed = 0.0f;
-    if (seen.sawSelf && m_older.sawSelf && seen.time > m_older.time)
-        speed = Planar(seen.self - m_older.self).Length() / (seen.time - m_older.time);
+    if (seen.sawSelf && before.sawSelf && seen.time > before.time)
+        speed = Planar(seen.self - before.self).Length() / (seen.time - before.time);
     const Vec3 heading = Vec3{m_lastWay.x, 0.0f, m_lastWay.y}.Normalized();
     // Where the character is by now, as a person judges it.
     const Vec3 at = seen.self + heading * speed * std::max(0.0f, now - seen.time);
@@ -220,8 +220,8 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
         m_goal = goal;
         // The way on the screen from the character to the goal, as the eye reads it.
         bool inFront = false;
-        const Vec2 from = m_view.ScreenPoint(at, inFront);
-        const Vec2 to = m_view.ScreenPoint(goal, inFront);
+        const Vec2 from = m_sight.View().ScreenPoint(at, inFront);
+        const Vec2 to = m_sight.View().ScreenPoint(goal, inFront);
         const Vec2 d = to - from;
         if (d.Length() < 1.0f)
             return false;
@@ -230,9 +230,15 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
     }
     if (seen.cueShown)
     {
-        ++m_cueDecisions;
-        way = seen.cue;
-        return true;
+        // Towards the arrow at the screen's edge, from where the character shows.
+        bool inFront = false;
+        const Vec2 towards = seen.cue - m_sight.View().ScreenPoint(at, inFront);
+        if (towards.Length() >= 1.0f)
+        {
+            ++m_cueDecisions;
+            way = towards.Normalized();
+            return true;
+        }
     }
     way = m_lastWay; // nothing to go for: on the way it went
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/camera/ScreenView.h"
+#include "game/pilots/Sight.h"
 #include "game/pilots/Thumb.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/LocalRandom.h"
@@ -16,18 +17,17 @@ class GameManager;
 /// Plays the player's character as a person at the screen would, for every
 /// character that walks by the stick (the mower, the fencer): it knows only
 /// what the screen shows (ScreenView: the grass and gems in view and the HUD's
-/// cue towards grass out of view), looks every DECISION_INTERVAL and acts on
+/// cue towards grass out of view), looks every Sight::INTERVAL and acts on
 /// what it saw one look before, and steers with a thumb held on the joystick
 /// that slides a thumb's length from where it went down, with a seeded error
 /// of up to AIM_ERROR degrees. It heads for the standing grass it sees, nearest
 /// first with some pull towards dense patches and the way it already goes,
-/// takes a gem it sees close by, and follows the cue when no grass shows. On
+/// leaving to a rival in view what the rival is clearly nearer to; it takes a
+/// gem it sees close by, and follows the cue when no grass shows. On
 /// with --pilot person; sits on the character. Deterministic per seed.
 class PersonPilot : public Platform::Component
 {
 public:
-    /// Seconds between two looks at the screen; each decision acts on the look before the last.
-    static constexpr float DECISION_INTERVAL = 0.25f;
     /// The aim's error: uniform within plus or minus this many degrees, drawn for every decision.
     static constexpr float AIM_ERROR = 15.0f;
     /// How far the thumb slides from where it went down, as a share of the screen's width (about a
@@ -49,12 +49,15 @@ public:
     /// A gem in view within GEM_REACH is taken over grass that is less than GEM_PULL nearer.
     static constexpr float GEM_REACH = 9.0f;
     static constexpr float GEM_PULL = 6.0f;
+    /// A tile a rival in view is clearly nearer to (by RIVAL_MARGIN) is left to it: it costs RIVAL_PUSH more.
+    static constexpr float RIVAL_MARGIN = 1.0f;
+    static constexpr float RIVAL_PUSH = 6.0f;
     /// The goal kept from one decision to the next unless another is this much better.
     static constexpr float KEEP_MARGIN = 1.5f;
 
     /// Before the first frame: the game flow controller; off unless this run's pilot is the person.
     void Start() override;
-    /// Every frame: a look and a decision every DECISION_INTERVAL, and the thumb's frame of input.
+    /// Every frame: a look and a decision every Sight::INTERVAL, and the thumb's frame of input.
     void Update() override;
 
     /// Whether this run wants the person pilot (--pilot person).
@@ -80,18 +83,13 @@ private:
     bool m_alwaysOn = false;
 
     Platform::Handle<GameManager> m_game;
-    ScreenView m_view;
-    ScreenView::Glance m_seen;     ///< the last look
-    ScreenView::Glance m_previous; ///< the look before it: what decisions act on
-    ScreenView::Glance m_older;    ///< the one before that, for the way the character went
+    Sight m_sight;
     Thumb m_thumb;
     Platform::LocalRandom m_random;
     Platform::Vec2 m_pressAt;
     Platform::Vec2 m_lastWay{0.0f, 1.0f};
     Platform::Vec3 m_goal;
     bool m_hasGoal = false;
-    float m_nextLook = 0.0f;
-    bool m_seeded = false;
     int32_t m_decisions = 0;
     int32_t m_cueDecisions = 0;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/runtime/Random.h"
 #include "platform/core/time/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
@@ -40,6 +41,8 @@ public:
         Platform::Application::SetPersistentDataPath(m_dir.Path().string());
         Pellora::RegisterAllComponents();
         BaseSystem::SystemManager::Create();
+        // As the headless runner does: scripted touches and the mouse reach the UI.
+        engine->GetSystem<Platform::UiPointerRouter>();
     }
     ~ShippedRound() { ::unsetenv("PELLORA_SETTINGS"); }
 

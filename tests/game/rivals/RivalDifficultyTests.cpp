@@ -1,9 +1,14 @@
 // The computer mowers' difficulty curve (blend by level, order, the plain mower
-// without one), the round's tally of idle and outside time and gems, and the
-// fenced field's bounds.
+// without one, the player's speed as the ceiling, the level shifted by the
+// player's recent results), the round's tally of idle and outside time, gems,
+// top speeds and the last tenth, and the fenced field's bounds.
+#include "game/field/BreakObjectManager.h"
 #include "game/field/FieldBounds.h"
+#include "game/field/GrassGrid.h"
+#include "game/field/GrassObj.h"
 #include "game/mowers/PlayerObj.h"
 #include "game/rivals/NpcObj.h"
+#include "game/rivals/RecentResults.h"
 #include "game/rivals/RivalDifficulty.h"
 #include "game/round/RoundTally.h"
 #include "platform/core/objects/Transform.h"
@@ -90,6 +95,46 @@ TEST_F(Curve, ValuesOutOfRangeAreLoggedWithTheirStepAndClamped)
     EXPECT_EQ(curve.ForLevel(5).nearestGoal, 0.0f);
 }
 
+TEST_F(Curve, NoStepDrivesARivalFasterThanThePlayerNotEvenToCatchUp)
+{
+    LogCapture log;
+    RivalDifficulty& curve = LoadCurve(R"({ "level": 0, "speed": 1.2, "catchUp": 3, "catchUpSpeed": 1.25 })");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].speed"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].catchUpSpeed"), 1);
+    EXPECT_EQ(curve.ForLevel(0).speed, 1.0f);
+    EXPECT_EQ(curve.ForLevel(0).catchUpSpeed, 1.0f);
+}
+
+TEST_F(Curve, TheRivalsPlayALevelUpPerWinMoreThanLossesAmongTheLastFiveNeverBelowZero)
+{
+    struct Case
+    {
+        const char* stored; ///< the save store's record, or nullptr for none (an older save file)
+        int level;
+        int played;
+        const char* after; ///< the record after a win
+    };
+    // The last case: a stray letter is left out, and only the last five results are kept.
+    const Case cases[] = {
+        {nullptr, 4, 4, "W"},     {"WWWWW", 4, 9, "WWWWW"},      {"LLLLW", 4, 1, "LLLWW"},
+        {"LLLLL", 2, 0, "LLLLW"}, {"WxWWWWLL", 10, 11, "WWLLW"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored ? c.stored : "no record");
+        auto& save = Save();
+        if (c.stored)
+            save.SetString(std::string(Pellora::RecentResults::KEY), c.stored);
+        else
+            save.DeleteKey(std::string(Pellora::RecentResults::KEY));
+        save.SetInt("level", c.level);
+        EXPECT_EQ(RivalDifficulty::PlayedLevel(), c.played);
+        Pellora::RecentResults::Add(true);
+        EXPECT_EQ(save.GetString(std::string(Pellora::RecentResults::KEY), ""), c.after);
+        EXPECT_EQ(save.GetInt("level", -1), c.level) << "the record leaves the level alone";
+    }
+}
+
 TEST_F(Curve, AnEmptyCurveIsThePlainComputerMower)
 {
     RivalDifficulty& curve = LoadCurve("");
@@ -101,6 +146,53 @@ TEST_F(Curve, AnEmptyCurveIsThePlainComputerMower)
     EXPECT_EQ(step.gemChance, Pellora::NpcObj::GEM_SWITCH_CHANCE);
     EXPECT_EQ(step.nearestGoal, 0.0f);
     EXPECT_EQ(step.catchUp, 0.0f);
+}
+
+TEST(ShippedCurve, NoRivalDrivesFasterThanThePlayerOverARoundCatchUpAndLastTilesIncluded)
+{
+    for (int level : {0, 19})
+    {
+        ShippedTests::ShippedRound round;
+        ASSERT_TRUE(round.Load("Game", level, 3));
+        ASSERT_TRUE(round.RunUntilPlaying());
+        ASSERT_TRUE(round.PlayToEnd(120.0f));
+        const Pellora::GameManager& game = *ShippedTests::ShippedRound::Game();
+        const float player =
+            ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed();
+        EXPECT_NEAR(game.Tally(0).topSpeed, player, 1e-3f) << "the player drove at full speed";
+        for (int npc = 1; npc <= 3; ++npc)
+        {
+            EXPECT_LE(game.Tally(npc).topSpeed, player * 1.001f) << "rival " << npc << " at level " << level;
+            EXPECT_GT(game.Tally(npc).topSpeed, 0.5f * player) << "rival " << npc << " at level " << level;
+        }
+    }
+}
+
+TEST(ShippedCurve, OverTheLastFewTilesEveryRivalDrivesAtThePlayersSpeedAndLeavesTheGems)
+{
+    ShippedTests::ShippedRound round;
+    ASSERT_TRUE(round.Load("Game", 0));
+    ASSERT_TRUE(round.RunUntilPlaying());
+    const float player =
+        ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed();
+    Pellora::BreakObjectManager& field = *ShippedTests::ShippedRound::Field();
+    std::vector<Pellora::GrassObj*> tiles;
+    field.Grid().ForEachStanding([&](Pellora::GrassObj& t) { tiles.push_back(&t); });
+    const size_t keep = static_cast<size_t>(Pellora::NpcObj::FEW_LEFT * static_cast<float>(field.MaxCount()));
+    for (size_t i = keep; i < tiles.size(); ++i)
+        tiles[i]->Break();
+    round.RunUntil([] { return false; }, 0.2f);
+    GameObject& gem = GameObject::Create("LateGem");
+    gem.SetTag("Gem");
+    for (const char* name : {"Npc0", "Npc1", "Npc2"})
+    {
+        Pellora::NpcObj* npc = ShippedTests::ShippedRound::Object(name).GetComponent<Pellora::NpcObj>();
+        EXPECT_NEAR(npc->Speed(), player, 1e-4f) << name;
+        Transform* goal = npc->Target();
+        for (int i = 0; i < 50; ++i) // as a gem in reach is offered step after step
+            npc->OfferGem(gem);
+        EXPECT_EQ(npc->Target(), goal) << name << " went for a gem over the last tiles";
+    }
 }
 
 TEST(ShippedCurve, TheRivalsDriveAtTheLevelsShareOfThePlayersSpeedAndAtItWithoutTheCurve)
@@ -192,6 +284,54 @@ TEST_F(Tally, OutsideTimeGrowsOnlyWhileAMowerIsOutsideTheFencedField)
     round.Sample(1.0f);
     EXPECT_FLOAT_EQ(round.Mower(0).outsideSeconds, 1.5f);
     EXPECT_FLOAT_EQ(round.Mower(1).outsideSeconds, 0.0f);
+}
+
+TEST_F(Tally, TheTopSpeedIsTheLongestDriveOverAWholeHalfSecondOfSteps)
+{
+    Pellora::RoundTally round;
+    Transform& you = GameObject::Find("You")->GetTransform();
+    round.Start(0.0f);
+    constexpr float STEP = 0.02f;
+    auto drive = [&](int steps, Vec3 perStep)
+    {
+        for (int i = 0; i < steps; ++i)
+        {
+            you.SetPosition(you.Position() + perStep);
+            round.SampleStep(STEP);
+        }
+    };
+    drive(25, {0.1f, 0, 0}); // 5 units a second
+    EXPECT_NEAR(round.Mower(0).topSpeed, 5.0f, 1e-3f);
+    drive(20, {0, 0.5f, 0.06f}); // up and down do not count
+    drive(30, {0, 0, 0});
+    EXPECT_NEAR(round.Mower(0).topSpeed, 5.0f, 1e-3f) << "a slower window leaves the top speed";
+    // A jump of two steps' way inside a window counts in full: the windows are the steps, not frames.
+    drive(24, {0.1f, 0, 0});
+    drive(1, {0.2f, 0, 0});
+    EXPECT_NEAR(round.Mower(0).topSpeed, 2.6f / 0.5f, 1e-3f);
+    EXPECT_EQ(round.Mower(1).topSpeed, 0.0f) << "a computer mower that stood still";
+}
+
+TEST_F(Tally, TheLastTenthRunsFromNinetyPercentCutToTheFinishAndTheGoalsAreCountedByWay)
+{
+    Pellora::RoundTally round;
+    round.Start(0.0f);
+    round.NoteStanding(500, 500, 1.0f);
+    round.NoteStanding(51, 500, 30.0f);
+    round.NoteStanding(50, 500, 31.5f);
+    round.NoteStanding(20, 500, 35.0f);
+    for (bool fromField : {true, false, false})
+        round.GoalChosen(fromField);
+    round.Finish(40.0f);
+    EXPECT_FLOAT_EQ(round.LastTenthSeconds(), 8.5f);
+    EXPECT_EQ(round.GoalsFromField(), 1);
+    EXPECT_EQ(round.GoalsBySensor(), 2);
+
+    Pellora::RoundTally quick;
+    quick.Start(0.0f);
+    quick.NoteStanding(9, 0, 1.0f); // a field with no starting count has no tenth to speak of
+    quick.Finish(2.0f);
+    EXPECT_EQ(quick.LastTenthSeconds(), 0.0f);
 }
 
 TEST_F(Tally, GemsNotTakenByTheFinishAreLost)
