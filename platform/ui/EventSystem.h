@@ -7,7 +7,7 @@ namespace Platform::UI
 class Graphic;
 class PointerHandler;
 
-/// Routes pointers to the UI: the input backends (and the autopilot) report
+/// Routes pointers to the UI: the input backends (and scripted input) report
 /// each pointer's down, move and up here with screen pixels (bottom-left
 /// origin, y up); the topmost hit graphic picks the handlers. A pointer that
 /// goes down on no UI is not routed until it goes down again.

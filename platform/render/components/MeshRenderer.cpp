@@ -2,8 +2,8 @@
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 namespace Platform
 {
@@ -35,7 +35,7 @@ int MeshRenderer::MeshId()
         m_meshId = MeshLibrary::Instance().Find(m_mesh);
         if (m_meshId < 0)
             Log::Warning("MeshRenderer on '" + Name() + "': no built-in mesh named '" + m_mesh +
-                         "'; nothing is drawn (the names are listed in MeshLibrary.h)");
+                         "'; nothing is drawn (MeshLibrary.h says where meshes come from)");
     }
     return m_meshId;
 }
@@ -48,7 +48,7 @@ int MeshRenderer::PartMeshId(Part& part)
         part.meshId = MeshLibrary::Instance().Find(part.mesh);
         if (part.meshId < 0)
             Log::Warning("MeshRenderer on '" + Name() + "': a part names no built-in mesh '" + part.mesh +
-                         "'; that part is not drawn (the names are listed in MeshLibrary.h)");
+                         "'; that part is not drawn (MeshLibrary.h says where meshes come from)");
     }
     return part.meshId;
 }

@@ -2,16 +2,20 @@
 #include "platform/render/meshes/MeshData.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Platform
 {
 
-/// The built-in meshes, made in code, by name: primitives ("Cube", "Sphere",
-/// "Cylinder", "Cone", "Plane", "Quad") and the game's shapes ("Grass",
-/// "GrassCut", "Flower", "MowerBody", "Wheel", "Driver", "Hand", "Gem", "Fence",
-/// "Tree", "Rock", "Bush", "BlobShadow"). Ids are small, dense and stable for
-/// the run; the CPU data needs no GL context.
+/// Makes one mesh, named by its MeshBuilder; run once, when it is added.
+using MeshRecipe = MeshData (*)();
+
+/// The meshes made in code, by name: the engine's primitives ("Cube",
+/// "Sphere", "Cylinder", "Cone", "Plane", "Quad", "BlobShadow") and the shapes
+/// a game adds from its recipes at start-up (a field's tiles, a vehicle, a
+/// tree). Ids are small, dense and stable for the run, in the order added; the
+/// CPU data needs no GL context.
 class MeshLibrary
 {
 public:
@@ -22,6 +26,9 @@ public:
     /// The mesh of an id returned by Find or Add.
     const MeshData& Get(int id) const { return m_meshes[static_cast<size_t>(id)]; }
     int Count() const { return static_cast<int>(m_meshes.size()); }
+    /// Makes and adds the recipe's mesh; returns its id. A recipe added before
+    /// is not made again (registration may run more than once).
+    int Add(MeshRecipe recipe);
     /// Adds (or replaces, keeping the id) a mesh under its name; returns its id.
     int Add(MeshData mesh);
     /// Bumped whenever a mesh is replaced, so GPU copies know to reload.
@@ -32,6 +39,8 @@ public:
 private:
     MeshLibrary();
     std::vector<MeshData> m_meshes;
+    /// The recipes added so far, each with the id of its mesh.
+    std::vector<std::pair<MeshRecipe, int>> m_recipes;
     uint64_t m_revision = 0;
 };
 

@@ -30,7 +30,7 @@ TEST_F(Fencer, TheFencerIgnoresTheStickUntilTheGameRunsAndThenFacesAndWalksItsWa
     Transform& t = GameObject::Find("Fencer")->GetTransform();
     Animator* animator = GameObject::Find("Fencer")->GetComponent<Animator>();
     GameManager* game = GameManager::Instance();
-    stick->SetAxesForAutopilot(1.0f, 0.0f);
+    stick->SetAxesFromCode(1.0f, 0.0f);
     Step();
     Quat facing = t.Rotation();
     while (!game->IsGamePlay())

@@ -45,7 +45,7 @@ TEST_F(RotatingBlade, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsI
     for (int i = 0; i <= 10; ++i)
     {
         float a = 9.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
-        stick->SetAxesForAutopilot(std::cos(a), std::sin(a));
+        stick->SetAxesFromCode(std::cos(a), std::sin(a));
         Step();
         if (i == 0)
         {

@@ -362,7 +362,7 @@ TEST_P(WalkingCharacter, StopsAtTheFenceWhenSteeredIntoIt)
     round.RunUntil(
         [&]
         {
-            stick->SetAxesForAutopilot(1.0f, 0.0f);
+            stick->SetAxesFromCode(1.0f, 0.0f);
             stayed = stayed && bounds->Contains(PositionOf("Player"));
             return false;
         },

@@ -1,9 +1,10 @@
 #include "tests/support/RenderedScene.h"
 
+#include "game/LookComponents.h"
 #include "platform/render/Font.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/components/ParticleBurst.h"
 #include "platform/render/components/TextMesh.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;
@@ -15,6 +16,13 @@ namespace
 class RenderSystemTest : public PlatformTest::RenderedScene
 {
 protected:
+    // The scenes here draw the game's own shapes.
+    void SetUp() override
+    {
+        Pellora::RegisterLookComponents();
+        RenderedScene::SetUp();
+    }
+
     // Share of pixels in a region whose colour is near (r, g, b).
     static float Share(const Image& frame, RectF region, Rgba c, float tolerance = 0.08f)
     {

@@ -1,10 +1,11 @@
 #include "tests/support/OffscreenGl.h"
 
+#include "game/LookComponents.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gpu/Screenshot.h"
 #include "platform/render/ShaderGlobals.h"
+#include "platform/render/gpu/Screenshot.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,13 @@ namespace
 class SceneRendererTest : public PlatformTest::OffscreenGl
 {
 protected:
+    // The grass and the mown ground are the game's: its looks are registered before the shaders are built.
+    void SetUp() override
+    {
+        Pellora::RegisterLookComponents();
+        OffscreenGl::SetUp();
+    }
+
     // A camera 10 units above the origin looking straight down, world +z up the screen.
     RenderCamera TopDown(float height = 10.0f) const
     {

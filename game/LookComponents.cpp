@@ -1,0 +1,15 @@
+#include "game/LookComponents.h"
+
+#include "game/look/GameMeshes.h"
+#include "game/look/MowerBob.h"
+
+namespace Pellora
+{
+
+void RegisterLookComponents()
+{
+    GameMeshes::Register();
+    MowerBob::Register();
+}
+
+} // namespace Pellora
