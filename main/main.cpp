@@ -68,7 +68,6 @@ int main(int argc, char** argv)
     {
         for (const std::string& e : line.errors)
             std::fprintf(stderr, "pellora: %s\n", e.c_str());
-        std::fprintf(stderr, "(pellora --help lists the options)\n");
         return 2;
     }
     if (line.help)
@@ -86,8 +85,13 @@ int main(int argc, char** argv)
         std::vector<std::string> names = SceneManager::SceneNames();
         std::string match = Pellora::CommandLine::MatchSceneName(options.scene, names);
         if (match.empty())
-            return Refuse(
-                "--scene " + options.scene + ": there is no such scene; the scenes are " + Joined(names), 2);
+        {
+            std::string near = Pellora::CommandLine::NearMiss(options.scene, names);
+            return Refuse("--scene " + options.scene + ": there is no such scene; " +
+                              (near.empty() ? std::string("the") : "did you mean " + near + "? The") +
+                              " scenes are " + Joined(names),
+                          2);
+        }
         if (match != options.scene)
             Log::Info("--scene " + options.scene + ": playing the scene " + match);
         options.scene = match;
