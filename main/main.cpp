@@ -1,6 +1,7 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
 #include "app/services/SaveFileStorage.h"
+#include "game/round/RoundDirector.h"
 #include "main/AllComponents.h"
 #include "main/CommandLine.h"
 #include "main/DataCheck.h"
@@ -11,6 +12,7 @@
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/core/runtime/Random.h"
+#include "platform/core/runtime/StandardStreams.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolderLock.h"
@@ -63,6 +65,8 @@ bool StartNewGame()
 
 int main(int argc, char** argv)
 {
+    // Before any file is opened: none may become stdout or stderr.
+    StandardStreams::Secure();
     Pellora::CommandLine line = Pellora::CommandLine::Parse(argc, argv);
     if (!line.errors.empty())
     {
@@ -138,6 +142,9 @@ int main(int argc, char** argv)
                       1);
     Application::SetHeadless(!windowed);
     int code = windowed ? Pellora::RunWindowedGame(options) : Pellora::RunHeadlessGame(options, line.rounds);
-    EventLog::Close();
+    if (line.rounds.summary)
+        StandardStreams::WriteOut(Pellora::RoundDirector::ClosingLine());
+    if (!EventLog::Close() && code == 0)
+        code = 1;
     return code;
 }
