@@ -109,8 +109,12 @@ public:
 
 private:
     void Load();
-    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read.
-    void ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read; returns
+    /// why they are no save of this game (another data version, a damaged vector, a level below 0...),
+    /// or "" when they are one.
+    std::string ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// A file that decrypted but is no save of this game: its bytes kept aside, then Reset().
+    void StartAfresh(const std::string& bytes, const std::string& path, const std::string& why);
     /// Save() for the focus, quit and destroy triggers: a failure is logged, and at the `last` ones it
     /// marks the run failed. False when nothing could be written.
     bool SaveOnTrigger(const char* when, bool last);

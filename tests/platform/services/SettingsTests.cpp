@@ -68,7 +68,7 @@ TEST_F(SettingsTest, ABrokenSettingsFileIsReportedOnceWithWhereAndIgnored)
     const Case cases[] = {
         {"not JSON", "{\n  \"Name\": x}", ": not valid JSON at line 2, column 11: "},
         {"a number out of range", R"({"Other": 1e400})",
-         ": not valid JSON at line 1, column 11: the number 1e400 is out of range"},
+         ": not valid JSON at line 1, column 11: a number is out of range"},
         {"not an object", R"(["Name"])", " is not a JSON object"},
         {"a value that is no string", R"({"Name": 42})", ": \"Name\" must be a string"},
     };
