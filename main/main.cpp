@@ -1,5 +1,6 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
+#include "app/services/LocalSaveData.h"
 #include "app/services/SaveFileStorage.h"
 #include "game/round/RoundDirector.h"
 #include "main/AllComponents.h"
@@ -45,11 +46,7 @@ bool StartNewGame()
 {
     try
     {
-        std::string aside = MirvoLib::SaveFileStorage::SetAside();
-        if (aside.empty())
-            Log::Info("new game: there was no progress yet");
-        else
-            Log::Info("new game from level 0; the old progress is kept as " + aside);
+        Log::Info("new game from level 0; " + MirvoLib::LocalSaveData::StartNewGame());
         return true;
     }
     catch (const std::exception& e)

@@ -281,6 +281,43 @@ std::string LocalSaveData::ReadFileBytes(const std::string& bytes, const std::st
     return why;
 }
 
+std::string LocalSaveData::StartNewGame()
+{
+    SaveFileStorage::Contents file = SaveFileStorage::Read();
+    if (!file.exists)
+        return "there was no progress yet";
+    if (file.problem.empty() && file.passedOver.empty() && HoldsOnlyTheDataVersion(file.bytes))
+    {
+        // A game that saved nothing leaves nothing worth a copy.
+        SaveFileStorage::Delete();
+        return "the old save file held no progress, so no copy of it is kept";
+    }
+    std::string said = "the old progress is kept as " + SaveFileStorage::SetAside();
+    if (std::vector<std::string> removed = SaveFileStorage::PruneOldCopies(); !removed.empty())
+        said += "; the oldest " + std::to_string(removed.size()) +
+                " of the copies were removed (the latest " + std::to_string(SaveFileStorage::OLD_FILE_LIMIT) +
+                " are kept)";
+    return said;
+}
+
+bool LocalSaveData::HoldsOnlyTheDataVersion(const std::string& bytes)
+{
+    try
+    {
+        SaveFileCodec::Blocks blocks = SaveFileCodec::Decode(bytes);
+        std::string text;
+        DecryptAesBase64(blocks.base64, blocks.iv, text);
+        SaveFileCodec::Records records = SaveFileCodec::ReadRecordText(text);
+        return records.foreignLines == 0 && records.entries.size() == 1 &&
+               records.entries[0].first == DATA_VERSION_KEY &&
+               records.entries[0].second == DATA_VERSION_VALUE;
+    }
+    catch (const std::exception&)
+    {
+        return false; // unreadable here is no proof that it holds nothing: it is kept
+    }
+}
+
 void LocalSaveData::DeleteFile()
 {
     try

@@ -86,6 +86,10 @@ public:
 
     /// Deletes the save file if it exists; errors are logged, never thrown.
     static void DeleteFile();
+    /// A new game, before the store starts: the save file is set aside under a dated name (the oldest of
+    /// those copies beyond SaveFileStorage::OLD_FILE_LIMIT removed), or removed when it holds nothing but
+    /// the data version. Returns what was done, for the log; throws when the file cannot be moved.
+    static std::string StartNewGame();
 
     /// SaveCipher::EncryptToBase64: UTF-8 `text` → AES → Base64, with a fresh vector.
     static void EncryptAesBase64(std::string_view text, std::string& iv, std::string& base64);
@@ -109,6 +113,9 @@ public:
 
 private:
     void Load();
+    /// Whether the save file's `bytes` hold the data-version entry and nothing else (a game that saved
+    /// nothing); false for bytes that cannot be read.
+    static bool HoldsOnlyTheDataVersion(const std::string& bytes);
     /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read; returns
     /// why they are no save of this game (another data version, a damaged vector, a level below 0...),
     /// or "" when they are one.

@@ -5,6 +5,9 @@
 #include "platform/services/DataFile.h"
 #include "platform/services/StorageSync.h"
 
+#include "app/services/Utils.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -114,23 +117,73 @@ std::string SaveFileStorage::MoveAside()
            BadFilePath(1) + " ...), so this one is not";
 }
 
+namespace
+{
+/// A copy that SetAside made: "where.bytes.<date>-<time>.old", or "...-<time>-<n>.old" for the n-th
+/// in the same second.
+struct OldCopy
+{
+    std::string stamp;
+    int n = 1;
+    std::filesystem::path file;
+};
+
+std::vector<OldCopy> OldCopiesOf(const std::string& path)
+{
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".";
+    std::vector<OldCopy> copies;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(path.substr(0, path.find_last_of('/')), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".old"))
+            continue;
+        std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        OldCopy copy{middle.substr(0, 15), 1, it->path()};
+        if (middle.size() > 16 && middle[15] == '-')
+            copy.n = Utils::ParseInt(middle.substr(16), 1);
+        copies.push_back(std::move(copy));
+    }
+    // Latest first.
+    std::sort(copies.begin(), copies.end(),
+              [](const OldCopy& a, const OldCopy& b)
+              { return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n; });
+    return copies;
+}
+} // namespace
+
 std::string SaveFileStorage::SetAside()
 {
     std::string path = Path();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return {};
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string aside = path + "." + stamp + ".old";
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = path + "." + stamp + "-" + std::to_string(n) + ".old";
+    // After the latest copy of the same second, so that the names keep the order of the new games.
+    int n = 1;
+    for (const OldCopy& copy : OldCopiesOf(path))
+        if (copy.stamp == stamp)
+            n = std::max(n, copy.n + 1);
+    std::string aside = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".old";
     std::filesystem::rename(path, aside);
     Platform::StorageSync::FileChanged(path);
     return aside;
+}
+
+std::vector<std::string> SaveFileStorage::PruneOldCopies()
+{
+    std::vector<OldCopy> copies = OldCopiesOf(Path());
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (size_t i = static_cast<size_t>(OLD_FILE_LIMIT); i < copies.size(); ++i)
+        if (std::filesystem::remove(copies[i].file, ec))
+            removed.push_back(copies[i].file.string());
+    return removed;
 }
 
 void SaveFileStorage::Delete()

@@ -2,13 +2,14 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace MirvoLib
 {
 
 /// Where the save file lives and how it is kept whole on disk: replaced atomically, an unreadable file
 /// copied beside it ("where.bytes.bad", then ".bad.2" ... ".bad.10") before anything overwrites it, and
-/// set aside under a dated name, never deleted, for a new game.
+/// set aside under a dated name for a new game (the latest OLD_FILE_LIMIT of those kept).
 class SaveFileStorage
 {
 public:
@@ -47,9 +48,13 @@ public:
     static std::string KeepBadCopy(const std::string& bytes);
     /// Renames the file to the first free "where.bytes.bad..." name; returns what was done, for the log.
     static std::string MoveAside();
-    /// Renames the file to an unused dated name beside it; returns that name, or "" when there was no
-    /// file. Throws when it cannot be renamed.
+    /// Renames the file to an unused dated name beside it ("where.bytes.<date>-<time>.old"); returns that
+    /// name, or "" when there was no file. Throws when it cannot be renamed.
     static std::string SetAside();
+    /// Copies that SetAside made and that are kept at most: the latest ones.
+    static constexpr int OLD_FILE_LIMIT = 5;
+    /// Removes SetAside's copies beyond the latest OLD_FILE_LIMIT; returns the paths removed.
+    static std::vector<std::string> PruneOldCopies();
     /// Deletes the file if it exists. Throws the file system's errors.
     static void Delete();
 };

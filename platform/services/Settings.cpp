@@ -41,6 +41,7 @@ constexpr size_t READ_EVERY_TIME_BYTES = 64 * 1024;
 
 std::mutex s_mutex;
 std::set<std::string> s_said;
+int s_fileReads = 0;
 
 bool SameIdentity(const struct stat& a, const struct stat& b)
 {
@@ -71,6 +72,7 @@ void Refresh(CachedFile& file, const std::string& path)
     if (found && file.path == path && file.haveIdentity &&
         now.st_size > static_cast<off_t>(READ_EVERY_TIME_BYTES) && SameIdentity(now, file.identity))
         return;
+    ++s_fileReads;
     DataFile::Contents read = DataFile::Read(path, Settings::MAX_FILE_BYTES,
                                              given ? DataFile::Links::Follow : DataFile::Links::Refuse);
     const size_t id = std::hash<std::string>{}(read.problem + '\n' + read.bytes);
@@ -141,6 +143,12 @@ std::optional<SettingValue> Settings::Lookup(std::string_view name, std::string_
         return std::nullopt;
     }
     return SettingValue{value.AsString(), source, file.contentId};
+}
+
+int Settings::FileReads()
+{
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return s_fileReads;
 }
 
 void Settings::WarnOnce(const SettingValue& setting, const std::string& message)

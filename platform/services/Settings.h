@@ -34,6 +34,8 @@ public:
     /// Says `message` (a problem with the value of `setting`) once for the content it came from:
     /// again only when that changed. The message must not quote a secret value.
     static void WarnOnce(const SettingValue& setting, const std::string& message);
+    /// How many times the file's bytes were read so far (a large file is read only when it changed).
+    static int FileReads();
     /// The settings file's path, whether it exists or not.
     static std::string FilePath();
 };

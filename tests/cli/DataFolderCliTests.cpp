@@ -61,3 +61,19 @@ TEST(DataFolderCli, PlantedLinksPipesAndDevicesAreNeitherFollowedNorWaitedOnAndP
         EXPECT_EQ(SavedLevel(data + "/where.bytes"), 1) << "the round is saved";
     }
 }
+
+TEST(DataFolderCli, ABadValueInTheSettingsFileIsSaidOnceNotEveryRound)
+{
+    TempDir dir("pellora-bad-setting");
+    const std::string data = dir.File("data");
+    fs::create_directories(data);
+    TempDir::Write(data + "/settings.json", R"({"StoreReviewRequestDelay": "soon"})");
+    auto r = RunPellora("--headless --scene Game --games 3 --seed 1 --data-dir " + data,
+                        RunOptions{"", 60, false});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    size_t said = 0;
+    for (size_t at = r.output.find("StoreReviewRequestDelay"); at != std::string::npos;
+         at = r.output.find("StoreReviewRequestDelay", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << r.output;
+}
