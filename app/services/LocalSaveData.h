@@ -99,7 +99,7 @@ public:
     static void EncryptAes(std::span<const uint8_t> src, std::string& iv, std::vector<uint8_t>& dst);
     /// SaveCipher::Decrypt: `dst` has the length of `src`, the plaintext first and zeros after it.
     static void DecryptAes(std::span<const uint8_t> src, std::string_view iv, std::vector<uint8_t>& dst);
-    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the shared random source.
+    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the system's random source.
     static std::string CreatePassword(int count);
 
     /// Sets the data-version entry, then loads the file (inside Create).

@@ -119,7 +119,8 @@ TEST(GameRounds, ThreeHeadlessRoundsPlayLevelsZeroToTwoAndSaveLevelThree)
     EXPECT_NE(SaveText(dir.File("where.bytes")).find("level=4\n"), std::string::npos);
 }
 
-TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwice)
+// The same rounds, but never the same save: its vector comes from the system's random source.
+TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwiceButSavesThatShareNoVector)
 {
     TempDir first("pellora-seed-a");
     TempDir second("pellora-seed-b");
@@ -129,6 +130,11 @@ TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwice)
     ASSERT_EQ(b.exitCode, 0) << b.output;
     EXPECT_EQ(EventLines(a.output, "game_finished").size(), 2u);
     EXPECT_EQ(AllEventLines(a.output), AllEventLines(b.output));
+    const std::string saveA = TempDir::Read(first.File("where.bytes"));
+    const std::string saveB = TempDir::Read(second.File("where.bytes"));
+    ASSERT_EQ(saveA.size(), saveB.size());
+    EXPECT_EQ(SaveText(first.File("where.bytes")), SaveText(second.File("where.bytes")));
+    EXPECT_NE(saveA.substr(4, 16), saveB.substr(4, 16)) << "two saves share their vector";
 }
 
 // Levels and names as the screen shows them, the event log's codes beside the
