@@ -264,6 +264,18 @@ std::string CommandLine::MatchSceneName(const std::string& name, const std::vect
     return matches == 1 ? match : std::string();
 }
 
+namespace
+{
+std::string DefaultFolderText()
+{
+    std::string note;
+    std::string folder = Platform::Application::DefaultPersistentDataPath(&note);
+    if (folder.empty())
+        return "none here (" + note + "): give --data-dir DIR";
+    return note.empty() ? folder : folder + " (" + note + ")";
+}
+} // namespace
+
 std::string CommandLine::HelpText(const std::vector<std::string>& sceneNames)
 {
     // Each option's text starts at this column; its further lines too.
@@ -308,7 +320,7 @@ std::string CommandLine::HelpText(const std::vector<std::string>& sceneNames)
            "\n"
            "Progress (the level) is kept in where.bytes in the data folder, by default\n"
            "  " +
-           Platform::Application::DefaultPersistentDataPath() +
+           DefaultFolderText() +
            "\n"
            "so a second player on this machine goes on from there: give --data-dir a folder of your\n"
            "own, or --new-game to start again from level 0 (the old file is kept aside).\n"

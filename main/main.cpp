@@ -105,10 +105,19 @@ int main(int argc, char** argv)
     if (line.checkData)
         return Pellora::RunDataCheck();
 
-    if (!options.dataDir.empty())
-        Application::SetPersistentDataPath(options.dataDir);
-    const std::string dataDir =
-        options.dataDir.empty() ? Application::DefaultPersistentDataPath() : options.dataDir;
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty())
+    {
+        std::string note;
+        dataDir = Application::DefaultPersistentDataPath(&note);
+        if (dataDir.empty())
+            return Refuse("cannot tell where to keep progress: " + note +
+                              "; give the game a folder with --data-dir DIR",
+                          1);
+        if (!note.empty())
+            Log::Warning(note + "; progress is kept in " + dataDir);
+    }
+    Application::SetPersistentDataPath(dataDir);
     DataFolderLock lock;
     std::string lockError;
     if (lock.Acquire(dataDir, &lockError) != DataFolderLock::Status::Held)
