@@ -142,6 +142,9 @@ int main(int argc, char** argv)
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     bool windowed = !options.headless && Pellora::WindowAvailable(options);
+    if (!windowed && !options.headless && options.screenshot.empty())
+        Log::Info("no display to show a window on: playing headless, the autopilot steering (--games N ends "
+                  "after N rounds)");
     if (!windowed && !options.screenshot.empty())
         return Refuse("--screenshot " + options.screenshot +
                           ": no window and no offscreen drawing are available here, so nothing can be drawn",

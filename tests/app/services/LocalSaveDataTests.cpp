@@ -281,7 +281,17 @@ TEST_F(LocalSaveDataTest, TheKeyComesFromTheSettingsFileWhenNoVariableIsSet)
         run.LoseFocus();
     }
     std::string file = SaveBytes();
-    EXPECT_THROW(RecordText(file), std::runtime_error); // not readable with the default key
+    // Not readable with the default key (a wrong key's padding passes by chance 1 time in 256, so the
+    // text is what tells).
+    std::string withDefault;
+    try
+    {
+        withDefault = RecordText(file);
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_NE(withDefault, "DVK=2020/09/07\nlevel=2\n");
     EXPECT_EQ(RecordText(file, "abcdefghijklmnopqrstuvwx"), "DVK=2020/09/07\nlevel=2\n");
     Run again;
     EXPECT_EQ(again.store.GetInt("level", 0), 2);
