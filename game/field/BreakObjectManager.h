@@ -67,8 +67,6 @@ public:
     int32_t Level() const { return m_level; }
     /// The pattern index the level selected (-1 before the build).
     int32_t PatternIndex() const { return m_patternIndex; }
-    /// Grass tiles destroyed under flowers that still count until the next clean-up point.
-    int32_t PendingRemovals() const { return m_pendingRemovals; }
     /// A tile destroyed under a flower has left the count (called from its destruction step).
     void RemovalDone()
     {

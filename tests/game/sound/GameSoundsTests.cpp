@@ -8,7 +8,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/objects/GameObject.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ uint32_t Count(const HeardRound& r, SoundId s)
 HeardRound HearRound(bool soundOn)
 {
     TestSupport::TempDir dir(
-        ExtrasTest::ScratchName(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off"));
-    ExtrasTest::AppRun run(dir);
+        TestSupport::ScratchName(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off"));
+    TestSupport::AppRun run(dir);
     Pellora::ComfortSettings::SetSoundOn(soundOn);
     Pellora::ComfortSettings::SetVolume(1.0f);
     AudioMixer& mixer = AudioService::Mixer();
