@@ -129,8 +129,10 @@ void GameSounds::FollowCountdown(GameManager& game)
         }
     }
     else if (game.IsGamePlay() && !m_wasPlaying && m_countDown.IsUnset())
-        mixer.Play(
-            GameSoundBank::Id(GameSound::CountGo)); // no countdown in this scene: the start itself is the cue
+    {
+        // No countdown in this scene: the start itself is the cue.
+        mixer.Play(GameSoundBank::Id(GameSound::CountGo));
+    }
     m_wasPlaying = game.IsGamePlay();
 }
 
