@@ -1,21 +1,22 @@
 #include "game/GameComponents.h"
 
-#include "game/pilots/Autopilot.h"
-#include "game/pilots/BladeAutopilot.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/mowers/CharaBase.h"
-#include "game/field/FieldDataCheck.h"
 #include "game/field/FieldBounds.h"
-#include "game/round/GameManager.h"
-#include "game/sound/GameSounds.h"
+#include "game/field/FieldDataCheck.h"
 #include "game/field/GrassObj.h"
 #include "game/gems/ItemManager.h"
 #include "game/gems/ItemObj.h"
+#include "game/mowers/CharaBase.h"
 #include "game/mowers/PlayerObj.h"
+#include "game/pilots/Autopilot.h"
+#include "game/pilots/BladeAutopilot.h"
+#include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/round/ReviewManager.h"
 #include "game/round/RoundDirector.h"
 #include "game/round/StageManager.h"
+#include "game/sound/GameSoundBank.h"
+#include "game/sound/GameSounds.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/scene/DataCheckHooks.h"
 
@@ -39,6 +40,7 @@ void RegisterGameComponents()
     r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
+    GameSoundBank::Register();
     Platform::AddDataCheck("field", &FieldDataCheck::Run);
 }
 

@@ -7,15 +7,15 @@
 #include "app/services/LocalSaveData.h"
 #include "game/round/GameManager.h"
 #include "main/AllComponents.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
 #include "platform/core/runtime/Screen.h"
-#include "platform/render/gpu/GlApi.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gpu/GlApi.h"
 #include "platform/render/gpu/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/window/Window.h"
@@ -39,6 +39,8 @@ constexpr int LARGEST_LEVEL = 4;
 void BM_DrawnFrameOfARound(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Before the renderer: its mesh shader is built with the game's material kinds.
+    Pellora::RegisterAllComponents();
     std::string error;
     std::unique_ptr<Window> window =
         Window::Open({.width = WIDTH, .height = HEIGHT, .vsync = false, .hidden = true}, &error);
@@ -58,7 +60,6 @@ void BM_DrawnFrameOfARound(benchmark::State& state)
         EventLog::Open((dir / "events.jsonl").string());
         Random::InitState(3);
         Screen::SetSize(WIDTH, HEIGHT);
-        Pellora::RegisterAllComponents();
         BaseSystem::SystemManager::Create();
         MirvoLib::LocalSaveData::instance()->SetInt("level", LARGEST_LEVEL);
         RenderSystem& render = engine.GetSystem<RenderSystem>();

@@ -1,8 +1,8 @@
 #include "game/camera/CameraManager.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
 #include "platform/render/components/Camera.h"
@@ -37,14 +37,6 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& t)
     t.Field("m_boundsMargin", &CameraManager::m_boundsMargin);
     t.Field("m_nearMargin", &CameraManager::m_nearMargin);
     t.Field("m_farRow", &CameraManager::m_farRow);
-}
-
-void CameraManager::SetFieldBounds(Vec2 min, Vec2 max, float margin, float nearMargin)
-{
-    m_boundsMin = min;
-    m_boundsMax = max;
-    m_boundsMargin = margin;
-    m_nearMargin = nearMargin;
 }
 
 bool CameraManager::GroundUnder(Vec2 screen, float aspect, Vec3& relative) const

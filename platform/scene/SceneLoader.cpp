@@ -5,8 +5,8 @@
 #include "platform/scene/SceneLoader.h"
 
 #include "platform/core/data/ComponentRegistry.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/data/JsonText.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/OnceLog.h"
 #include "platform/scene/Assets.h"
@@ -290,15 +290,6 @@ GameObject* BuildObject(const nlohmann::json& json, Transform* parent, LoadConte
     return o;
 }
 } // namespace
-
-std::string SceneLoader::ObjectNameProblem(const DataNode& object)
-{
-    if (!object.IsObject())
-        return "the object has no \"name\"";
-    std::string problem;
-    NameOf(*static_cast<const nlohmann::json*>(object.Raw()), problem);
-    return problem;
-}
 
 SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::string_view text,
                                                const std::function<void()>& beforeBuild)

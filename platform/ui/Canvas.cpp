@@ -2,8 +2,8 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Handle.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>
@@ -46,11 +46,6 @@ Vec2 Canvas::CanvasSize() const
     if (s <= 0.0f)
         return {};
     return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / s;
-}
-
-RectF Canvas::PixelRect() const
-{
-    return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 bool Canvas::IsRootCanvas() const

@@ -169,17 +169,22 @@ TEST_F(LocalSaveDataTest, AnUnreadableFileLeavesOnlyTheVersionKeepsACopyAndTheNe
     }
 }
 
-TEST_F(LocalSaveDataTest, AValueWithAnEqualsSignIsGoneAfterAReload)
+TEST_F(LocalSaveDataTest, ALineOfTheFileWithoutExactlyOneEqualsSignIsLeftOutAndTheRestLoads)
 {
+    // The store refuses such entries at the call (LocalSaveDataGuard); a file written elsewhere can
+    // still hold them.
+    TempDir::Write(SavePath(), MakeFile("DVK=2020/09/07\nformula=a=b\nlevel=4\nno sign\n=\nplain=ok\n"));
     {
-        Run first;
-        first.store.SetString("formula", "a=b");
-        first.store.SetString("plain", "ok");
-        first.LoseFocus();
+        Run run;
+        EXPECT_FALSE(run.store.HasKey("formula"));
+        EXPECT_FALSE(run.store.HasKey("no sign"));
+        EXPECT_EQ(run.store.GetInt("level", 0), 4);
+        EXPECT_EQ(run.store.GetString("plain", ""), "ok");
+        EXPECT_EQ(run.store.GetString("", "none"), "") << "a line of one sign alone is an empty key and value";
+        run.store.SetInt("level", 5);
+        run.LoseFocus();
     }
-    Run second;
-    EXPECT_FALSE(second.store.HasKey("formula"));
-    EXPECT_EQ(second.store.GetString("plain", ""), "ok");
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=5\n=\nplain=ok\n");
 }
 
 TEST_F(LocalSaveDataTest, ARepeatedKeyKeepsTheLoadGoingAndTheLaterValueWins)

@@ -5,22 +5,22 @@
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/hud/LevelCover.h"
-#include "game/round/RankingManager.h"
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIOffscreenMarker.h"
-#include "platform/core/runtime/Application.h"
+#include "game/round/GameManager.h"
+#include "game/round/RankingManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/components/Camera.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/Font.h"
+#include "platform/render/components/Camera.h"
 #include "platform/render/components/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 {
     const Language& lang = GetParam();
     Application::SetLanguage(lang.language);
-    TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-first-round"));
-    ExtrasTest::AppRun run(dir);
+    TestSupport::TempDir dir(TestSupport::ScratchName("pellora-first-round"));
+    TestSupport::AppRun run(dir);
     MirvoLib::LocalSaveData::instance()->SetInt("level", 3);
     ASSERT_TRUE(run.LoadGame());
     GameManager* game = GameManager::Instance();
@@ -218,5 +218,7 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRound, ::testing::ValuesIn(LANGUAGES),
-                         [](const auto& testInfo)
-                         { return testInfo.param.language == SystemLanguage::English ? "English" : "Japanese"; });
+                         [](const auto& testInfo) {
+                             return testInfo.param.language == SystemLanguage::English ? "English"
+                                                                                       : "Japanese";
+                         });
