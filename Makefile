@@ -29,7 +29,7 @@ build: configure
 # The game alone: no test or benchmark program is built for it. Quiet: the
 # compiler's lines go to a log, shown only when the build fails.
 build-game: configure
-	@echo "make: building the game, build/pellora (log: $(BUILD_DIR)/build-game.log)"
+	@echo "make: building the game, $(BUILD_DIR)/pellora (log: $(BUILD_DIR)/build-game.log)"
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellora > $(BUILD_DIR)/build-game.log 2>&1 || \
 	  { tail -n 60 $(BUILD_DIR)/build-game.log; echo "make: the game did not build (the lines above say why)"; exit 1; }
 
