@@ -23,8 +23,11 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) > /dev/null
 
+# Everything in build/; the compiler's lines go to a log, shown only when the build fails.
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "make: building everything in $(BUILD_DIR)/ (log: $(BUILD_DIR)/build.log)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) > $(BUILD_DIR)/build.log 2>&1 || \
+	  { tail -n 60 $(BUILD_DIR)/build.log; echo "make: the build failed (the lines above say why)"; exit 1; }
 
 # The game alone: no test or benchmark program is built for it. Quiet: the
 # compiler's lines go to a log, shown only when the build fails.
