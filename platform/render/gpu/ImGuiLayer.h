@@ -45,6 +45,9 @@ private:
     ImGuiLayer() = default;
     bool Initialize(std::string* error);
     void Draw(ImDrawData& data);
+    /// Whether the GUI should see the pointer this frame (for hovering and pressing); may move
+    /// `pointer` to where a finger just lifted.
+    bool PointerForHover(bool touching, Vec2& pointer, const InputFrame& input);
 
     ImGuiContext* m_context = nullptr;
     ImFont* m_font = nullptr;
@@ -54,9 +57,7 @@ private:
     unsigned int m_vao = 0, m_vbo = 0, m_ibo = 0, m_fontTexture = 0;
     bool m_inFrame = false;
     bool m_releaseNextFrame = false;
-    /// Whether the GUI should see the pointer this frame (for hovering and pressing); may move
-    /// `pointer` to where a finger just lifted.
-    bool PointerForHover(bool touching, Vec2& pointer, const InputFrame& input);
+    /// What last pointed at the GUI.
     enum class Pointer
     {
         None,   ///< neither moved nor pressed since the window opened
