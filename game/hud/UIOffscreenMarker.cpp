@@ -1,11 +1,11 @@
 #include "game/hud/UIOffscreenMarker.h"
 
 #include "game/round/GameManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
 #include "platform/render/components/Camera.h"

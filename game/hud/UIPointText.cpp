@@ -2,8 +2,8 @@
 
 #include "game/camera/CameraManager.h"
 #include "game/round/GameManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/render/components/TextMesh.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 // and draws every camera's view once per frame.
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EngineSystem.h"
+#include "platform/render/RenderView.h"
 #include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/gpu/RenderQueue.h"
-#include "platform/render/RenderView.h"
 
 #include <functional>
 #include <string>

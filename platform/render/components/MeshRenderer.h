@@ -2,8 +2,8 @@
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Rgba.h"
-#include "platform/render/meshes/MaterialKind.h"
 #include "platform/render/gpu/RenderQueue.h"
+#include "platform/render/meshes/MaterialKind.h"
 
 #include <string>
 #include <vector>

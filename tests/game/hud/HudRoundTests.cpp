@@ -5,17 +5,17 @@
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/hud/LevelCover.h"
-#include "game/round/RankingManager.h"
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIOffscreenMarker.h"
-#include "platform/core/runtime/Application.h"
+#include "game/round/GameManager.h"
+#include "game/round/RankingManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/components/Camera.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/Font.h"
+#include "platform/render/components/Camera.h"
 #include "platform/render/components/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -218,5 +218,7 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRound, ::testing::ValuesIn(LANGUAGES),
-                         [](const auto& testInfo)
-                         { return testInfo.param.language == SystemLanguage::English ? "English" : "Japanese"; });
+                         [](const auto& testInfo) {
+                             return testInfo.param.language == SystemLanguage::English ? "English"
+                                                                                       : "Japanese";
+                         });
