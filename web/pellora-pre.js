@@ -186,12 +186,12 @@
   // --- Held upright ----------------------------------------------------------
   // The game is made for a phone held upright. Turned sideways, a phone's page
   // asks for it upright and the game waits (nothing moves, no sound); a
-  // desktop browser's wide window plays as it is.
+  // desktop browser's wide window plays as it is, a laptop's touch screen too
+  // (its main pointer is still the mouse or the touchpad).
   function upright() {
     if (window.innerWidth <= window.innerHeight) return true;
-    var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-    var phone = navigator.maxTouchPoints > 0 || coarse || window.innerHeight <= 500;
-    return !phone;
+    var touchFirst = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+    return !(touchFirst || window.innerHeight <= 500);
   }
   var wasUpright = null;
   function tellUpright() {

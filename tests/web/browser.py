@@ -69,7 +69,8 @@ class PageServer:
 
 
 class Tab:
-    """One page of the browser: its console lines (with their arrival time) and its protocol session."""
+    """One page of the browser: its console lines (with their arrival time; the browser's own
+    messages about the page start with "browser ") and its protocol session."""
 
     def __init__(self, browser, target_id, width, height):
         self.browser = browser
@@ -81,6 +82,7 @@ class Tab:
         browser._tabs[self.session] = self
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Log.enable")  # the browser's own messages: failed loads, refused requests
         # A phone held upright that reports touches, as the game is made for.
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
                   mobile=True)
@@ -102,6 +104,9 @@ class Tab:
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise RuntimeError(f"{expression[:80]}: {details.get('exception', {}).get('description') or details}")
         return result.get("result", {}).get("value")
 
     def screenshot(self):
@@ -153,7 +158,8 @@ class Browser:
 
     def open_tab(self, url="about:blank"):
         """A new page of the same browser (and so of the same profile and storage)."""
-        target = self._send("Target.createTarget", None, {"url": "about:blank"})["targetId"]
+        # A window of its own: a tab behind another would be hidden, and a hidden page draws no frames.
+        target = self._send("Target.createTarget", None, {"url": "about:blank", "newWindow": True})["targetId"]
         tab = Tab(self, target, self.width, self.height)
         if url != "about:blank":
             tab.navigate(url)
@@ -219,6 +225,11 @@ class Browser:
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
             with self._lock:
                 tab.console.append((now, text))
+                self._lock.notify_all()
+        elif method == "Log.entryAdded":
+            entry = params.get("entry", {})
+            with self._lock:
+                tab.console.append((now, f"browser {entry.get('level')}: {entry.get('text')} {entry.get('url', '')}"))
                 self._lock.notify_all()
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})
