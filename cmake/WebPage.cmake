@@ -36,7 +36,6 @@ target_link_options(pellora PRIVATE
   "SHELL:--exclude-file README.md"
   "SHELL:--preload-file ${WEB_FONT}@/fonts/VL-Gothic-Regular.ttf")
 
-
 # The page around the program, made after every link: it names the build after
 # the contents of its files (scripts/web-page.py).
 set(WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js

@@ -10,7 +10,6 @@
 #endif
 
 #include <array>
-#include <cstdint>
 
 namespace Pellora
 {

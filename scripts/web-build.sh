@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # `make web`: builds the browser version of the game into WEB_DIR (default
 # build-web/: index.html, pellora.js, pellora.wasm, pellora.data, the manifest,
-# its icons and the service worker). Installs
-# emscripten and the other tools it needs, makes a writable copy of
-# emscripten's cache, and compiles the libraries from their sources
-# (PELLORA_WEB_DEPS, default ../shared/deps; see scripts/web-deps.sh).
+# its icons and the service worker). Installs emscripten and the other tools it
+# needs, makes a writable copy of emscripten's cache, and compiles the
+# libraries from their sources (PELLORA_WEB_DEPS, default ../shared/deps; see
+# scripts/web-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -25,4 +25,4 @@ if [ ! -f "$OBJ_DIR/CMakeCache.txt" ]; then
 fi
 # The default target: the program and the page around it (and the build files again when they changed).
 cmake --build "$OBJ_DIR" -j "$JOBS"
-echo "web: built $WEB_DIR (serve it with: python3 -m http.server -d $WEB_DIR 8000)"
+echo "web: built $WEB_DIR (serve it with: make serve-web)"

@@ -59,17 +59,23 @@
       return;
     }
     // The handshake: a tab asks; one that plays, or that asks too and drew the
-    // smaller number, answers "busy"; a tab that hears no answer plays.
+    // smaller number, answers "busy"; a tab that hears no answer plays. A
+    // waiting tab asks again every second, so a tab that closed (or crashed)
+    // without a word soon answers no more.
     var channel = new BroadcastChannel(SAVE_LOCK);
     var me = Math.random();
     var state = 'asking';
+    var told = false;
     function ask() {
       state = 'asking';
       channel.postMessage({ kind: 'ask', id: me });
       setTimeout(function () {
-        if (state !== 'asking') return;
-        state = 'playing';
-        go();
+        if (state === 'asking') {
+          state = 'playing';
+          go();
+        } else if (state === 'waiting') {
+          setTimeout(ask, 1000);
+        }
       }, 300);
     }
     channel.onmessage = function (event) {
@@ -78,11 +84,11 @@
         channel.postMessage({ kind: 'busy', to: m.id });
       else if (m.kind === 'busy' && m.to === me && state === 'asking') {
         state = 'waiting';
-        waitingForTheOther();
-      } else if (m.kind === 'free' && state === 'waiting')
-        ask();
+        if (!told) waitingForTheOther();
+        told = true;
+      }
     };
-    window.addEventListener('pagehide', function () { if (state === 'playing') channel.postMessage({ kind: 'free' }); });
+    window.addEventListener('pagehide', function () { state = 'gone'; });
     // A page back from the browser's page cache may have been replaced meanwhile: start it afresh.
     window.addEventListener('pageshow', function (event) { if (event.persisted) location.reload(); });
     ask();
@@ -159,8 +165,12 @@
   };
 
   // The run is over (--frames or --games reached, a quit, a failure): the page
-  // keeps its last picture and says so.
+  // keeps its last picture and says so. A page that is closing or reloading
+  // quits too (SDL hears the browser's beforeunload), and has nothing to say.
+  var leaving = false;
+  if (typeof window !== 'undefined') window.addEventListener('beforeunload', function () { leaving = true; });
   Module['pelloraRunOver'] = function (code, frames) {
+    if (leaving) return;
     var asked = function (flag) {
       var at = options.indexOf(flag);
       return at >= 0 ? options[at + 1] : null;

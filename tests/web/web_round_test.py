@@ -9,7 +9,7 @@ screens and the DevTools protocol:
   - the app can be installed (no installability errors, icons of 192 and
     512 px) and its service worker keeps it for offline play;
   - a second tab of the page says the game is open elsewhere and does not
-    play; closing the first lets it go on;
+    play; closing the first lets it go on; so it does without Web Locks;
   - progress that a closed tab cannot lose: the save is stored in the browser
     right after the round (no quit, no hidden page), the tab closed 1 s after
     the ranking appears, and the next tab goes on from the next level; a
@@ -184,6 +184,32 @@ def check_buzzes(buzzes, check):
           f"({patterns}, shortest gap {min(gaps) if gaps else 0:.0f} ms)")
 
 
+def check_tabs_without_web_locks(browser, server, check, tabs):
+    """Where a page has no Web Locks (plain http from another machine), the tabs' handshake refuses a
+    second tab just the same, and lets it go on when the first closes."""
+    pages = []
+    for _ in range(2):
+        tab = browser.open_tab()
+        tabs.append(tab)
+        tab.call("Page.addScriptToEvaluateOnNewDocument",
+                 source="Object.defineProperty(Navigator.prototype, 'locks', { get: function () {} });")
+        tab.navigate(server.url("index.html?scene=Game"))
+        pages.append(tab)
+        if len(pages) == 1:
+            tab.wait_for_console(lambda t: t.startswith("pellora: first frame"), START_TIMEOUT_S)
+    first, second = pages
+    time.sleep(3.0)
+    on, _ = shown(second, "elsewhere")
+    _, played = second.wait_for_console(lambda t: t.startswith("pellora: first frame"), 0.1)
+    _, first_played = first.wait_for_console(lambda t: t.startswith("pellora: first frame"), 0.1)
+    check(first_played is not None and on and played is None,
+          "without Web Locks a second tab refuses too (the tabs' handshake)")
+    first.close()
+    _, played = second.wait_for_console(lambda t: t.startswith("pellora: first frame"), 10)
+    check(played is not None, "without Web Locks the second tab goes on once the first is closed")
+    second.close()
+
+
 def report_syncs(tabs):
     """How long the page's IndexedDB syncs took (they run after the frame): those of the saves at the end
     of a round, and the others (the first save after a page starts opens the database first)."""
@@ -353,6 +379,8 @@ def main():
         check_sideways(third, check)
         check_buzzes(buzzes, check)
         check_floating_joystick(third, server, check)
+        third.close()
+        check_tabs_without_web_locks(browser, server, check, tabs)
 
         complaints = [t for tab in tabs for _, t in tab.console if t.startswith("browser error")]
         check(not complaints, "the browser reports no error about the pages (a missing favicon, a refused call)" +
