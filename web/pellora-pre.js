@@ -138,7 +138,7 @@
   var lastErrorLine = '';
   var printErr = Module['printErr'] || function (text) { console.warn(text); };
   Module['printErr'] = function (text) {
-    if (/^pellora: |error/i.test(text)) lastErrorLine = text.replace(/^pellora: /, '');
+    if (/^pellora: |error/i.test(text)) lastErrorLine = text.replace(/^(pellora: |\[error\] )/, '');
     printErr(text);
   };
   var loopStarted = false;
@@ -176,10 +176,15 @@
       return at >= 0 ? options[at + 1] : null;
     };
     var text;
-    if (code !== 0)
+    if (code !== 0) {
+      // The loading screen comes back with the reason, rather than a dark page.
       text = 'The game stopped with an error (exit code ' + code + ')' + (lastErrorLine ? ': ' + lastErrorLine : '') +
              '. Reload the page to start again.';
-    else if (asked('--frames') !== null && String(frames) === asked('--frames'))
+      console.error('pellora: ' + text);
+      page.fail(text);
+      return;
+    }
+    if (asked('--frames') !== null && String(frames) === asked('--frames'))
       text = 'The game stopped after ' + frames + ' frame' + (frames === 1 ? '' : 's') + ', as the address asks ' +
              '(frames=' + frames + '). Leave frames out to play on.';
     else if (asked('--games') !== null)
