@@ -13,13 +13,14 @@
 namespace MirvoLib
 {
 
-/// The app's only persistent storage: a flat map of string keys to string
-/// values, held in memory for the whole run and written as one AES-encrypted
-/// file "where.bytes" in the persistent data folder when the app loses focus,
-/// quits, when the store is destroyed and on Reset(). Writes to the map only
-/// mark the store dirty; where files last only once copied out (a browser
-/// page, which can close without a quit), the frame that changed a value also
-/// ends with a save. Created once at start-up by SystemManager.
+/// The encrypted save store, the app's only persistent storage: a flat map of
+/// string keys to string values, held in memory for the whole run and written
+/// as one AES-encrypted file "where.bytes" in the persistent data folder when
+/// the app loses focus, quits, when the store is destroyed and on Reset().
+/// Writes to the map only mark the store dirty; where files last only once
+/// copied out (a browser page, which can close without a quit), the frame that
+/// changed a value also ends with a save. Created once at start-up by
+/// SystemManager.
 ///
 /// The store decides what is kept and when; the file's layout is SaveFileCodec's, the encryption
 /// SaveCipher's, the key SaveKeySetting's and the file's safety on disk (atomic replace, copies of
