@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 WEB_DIR ?= build-web
 WEB_OBJ_DIR ?= build-web-obj
 
-.PHONY: all deps configure build build-game run test test-fast bench playtest playtest-docs test-sanitize fuzz check-data clean web test-web web-budget serve-web
+.PHONY: all deps configure build build-game run test test-fast bench playtest playtest-docs test-sanitize fuzz check-data clean web test-web web-budget serve-web serve-web-https
 
 all: build
 
@@ -75,10 +75,17 @@ test-web: web build
 web-budget: web build
 	@python3 tests/web/web_budget.py $(WEB_DIR) $(BUILD_DIR)/pellora
 
-# Serves the page to this machine and the local network (a phone on the same Wi-Fi).
+# Serves the page to this machine and the local network (a phone on the same Wi-Fi,
+# or one whose localhost reaches this port over USB: see the README).
 serve-web: web
-	@echo "Open http://<this machine's address>:8000/ on the phone (Ctrl-C stops)"
-	@python3 -m http.server --bind 0.0.0.0 --directory $(WEB_DIR) 8000
+	@python3 scripts/serve-web.py $(WEB_DIR) --port 8000
+
+# The same over HTTPS, which a phone on the Wi-Fi needs to install the game and play it
+# offline; the certificates come from scripts/web-cert.sh.
+WEB_CERT_DIR ?= $(or $(PELLORA_WEB_CERT_DIR),$(or $(XDG_DATA_HOME),$(HOME)/.local/share)/pellora/web-cert)
+serve-web-https: web
+	@bash scripts/web-cert.sh $(WEB_CERT_DIR)
+	@python3 scripts/serve-web.py $(WEB_DIR) --port 8443 --https $(WEB_CERT_DIR)
 
 test-sanitize: deps
 	@SANITIZE_DIR=$(SANITIZE_DIR) JOBS=$(JOBS) bash scripts/test-sanitize.sh
