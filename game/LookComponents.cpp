@@ -1,5 +1,6 @@
 #include "game/LookComponents.h"
 
+#include "game/look/GameMaterials.h"
 #include "game/look/GameMeshes.h"
 #include "game/look/MowerBob.h"
 
@@ -9,6 +10,7 @@ namespace Pellora
 void RegisterLookComponents()
 {
     GameMeshes::Register();
+    GameMaterials::Register();
     MowerBob::Register();
 }
 

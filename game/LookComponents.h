@@ -3,9 +3,9 @@
 namespace Pellora
 {
 
-/// Registers the game's looks with the engine: its meshes and the mowers'
-/// clip motion (and, as they move here, its material shaders). Idempotent;
-/// every runner gets them through RegisterAllComponents.
+/// Registers the game's looks with the engine: its meshes, its material kinds
+/// with their shader code (before any renderer starts) and the mowers' clip
+/// motion. Idempotent; every runner gets them through RegisterAllComponents.
 void RegisterLookComponents();
 
 } // namespace Pellora

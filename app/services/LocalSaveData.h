@@ -13,11 +13,14 @@
 namespace MirvoLib
 {
 
-/// The app's only persistent storage: a flat map of string keys to string
-/// values, held in memory for the whole run and written as one AES-encrypted
-/// file "where.bytes" in the persistent data folder when the app loses focus,
-/// quits, when the store is destroyed and on Reset(). Writes to the map only
-/// mark the store dirty. Created once at start-up by SystemManager.
+/// The encrypted save store, the app's only persistent storage: a flat map of
+/// string keys to string values, held in memory for the whole run and written
+/// as one AES-encrypted file "where.bytes" in the persistent data folder when
+/// the app loses focus, quits, when the store is destroyed and on Reset().
+/// Writes to the map only mark the store dirty; where files last only once
+/// copied out (a browser page, which can close without a quit), the frame that
+/// changed a value also ends with a save. Created once at start-up by
+/// SystemManager.
 ///
 /// The store decides what is kept and when; the file's layout is SaveFileCodec's, the encryption
 /// SaveCipher's, the key SaveKeySetting's and the file's safety on disk (atomic replace, copies of
@@ -86,6 +89,10 @@ public:
 
     /// Deletes the save file if it exists; errors are logged, never thrown.
     static void DeleteFile();
+    /// A new game, before the store starts: the save file is set aside under a dated name (the oldest of
+    /// those copies beyond SaveFileStorage::OLD_FILE_LIMIT removed), or removed when it holds nothing but
+    /// the data version. Returns what was done, for the log; throws when the file cannot be moved.
+    static std::string StartNewGame();
 
     /// SaveCipher::EncryptToBase64: UTF-8 `text` → AES → Base64, with a fresh vector.
     static void EncryptAesBase64(std::string_view text, std::string& iv, std::string& base64);
@@ -95,11 +102,13 @@ public:
     static void EncryptAes(std::span<const uint8_t> src, std::string& iv, std::vector<uint8_t>& dst);
     /// SaveCipher::Decrypt: `dst` has the length of `src`, the plaintext first and zeros after it.
     static void DecryptAes(std::span<const uint8_t> src, std::string_view iv, std::vector<uint8_t>& dst);
-    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the shared random source.
+    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the system's random source.
     static std::string CreatePassword(int count);
 
     /// Sets the data-version entry, then loads the file (inside Create).
     void Awake() override;
+    /// Saves a change of this frame where the platform can end without a quit (StorageSync::IsActive).
+    void LateUpdate() override;
     /// Saves when the app loses focus.
     void OnApplicationFocus(bool hasFocus) override;
     /// Saves at quit; a failure marks the run failed.
@@ -109,8 +118,15 @@ public:
 
 private:
     void Load();
-    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read.
-    void ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// Whether the save file's `bytes` hold the data-version entry and nothing else (a game that saved
+    /// nothing); false for bytes that cannot be read.
+    static bool HoldsOnlyTheDataVersion(const std::string& bytes);
+    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read; returns
+    /// why they are no save of this game (another data version, a damaged vector, a level below 0...),
+    /// or "" when they are one.
+    std::string ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// A file that decrypted but is no save of this game: its bytes kept aside, then Reset().
+    void StartAfresh(const std::string& bytes, const std::string& path, const std::string& why);
     /// Save() for the focus, quit and destroy triggers: a failure is logged, and at the `last` ones it
     /// marks the run failed. False when nothing could be written.
     bool SaveOnTrigger(const char* when, bool last);
@@ -119,6 +135,7 @@ private:
 
     std::vector<std::pair<std::string, std::string>> m_dataBox; ///< insertion order; a handful of entries
     bool m_update = false;
+    bool m_changedThisFrame = false; ///< for LateUpdate: set by every change, cleared at the frame's end
     bool m_isFirstOpen = false;
     std::string m_unusable;
     bool m_quitSaveFailed = false;

@@ -39,14 +39,6 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& t)
     t.Field("m_farRow", &CameraManager::m_farRow);
 }
 
-void CameraManager::SetFieldBounds(Vec2 min, Vec2 max, float margin, float nearMargin)
-{
-    m_boundsMin = min;
-    m_boundsMax = max;
-    m_boundsMargin = margin;
-    m_nearMargin = nearMargin;
-}
-
 bool CameraManager::GroundUnder(Vec2 screen, float aspect, Vec3& relative) const
 {
     const Camera* camera = GetComponent<Camera>();

@@ -7,9 +7,9 @@
 namespace Pellora
 {
 
-/// The game camera's controller: keeps the camera (this object) at a fixed
-/// world offset from the player's mower and aims it near the mower. It never
-/// turns with the mower, so the joystick's axes stay the world's x and z.
+/// The follow camera: keeps the camera (this object) at a fixed world offset
+/// from the player's mower and aims it near the mower. It never turns with the
+/// mower, so the joystick's axes stay the world's x and z.
 ///
 /// With field bounds set, the point it follows is the mower's position held
 /// inside the bounds far enough that the view stays on the field: the screen's
@@ -29,12 +29,6 @@ public:
     /// Camera position relative to the followed object, in world axes.
     Platform::Vec3 Offset() const { return m_offset; }
     void SetOffset(Platform::Vec3 offset) { m_offset = offset; }
-    /// Aim point relative to the followed object, in world axes.
-    Platform::Vec3 LookOffset() const { return m_lookOffset; }
-    void SetLookOffset(Platform::Vec3 offset) { m_lookOffset = offset; }
-    /// The field's corners on the ground (x, z) and the ground that may show beyond them
-    /// (sides and far row, bottom edge); no clamping while max is not above min on both axes.
-    void SetFieldBounds(Platform::Vec2 min, Platform::Vec2 max, float margin, float nearMargin);
 
     /// Where the camera looks from and at for a mower at `followed`: `followed`,
     /// or with field bounds the nearest point that keeps the view on the field.
@@ -51,6 +45,7 @@ private:
     Platform::Handle<Platform::Transform> m_player;
     Platform::Vec3 m_offset;
     Platform::Vec3 m_lookOffset;
+    /// The field's corners on the ground (x, z); no clamping while max is not above min on both axes.
     Platform::Vec2 m_boundsMin;
     Platform::Vec2 m_boundsMax;
     /// World units of ground beyond the bounds that may show at the screen's sides and far row.

@@ -69,8 +69,6 @@ public:
     int32_t PatternIndex() const { return m_patternIndex; }
     /// The level patterns the scene lists: the fields repeat every this many levels.
     size_t PatternCount() const { return m_patternObj.size(); }
-    /// Grass tiles destroyed under flowers that still count until the next clean-up point.
-    int32_t PendingRemovals() const { return m_pendingRemovals; }
     /// A tile destroyed under a flower has left the count (called from its destruction step).
     void RemovalDone()
     {

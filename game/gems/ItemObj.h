@@ -14,11 +14,11 @@ namespace Pellora
 
 class GameManager;
 
-/// One gem on the field (on the child of the gem's root that carries its
-/// trigger volume; the parent is the whole gem). It cannot be taken in its
-/// first moments, lies for a few seconds, then shrinks away within 1 s; at
-/// the end of the game every gem shrinks away, and none can be taken any more.
-/// The first mower to touch it takes it, with its blade or its body.
+/// A gem on the field (this component sits on the child of the gem's root that
+/// carries its trigger volume; the parent is the whole gem). It cannot be taken
+/// in its first moments, lies for a few seconds, then shrinks away within 1 s;
+/// at the end of the game every gem shrinks away, and none can be taken any
+/// more. The first mower to touch it takes it, with its blade or its body.
 class ItemObj : public Platform::Component
 {
 public:
@@ -36,11 +36,6 @@ public:
 
     /// Scores the gem for `user` (the mower's transform), plays the effect there, removes the gem.
     void Break(Platform::Transform& user);
-
-    /// Whether a mower has taken it (it is removed at the next clean-up point).
-    bool IsTaken() const { return m_isTaken; }
-    /// Seconds left before it can be taken.
-    float CoolTime() const { return m_coolTime; }
 
     static void Describe(Platform::TypeBuilder<ItemObj>& t);
 

@@ -21,8 +21,6 @@ public:
     static bool PointerDown(int pointerId, Vec2 screenPosition);
     static void PointerMove(int pointerId, Vec2 screenPosition);
     static void PointerUp(int pointerId, Vec2 screenPosition);
-    /// Whether the pointer is held over UI (went down on a graphic and is not yet up).
-    static bool IsPointerOverUi(int pointerId);
     /// The topmost graphic at a screen point, or nullptr.
     static Graphic* HitTest(Vec2 screenPosition);
     /// Forgets every pointer without sending ends (scene switch, engine shutdown).

@@ -65,10 +65,6 @@ float Time::MaximumDeltaTime()
 {
     return C().maximumDeltaTime;
 }
-void Time::SetMaximumDeltaTime(float maxDelta)
-{
-    C().maximumDeltaTime = maxDelta;
-}
 uint64_t Time::FrameCount()
 {
     return C().frameCount;
@@ -85,9 +81,4 @@ void Time::SetCaptureFramerate(int fps)
 {
     C().captureFramerate = fps < 0 ? 0 : fps;
 }
-bool Time::InFixedTimeStep()
-{
-    return C().inFixedStep;
-}
-
 } // namespace Platform

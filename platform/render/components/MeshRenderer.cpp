@@ -3,6 +3,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
 namespace Platform
@@ -63,7 +64,7 @@ void MeshRenderer::Part::Describe(TypeBuilder<Part>& t)
 {
     t.Field("mesh", &Part::mesh);
     t.Field("color", &Part::color);
-    t.Field("material", &Part::material).EnumNames(MaterialKindNames());
+    t.Field("material", &Part::material).GrowingEnumNames(MaterialLibrary::Names());
     t.Field("position", &Part::position);
     t.Field("scale", &Part::scale);
 }
@@ -72,7 +73,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t)
 {
     t.Field("m_mesh", &MeshRenderer::m_mesh);
     t.Field("m_color", &MeshRenderer::m_color);
-    t.Field("m_material", &MeshRenderer::m_material).EnumNames(MaterialKindNames());
+    t.Field("m_material", &MeshRenderer::m_material).GrowingEnumNames(MaterialLibrary::Names());
     t.Field("m_parts", &MeshRenderer::m_parts);
 }
 

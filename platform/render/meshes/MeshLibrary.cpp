@@ -2,6 +2,8 @@
 
 #include "platform/render/meshes/MeshBuilder.h"
 
+#include <algorithm>
+
 namespace Platform
 {
 
@@ -76,7 +78,13 @@ MeshLibrary::MeshLibrary()
         Add(recipe);
 }
 
-int MeshLibrary::Find(std::string_view name) const
+void MeshLibrary::MakeRecipes() const
+{
+    while (m_madeRecipes < m_recipes.size())
+        Insert(m_recipes[m_madeRecipes++]());
+}
+
+int MeshLibrary::IndexOf(std::string_view name) const
 {
     for (size_t i = 0; i < m_meshes.size(); ++i)
         if (m_meshes[i].name == name)
@@ -84,19 +92,27 @@ int MeshLibrary::Find(std::string_view name) const
     return -1;
 }
 
-int MeshLibrary::Add(MeshRecipe recipe)
+int MeshLibrary::Find(std::string_view name) const
 {
-    for (const auto& [added, id] : m_recipes)
-        if (added == recipe)
-            return id;
-    int id = Add(recipe());
-    m_recipes.emplace_back(recipe, id);
-    return id;
+    MakeRecipes();
+    return IndexOf(name);
+}
+
+void MeshLibrary::Add(MeshRecipe recipe)
+{
+    if (std::find(m_recipes.begin(), m_recipes.end(), recipe) == m_recipes.end())
+        m_recipes.push_back(recipe);
 }
 
 int MeshLibrary::Add(MeshData mesh)
 {
-    int existing = Find(mesh.name);
+    MakeRecipes();
+    return Insert(std::move(mesh));
+}
+
+int MeshLibrary::Insert(MeshData mesh) const
+{
+    int existing = IndexOf(mesh.name);
     if (existing >= 0)
     {
         m_meshes[static_cast<size_t>(existing)] = std::move(mesh);
@@ -109,6 +125,7 @@ int MeshLibrary::Add(MeshData mesh)
 
 std::vector<std::string> MeshLibrary::Names() const
 {
+    MakeRecipes();
     std::vector<std::string> names;
     for (const MeshData& m : m_meshes)
         names.push_back(m.name);

@@ -76,24 +76,31 @@ TEST(MeshLibrary, ReplacingAMeshKeepsItsIdAndBumpsTheRevision)
     EXPECT_NEAR(library.Get(id).boundsRadius, std::sqrt(3.0f), 1e-4f);
 }
 
+int recipeMade = 0;
+
 MeshData MakeRecipeShape()
 {
-    static int made = 0;
+    ++recipeMade;
     MeshBuilder builder("RecipeShape");
-    builder.AddBox({}, {1, 1, 1 + static_cast<float>(++made)}, Rgba::White());
+    builder.AddBox({}, {1, 1, 1}, Rgba::White());
     return builder.Build();
 }
 
-TEST(MeshLibrary, ARecipeIsMadeOnceHoweverOftenItIsAdded)
+TEST(MeshLibrary, ARecipeIsMadeOnceAtTheFirstLookHoweverOftenItIsAdded)
 {
     MeshLibrary& library = MeshLibrary::Instance();
-    const int id = library.Add(&MakeRecipeShape);
-    const float radius = library.Get(id).boundsRadius;
+    library.Add(&MakeRecipeShape);
+    library.Add(&MakeRecipeShape);
+    EXPECT_EQ(recipeMade, 0) << "nothing is made before someone looks";
+    const int id = library.Find("RecipeShape");
+    ASSERT_GE(id, 0);
+    EXPECT_LT(id, library.Count());
+    EXPECT_EQ(recipeMade, 1);
     const uint64_t revision = library.Revision();
-    EXPECT_EQ(library.Add(&MakeRecipeShape), id);
+    library.Add(&MakeRecipeShape);
     EXPECT_EQ(library.Find("RecipeShape"), id);
-    EXPECT_EQ(library.Revision(), revision) << "a second registration must not reload the GPU copies";
-    EXPECT_EQ(library.Get(id).boundsRadius, radius) << "nor make the mesh again";
+    EXPECT_EQ(recipeMade, 1) << "a second registration makes nothing again";
+    EXPECT_EQ(library.Revision(), revision) << "nor reloads the GPU copies";
 }
 
 } // namespace
