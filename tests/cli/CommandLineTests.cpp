@@ -78,6 +78,7 @@ TEST(CommandLine, ThePilotIsNamedOnceAndAutopilotMeansTheFullOne)
         else
             EXPECT_TRUE(line.errors.empty()) << line.errors[0];
     }
+}
 
 namespace
 {
