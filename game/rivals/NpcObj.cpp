@@ -167,10 +167,11 @@ bool NpcObj::Stranded() const
 GrassObj* NpcObj::OursUnlessFar(const GrassGrid& grid, Vec3 from, const RivalRace::Usable& usable) const
 {
     GrassObj* nearest = grid.FindNearest(from, usable);
-    // A mower that has gone long without a cut has been beaten to every tile it chose: it takes the
-    // nearest, whoever else is about.
+    // A mower that has gone long without a cut has been beaten to every tile it chose, near ones
+    // first: it takes the one it is furthest ahead on, wherever that lies.
     if (Stranded())
-        return nearest;
+        if (GrassObj* surest = m_race.LeastBehind(grid, from, std::numeric_limits<float>::max(), usable))
+            return surest;
     GrassObj* ours = m_race.NearestOurs(grid, from, usable);
     if (!ours || !nearest)
         return ours ? ours : nearest;

@@ -1,7 +1,7 @@
 // The searches of the field a computer mower makes by its difficulty: from a
-// little beyond it, away from the field's middle (the outward pull), and in
-// place of a sphere grown past its reach. Ten more tiles lie in a far corner,
-// so that the field does not count as finished.
+// little beyond it, away from the field's middle (the outward pull), in place
+// of a sphere grown past its reach, and once it has gone long without a cut.
+// Ten more tiles lie in a corner, so that the field does not count as finished.
 #include "game/field/BreakObjectManager.h"
 #include "game/field/GrassGrid.h"
 #include "platform/scene/Assets.h"
@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(BreakObjectManager::Instance()->IsReady());
         Npc("Npc")->SetTarget(nullptr); // a goal the sensor may have set while the field went down
         Npc("Npc")->SetTargetGrass(nullptr);
-        game->SetIsGamePlay(true);
+        game->GameStart();
     }
     /// x of the goal tile the mower takes within `steps` steps, or a large value for none.
     float GoalX(int steps)
@@ -73,4 +73,21 @@ TEST_F(NpcFieldSearch, ARacingMowerWhoseSphereOutgrowsItsReachTakesItsGoalFromTh
     ASSERT_TRUE(Npc("Npc")->HasTarget()) << "the far tile was never found";
     EXPECT_FLOAT_EQ(Npc("Npc")->Target()->Position().z, 15.0f);
     EXPECT_LT(widest, 2.0f * Pellora::NpcObj::SPHERE_REACH + 0.5f) << "a sphere of 15 would have reached it";
+}
+
+TEST_F(NpcFieldSearch, AMowerBeatenToItsTilesForFiveSecondsTakesTheOneItIsSurestOfFarOrNot)
+{
+    // A parked rival sits beside the near tile; the mower's own blade is gone, so it never cuts.
+    std::string mower = Mower("Npc", 0, {0, 0, 0});
+    mower.replace(mower.find(R"({ "name": "Blade")"),
+                  mower.find(R"({ "name": "Wheel")") - mower.find(R"({ "name": "Blade")"), "");
+    Assets::SetRoot(GameTests::DataRoot());
+    LoadWith("StrandedField", R"({ "level": 0, "nearestGoal": 1.0 })",
+             mower + ",\n" + GameTests::Mower("Sitter", "NPC", {5, 0, 0}, 0.3f, 1));
+    EXPECT_FLOAT_EQ(GoalX(5), 3.0f) << "the near tile, though the parked rival is nearer to it";
+    while (Time::GameTime() - game->GameStartTime() <= Pellora::NpcObj::STRANDED_TIME + 0.1f)
+        OneStep();
+    Npc("Npc")->SetTarget(nullptr);
+    Npc("Npc")->SetTargetGrass(nullptr);
+    EXPECT_FLOAT_EQ(GoalX(5), -14.0f) << "the far tile nobody else is near";
 }
