@@ -22,7 +22,8 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 # shot NAME LEVEL SEED FRAMES [VAR=VALUE ...]: the picture NAME.png of frame
-# FRAMES of a round at LEVEL (0 is the first) played with SEED, in the environment given.
+# FRAMES of a round at LEVEL (0 is the first) played with SEED, in the environment given,
+# steered by the pilot PILOT names (full unless given).
 shot() {
   local name=$1 level=$2 seed=$3 frames=$4
   shift 4
@@ -32,7 +33,7 @@ shot() {
     "$BIN" --headless --scene Game --games "$level" --seed "$LEVEL_SEED" --data-dir "$data" \
       --events "$data/levels.jsonl" 2>&1 | grep -E '^\[(warning|error)\]' >&2 || true
   fi
-  env "$@" "$BIN" --scene Game --autopilot --seed "$seed" --window "$WINDOW" --data-dir "$data" \
+  env "$@" "$BIN" --scene Game --pilot "${PILOT:-full}" --seed "$seed" --window "$WINDOW" --data-dir "$data" \
     --events "$data/shot.jsonl" --frames "$frames" --screenshot "$OUT/$name.png" 2>&1 |
     grep -E '^\[(warning|error)\]' >&2 || true
   [ -s "$OUT/$name.png" ] || { echo "make_screenshots: $name.png was not written" >&2; exit 1; }
@@ -47,6 +48,9 @@ shot countdown 0 5 118
 shot round-in-progress 0 3 1300
 # The same round with the device in Japanese.
 shot round-in-progress-japanese 0 3 1300 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+# The last tenth of a round played as a person plays: the green badge at the edge points the way to
+# the nearest grass out of view, with the count of tiles left.
+PILOT=person shot last-tiles-guide 0 3 2230
 # The camera at the fences of the two narrow fields stays on the field.
 shot fence-level0 0 5 700
 shot fence-level1 1 5 1800
