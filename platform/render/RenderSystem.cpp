@@ -1,24 +1,25 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/time/Time.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/time/Time.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/components/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/render/GL.h"
-#include "platform/render/gpu/GlApi.h"
+#include "platform/render/components/Camera.h"
 #include "platform/render/components/HandIK.h"
-#include "platform/render/gpu/ImGuiLayer.h"
 #include "platform/render/components/Light.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleBurst.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/render/components/RenderSettings.h"
-#include "platform/render/gpu/Renderer.h"
 #include "platform/render/components/TextMesh.h"
+#include "platform/render/gpu/GlApi.h"
+#include "platform/render/gpu/ImGuiLayer.h"
+#include "platform/render/gpu/Renderer.h"
 #include "platform/render/gpu/UiRenderer.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,8 @@ RenderSystem::~RenderSystem()
         s->m_renderIndex = -1;
     for (HandIK* h : m_hands)
         h->m_renderIndex = -1;
+    for (PoseSmoothing* s : m_smoothings)
+        s->m_renderIndex = -1;
 }
 
 void RenderSystem::Join(MeshRenderer& renderer)
@@ -175,11 +178,24 @@ void RenderSystem::PlaceHands()
             hand->Apply();
 }
 
+void RenderSystem::FixedStep(float)
+{
+    if (!Application::UpdatesVisuals())
+        return; // nothing is drawn: the poses would never be read
+    for (PoseSmoothing* s : m_smoothings)
+        if (s->IsActiveAndEnabled())
+            s->Sample();
+}
+
 void RenderSystem::Render()
 {
     if (!Application::UpdatesVisuals())
         return; // nothing will be drawn, and hands and particles only feed the picture
     float dt = Time::DeltaTime();
+    // Every frame, drawn or not: an eased turn must not wait for someone to look.
+    for (PoseSmoothing* s : m_smoothings)
+        if (s->IsActiveAndEnabled())
+            s->Refresh();
     PlaceHands();
     StartEffects(dt);
     m_particles.Update(dt);
@@ -270,10 +286,60 @@ void AddInstance(RenderQueue& queue, int mesh, MaterialKind kind, const MeshRend
 }
 } // namespace
 
-void RenderSystem::GatherMeshes(RenderQueue& queue)
+void RenderSystem::PlaceRenderer(MeshRenderer& r, int mesh, const Mat4& model)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
+    Place(model, library.Get(mesh), r.m_placement);
+    for (MeshRenderer::Part& p : r.m_parts)
+        if (int partMesh = r.PartMeshId(p); partMesh >= 0)
+            Place(model * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
+                  p.placement);
+}
+
+void RenderSystem::PlaceSmoothed(uint64_t frame)
+{
+    for (PoseSmoothing* s : m_smoothings)
+    {
+        if (!s->IsActiveAndEnabled() || !s->IsOffset())
+            continue;
+        const Mat4& offset = s->DrawnOffset();
+        m_walk.assign(1, &s->GetTransform());
+        while (!m_walk.empty())
+        {
+            Transform* t = m_walk.back();
+            m_walk.pop_back();
+            const GameObject& o = t->GetGameObject();
+            if (!o.ActiveInHierarchy())
+                continue;
+            bool placed = false;
+            for (MeshRenderer* r : o.GetComponents<MeshRenderer>())
+            {
+                int mesh = r->MeshId();
+                if (!r->Enabled() || mesh < 0)
+                    continue;
+                PlaceRenderer(*r, mesh, offset * t->LocalToWorldMatrix());
+                // The kept placement is the drawn one now: the first frame that draws it
+                // unmoved works it out again.
+                r->m_cacheValid = false;
+                r->m_smoothedFrame = frame;
+                placed = true;
+            }
+            if (placed && t->HasChanged())
+                m_readTransforms.push_back(t);
+            for (Transform* child : t->Children())
+                // A smoothing further down carries its own subtree.
+                if (!child->GetGameObject().GetComponent<PoseSmoothing>())
+                    m_walk.push_back(child);
+        }
+    }
+}
+
+void RenderSystem::GatherMeshes(RenderQueue& queue)
+{
     m_readTransforms.clear();
+    const uint64_t frame = Time::FrameCount();
+    if (!m_smoothings.empty())
+        PlaceSmoothed(frame);
     // 40,000 tiles are 80,000 renderers spread over the heap: fetch a few entries
     // ahead, so the activity and change tests do not each wait on memory.
     constexpr size_t AHEAD = 16;
@@ -296,14 +362,10 @@ void RenderSystem::GatherMeshes(RenderQueue& queue)
             continue;
         Transform& t = *entry.transform;
         bool changed = t.HasChanged();
-        if (changed || !r->m_cacheValid)
+        // One placed at its drawn pose above keeps that placement this frame.
+        if (r->m_smoothedFrame != frame && (changed || !r->m_cacheValid))
         {
-            Mat4 m = t.LocalToWorldMatrix();
-            Place(m, library.Get(mesh), r->m_placement);
-            for (MeshRenderer::Part& p : r->m_parts)
-                if (int partMesh = r->PartMeshId(p); partMesh >= 0)
-                    Place(m * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
-                          p.placement);
+            PlaceRenderer(*r, mesh, t.LocalToWorldMatrix());
             r->m_cacheValid = true;
             if (changed)
                 m_readTransforms.push_back(&t);
@@ -322,8 +384,8 @@ Mat4 RenderSystem::DrawCamera(Camera& camera, const RenderLighting& lighting)
 {
     RenderCamera view;
     const Transform& t = camera.GetTransform();
-    view.position = t.Position();
-    view.view = Mat4::View(view.position, t.Rotation());
+    view.position = PoseSmoothing::DrawnPositionOf(t);
+    view.view = Mat4::View(view.position, PoseSmoothing::DrawnRotationOf(t));
     view.projection = camera.ProjectionMatrix(static_cast<float>(m_width) / static_cast<float>(m_height));
     view.clearColor = camera.BackgroundColor();
     view.clearColorBuffer = camera.ClearFlags() == CameraClear::SolidColor;
@@ -358,7 +420,8 @@ void RenderSystem::DrawWorldTexts(const Mat4& viewProjection)
             style.size = text->m_size;
             style.anchor = text->m_anchor;
             style.lineSpacing = text->m_lineSpacing;
-            Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), t.LossyScale());
+            Mat4 model = Mat4::TRS(PoseSmoothing::DrawnPositionOf(t), PoseSmoothing::DrawnRotationOf(t),
+                                   t.LossyScale());
             batch.DrawWorldText(*font, text->m_text, style, model, text->m_color, text->m_outline);
         }
         batch.End();

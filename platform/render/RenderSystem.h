@@ -3,9 +3,9 @@
 // and draws every camera's view once per frame.
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EngineSystem.h"
+#include "platform/render/RenderView.h"
 #include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/gpu/RenderQueue.h"
-#include "platform/render/RenderView.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +20,7 @@ class HandIK;
 class Light;
 class MeshRenderer;
 class ParticleBurst;
+class PoseSmoothing;
 class RenderSettings;
 class Renderer;
 class TextMesh;
@@ -36,7 +37,8 @@ class Transform;
 ///
 /// Idle renderers cost no matrix maths: a renderer keeps its world placement
 /// until its transform reports a change (Transform::HasChanged, which this
-/// system clears once it has read it).
+/// system clears once it has read it). What moves in physics steps is drawn
+/// between the last two steps' poses where a PoseSmoothing asks for it.
 class RenderSystem : public EngineSystem
 {
 public:
@@ -44,6 +46,8 @@ public:
     ~RenderSystem() override;
 
     int Order() const override { return 100; }
+    /// After each physics step has written its poses: the smoothed objects take them.
+    void FixedStep(float step) override;
     void Render() override;
     void SceneUnloading(int sceneId) override;
 
@@ -104,6 +108,10 @@ private:
     void StartEffects(float deltaTime);
     void PlaceHands();
     void GatherMeshes(RenderQueue& queue);
+    /// Keeps where a renderer and its parts stand for the model matrix `model`.
+    static void PlaceRenderer(MeshRenderer& r, int mesh, const Mat4& model);
+    /// Places the renderers below each smoothed object at this frame's drawn pose.
+    void PlaceSmoothed(uint64_t frame);
     RenderLighting SceneLighting() const;
     /// Draws one camera's view; returns its view-projection.
     Mat4 DrawCamera(Camera& camera, const RenderLighting& lighting);
@@ -125,7 +133,9 @@ private:
     std::vector<Light*> m_lights;
     std::vector<RenderSettings*> m_settings;
     std::vector<HandIK*> m_hands;
+    std::vector<PoseSmoothing*> m_smoothings;
     std::vector<Transform*> m_readTransforms;
+    std::vector<Transform*> m_walk;
     ParticlePool m_particles;
     uint32_t m_burstSeed = 1;
     RenderQueue m_queue;
@@ -163,6 +173,11 @@ template <> inline std::vector<RenderSettings*>& RenderSystem::ListOf<RenderSett
 template <> inline std::vector<HandIK*>& RenderSystem::ListOf<HandIK>()
 {
     return m_hands;
+}
+
+template <> inline std::vector<PoseSmoothing*>& RenderSystem::ListOf<PoseSmoothing>()
+{
+    return m_smoothings;
 }
 
 } // namespace Platform

@@ -2,9 +2,10 @@
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Mat4.h"
 #include "platform/math/Rgba.h"
-#include "platform/render/meshes/MaterialKind.h"
 #include "platform/render/gpu/RenderQueue.h"
+#include "platform/render/meshes/MaterialKind.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ private:
     // The world placement, kept until the transform changes: idle tiles cost no matrix maths.
     bool m_cacheValid = false;
     Placement m_placement;
+    /// The frame whose drawn pose (PoseSmoothing) the placement holds.
+    uint64_t m_smoothedFrame = UINT64_MAX;
 };
 
 } // namespace Platform

@@ -5,17 +5,18 @@
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/hud/LevelCover.h"
-#include "game/round/RankingManager.h"
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIOffscreenMarker.h"
-#include "platform/core/runtime/Application.h"
+#include "game/round/GameManager.h"
+#include "game/round/RankingManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/components/Camera.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/Font.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/render/components/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -156,8 +157,9 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
             }
             for (size_t i = 0; i < 3; ++i)
             {
-                const Vec3 rival =
-                    GameObject::Find(("/Npc" + std::to_string(i)).c_str())->GetTransform().Position();
+                // Where the rival is drawn: the markers follow the picture.
+                const Vec3 rival = PoseSmoothing::DrawnPositionOf(
+                    GameObject::Find(("/Npc" + std::to_string(i)).c_str())->GetTransform());
                 const Vec3 p = camera->WorldToScreenPoint(rival + Vec3::Up());
                 const bool onScreen = p.z > 0 && p.x > 1 && p.x < 719 && p.y > 1 && p.y < 1279 - 110;
                 if (!markers[i]->IsShown())
@@ -218,5 +220,7 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstRound, ::testing::ValuesIn(LANGUAGES),
-                         [](const auto& testInfo)
-                         { return testInfo.param.language == SystemLanguage::English ? "English" : "Japanese"; });
+                         [](const auto& testInfo) {
+                             return testInfo.param.language == SystemLanguage::English ? "English"
+                                                                                       : "Japanese";
+                         });
