@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Component.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/OnceLog.h"
 

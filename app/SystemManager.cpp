@@ -11,12 +11,12 @@
 #include "app/services/FadeManager.h"
 #include "app/services/LocalSaveData.h"
 #include "app/services/LocalizeTextManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Memory.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 
 #include <string>
 

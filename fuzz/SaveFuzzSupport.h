@@ -5,8 +5,8 @@
 #include "app/services/SaveFileStorage.h"
 #include "app/services/SaveKeySetting.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
 

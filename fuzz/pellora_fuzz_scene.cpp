@@ -2,9 +2,9 @@
 // or hang; every problem is reported with the file it comes from; whatever
 // was built is gone again after the scene's objects are destroyed.
 #include "fuzz/FuzzSupport.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/ObjectId.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/support/Holder.h"

@@ -5,8 +5,8 @@
 // line, and nothing else is logged.
 #include "app/services/LocalizeTextManager.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/scene/Assets.h"
 
 #include <cstddef>

@@ -1,13 +1,13 @@
 #include "game/MowerComponents.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/sway/GrassController.h"
+#include "game/mowers/PlayerFencerObj.h"
+#include "game/mowers/RotatingBladePlObj.h"
 #include "game/rivals/NpcObj.h"
 #include "game/rivals/NpcSensor.h"
-#include "game/sway/Player.h"
-#include "game/mowers/PlayerFencerObj.h"
 #include "game/rivals/RivalDifficulty.h"
-#include "game/mowers/RotatingBladePlObj.h"
+#include "game/sway/GrassController.h"
+#include "game/sway/Player.h"
 #include "platform/core/data/ComponentRegistry.h"
 
 namespace Pellora

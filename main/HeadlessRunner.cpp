@@ -1,7 +1,7 @@
 #include "main/HeadlessRunner.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/scene/SceneManager.h"
@@ -23,7 +23,7 @@ bool WindowAvailable(const LaunchOptions& options)
     return CanOpenWindow(options);
 }
 
-int RunHeadlessGame(const LaunchOptions& options)
+int RunHeadlessGame(const LaunchOptions& options, const RoundOptions& rounds)
 {
     Engine& engine = Engine::Current();
     // Scripted touches (the autopilot's, a test's) press the UI's buttons as a finger would.
@@ -34,7 +34,7 @@ int RunHeadlessGame(const LaunchOptions& options)
     // A start-up check may already have stopped the app (it logged why); then no scene is built.
     if (!Application::IsQuitRequested())
     {
-        if (options.games == 0 && options.frames < 0)
+        if (rounds.games == 0 && options.frames < 0)
             Log::Info("headless: the run goes on until it is stopped (--games N or --frames N ends it; "
                       "Ctrl-C or SIGTERM saves and quits)");
         const int failedBefore = SceneManager::FailedLoads();

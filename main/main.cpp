@@ -2,12 +2,12 @@
 // components, takes the data folder, and runs the first scene headless or in a window.
 #include "app/services/SaveFileStorage.h"
 #include "main/AllComponents.h"
+#include "main/CommandLine.h"
 #include "main/DataCheck.h"
 #include "main/HeadlessRunner.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
-#include "platform/core/runtime/LaunchOptions.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/core/runtime/Random.h"
@@ -63,19 +63,20 @@ bool StartNewGame()
 
 int main(int argc, char** argv)
 {
-    LaunchOptions options = LaunchOptions::Parse(argc, argv);
-    if (!options.errors.empty())
+    Pellora::CommandLine line = Pellora::CommandLine::Parse(argc, argv);
+    if (!line.errors.empty())
     {
-        for (const std::string& e : options.errors)
+        for (const std::string& e : line.errors)
             std::fprintf(stderr, "pellora: %s\n", e.c_str());
         std::fprintf(stderr, "(pellora --help lists the options)\n");
         return 2;
     }
-    if (options.help)
+    if (line.help)
     {
-        std::printf("%s", LaunchOptions::HelpText(SceneManager::SceneNames()).c_str());
+        std::printf("%s", Pellora::CommandLine::HelpText(SceneManager::SceneNames()).c_str());
         return 0;
     }
+    LaunchOptions& options = line.launch;
     // Before any window: a signal then ends the session through the normal quit path.
     QuitSignals::Install();
     Log::SetDebugEcho(options.verbose);
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     if (!options.scene.empty())
     {
         std::vector<std::string> names = SceneManager::SceneNames();
-        std::string match = LaunchOptions::MatchSceneName(options.scene, names);
+        std::string match = Pellora::CommandLine::MatchSceneName(options.scene, names);
         if (match.empty())
             return Refuse(
                 "--scene " + options.scene + ": there is no such scene; the scenes are " + Joined(names), 2);
@@ -91,12 +92,12 @@ int main(int argc, char** argv)
             Log::Info("--scene " + options.scene + ": playing the scene " + match);
         options.scene = match;
     }
-    LaunchOptions::Set(options);
+    Pellora::RoundOptions::Use(line.rounds);
 
     Engine engine;
     Pellora::RegisterAllComponents();
 
-    if (options.checkData)
+    if (line.checkData)
         return Pellora::RunDataCheck();
 
     if (!options.dataDir.empty())
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     if (lock.Acquire(dataDir, &lockError) != DataFolderLock::Status::Held)
         return Refuse(lockError, 1);
     std::string eventsError;
-    if (options.events.empty() && options.summary)
+    if (options.events.empty() && line.rounds.summary)
         EventLog::Discard(); // stdout is the summary's
     else if (!EventLog::Open(options.events, &eventsError))
         return Refuse("--events " + options.events + ": cannot write the event log there (" + eventsError +
@@ -118,7 +119,7 @@ int main(int argc, char** argv)
     const std::string saveFile = MirvoLib::SaveFileStorage::Path();
     // Only this process writes the folder now: what a killed one left half-written can go.
     AtomicFile::RemoveLeftoverTemps(saveFile);
-    if (options.newGame && !StartNewGame())
+    if (line.rounds.newGame && !StartNewGame())
         return 1;
     Log::Info("progress is kept in " + saveFile +
               " (--data-dir DIR keeps it elsewhere, --new-game starts "
@@ -132,7 +133,7 @@ int main(int argc, char** argv)
                           ": no window and no offscreen drawing are available here, so nothing can be drawn",
                       1);
     Application::SetHeadless(!windowed);
-    int code = windowed ? Pellora::RunWindowedGame(options) : Pellora::RunHeadlessGame(options);
+    int code = windowed ? Pellora::RunWindowedGame(options) : Pellora::RunHeadlessGame(options, line.rounds);
     EventLog::Close();
     return code;
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/Component.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/meshes/Material.h"

@@ -1,9 +1,9 @@
 #include "app/input/InputManager.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Handle.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"

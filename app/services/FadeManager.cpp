@@ -2,9 +2,9 @@
 
 #include "app/SystemCanvas.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

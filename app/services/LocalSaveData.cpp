@@ -9,9 +9,9 @@
 #include "app/services/SaveKeySetting.h"
 #include "app/services/Utf8.h"
 #include "app/services/Utils.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Handle.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 
 #include <stdexcept>

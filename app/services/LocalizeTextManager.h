@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/Component.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/tasks/Task.h"
 
 #include <string>

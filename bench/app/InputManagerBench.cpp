@@ -1,8 +1,8 @@
 // Cost of the input work of one frame: polling the scripted backend and the
 // input manager's update of four records, the pinch and the filter.
 #include "app/input/InputManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"

@@ -3,8 +3,8 @@
 // holes between them, which is what the allocator statistic has to walk.
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Memory.h"
 #include "platform/core/runtime/Screen.h"

@@ -2,11 +2,11 @@
 
 #include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
-#include "main/AllComponents.h"
 #include "game/round/RoundDirector.h"
+#include "game/round/RoundOptions.h"
+#include "main/AllComponents.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
-#include "platform/core/runtime/LaunchOptions.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
 #include "platform/scene/SceneManager.h"
@@ -25,10 +25,9 @@ BenchGame::BenchGame(const std::string& name, int games, int level)
     Application::ClearQuitRequest();
     Application::SetPersistentDataPath(m_dir.string());
     EventLog::Open((m_dir / "events.jsonl").string());
-    LaunchOptions options;
-    options.headless = true;
-    options.games = games;
-    LaunchOptions::Set(options);
+    Pellora::RoundOptions rounds;
+    rounds.games = games;
+    Pellora::RoundOptions::Use(rounds);
     Random::InitState(1);
     Pellora::RoundDirector::ResetRounds();
     m_engine = std::make_unique<Platform::Engine>();
@@ -46,7 +45,7 @@ BenchGame::~BenchGame()
     EventLog::Close();
     SceneManager::ResetForTests();
     Pellora::RoundDirector::ResetRounds();
-    LaunchOptions::Set({});
+    Pellora::RoundOptions::Use({});
     Application::ClearQuitRequest();
     std::filesystem::remove_all(m_dir);
 }

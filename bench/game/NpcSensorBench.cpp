@@ -5,15 +5,14 @@
 // off. No game flow controller: the mowers wait (the sphere keeps its radius)
 // and nothing searches the scene for a missing singleton every frame. Also the
 // grass sway's publish step, which searches the scene by tag.
-#include "game/sway/GrassController.h"
 #include "game/rivals/NpcObj.h"
 #include "game/rivals/NpcSensor.h"
+#include "game/sway/GrassController.h"
 #include "main/AllComponents.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Log.h"
 #include "platform/core/objects/Transform.h"
-#include "main/AllComponents.h"
+#include "platform/core/runtime/Log.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/SceneLoader.h"

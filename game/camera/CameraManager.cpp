@@ -1,8 +1,8 @@
 #include "game/camera/CameraManager.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
 #include "platform/render/components/Camera.h"

@@ -1,9 +1,9 @@
 #include "game/field/BreakObjectManager.h"
 
 #include "app/services/LocalSaveData.h"
-#include "game/round/AnalyticsClient.h"
 #include "game/field/FrameBudget.h"
 #include "game/field/GrassObj.h"
+#include "game/round/AnalyticsClient.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"

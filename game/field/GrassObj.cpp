@@ -1,8 +1,8 @@
 #include "game/field/GrassObj.h"
 
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/gems/ItemManager.h"
+#include "game/round/GameManager.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/runtime/Random.h"

@@ -1,7 +1,7 @@
 #include "game/gems/ItemObj.h"
 
-#include "game/round/GameManager.h"
 #include "game/hud/UIAddScoreText.h"
+#include "game/round/GameManager.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"

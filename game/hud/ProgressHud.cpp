@@ -1,9 +1,9 @@
 #include "game/hud/ProgressHud.h"
 
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/hud/HudText.h"
 #include "game/hud/LiveProgress.h"
+#include "game/round/GameManager.h"
 #include "game/round/RankingOrder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

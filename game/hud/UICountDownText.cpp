@@ -3,8 +3,8 @@
 #include "app/services/LocalizeTextManager.h"
 #include "game/round/GameManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/time/Time.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Text.h"
 

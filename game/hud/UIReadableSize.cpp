@@ -1,7 +1,7 @@
 #include "game/hud/UIReadableSize.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/render/components/Camera.h"
 
 #include <algorithm>

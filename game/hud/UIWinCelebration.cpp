@@ -1,8 +1,8 @@
 #include "game/hud/UIWinCelebration.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/time/Time.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/LocalRandom.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"

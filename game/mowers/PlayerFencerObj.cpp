@@ -3,9 +3,9 @@
 #include "game/field/FieldBounds.h"
 #include "game/round/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
 // Joystick.h reads its RectTransform handles inline; it needs the full type first.

@@ -2,9 +2,9 @@
 
 #include "app/input/InputManager.h"
 #include "game/round/GameManager.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/physics/Rigidbody.h"
 // Joystick.h reads its RectTransform handles inline; it needs the full type first.
 #include "platform/ui/RectTransform.h"

@@ -1,13 +1,13 @@
 #include "game/pilots/Autopilot.h"
 
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/field/GrassObj.h"
 #include "game/mowers/PlayerFencerObj.h"
 #include "game/mowers/PlayerObj.h"
-#include "platform/core/runtime/Application.h"
+#include "game/round/GameManager.h"
+#include "game/round/RoundOptions.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/LaunchOptions.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/Joystick.h"
@@ -30,7 +30,7 @@ void Autopilot::Describe(TypeBuilder<Autopilot>& t)
 
 bool Autopilot::WantedInThisRun()
 {
-    return Application::IsHeadless() || LaunchOptions::Instance().autopilot;
+    return Application::IsHeadless() || RoundOptions::Current().autopilot;
 }
 
 void Autopilot::Start()

@@ -1,8 +1,8 @@
 #include "game/round/AnalyticsClient.h"
 
 #include "game/round/RoundTally.h"
-#include "platform/core/runtime/EventLog.h"
 #include "platform/core/data/JsonWriter.h"
+#include "platform/core/runtime/EventLog.h"
 #include "platform/services/Analytics.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "game/round/RoundDirector.h"
 
-#include "game/round/AnalyticsClient.h"
 #include "game/field/BreakObjectManager.h"
+#include "game/round/AnalyticsClient.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
+#include "game/round/RoundOptions.h"
 #include "platform/core/runtime/Application.h"
-#include "platform/core/runtime/LaunchOptions.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/Button.h"
@@ -74,15 +74,15 @@ void RoundDirector::Update()
         FinishRound();
     // A player presses the ranking's control; a headless run, or one told how
     // many rounds to play (--games N, also in a window or a browser page), is directed.
-    const bool directed = Application::IsHeadless() || LaunchOptions::Instance().games > 0;
+    const bool directed = Application::IsHeadless() || RoundOptions::Current().games > 0;
     if (m_acted || !directed || now - m_endTime < m_reloadDelay)
         return;
     m_acted = true;
 
-    const int32_t games = LaunchOptions::Instance().games;
+    const int32_t games = RoundOptions::Current().games;
     if (games > 0 && s_roundsFinished >= games)
     {
-        if (LaunchOptions::Instance().summary)
+        if (RoundOptions::Current().summary)
             std::printf("%d round(s) played, %d won.\n", s_roundsFinished, s_roundsWon);
         std::fflush(stdout);
         Application::Quit();
@@ -104,7 +104,7 @@ void RoundDirector::FinishRound()
     const RankingManager* ranking = RankingManager::Instance();
     if (ranking && !ranking->NowGameRanking().empty() && ranking->NowGameRanking().front().id == 0)
         ++s_roundsWon;
-    if (LaunchOptions::Instance().summary)
+    if (RoundOptions::Current().summary)
         PrintSummary();
 }
 

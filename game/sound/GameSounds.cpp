@@ -1,16 +1,16 @@
 #include "game/sound/GameSounds.h"
 
 #include "game/comfort/ComfortSettings.h"
-#include "game/round/GameManager.h"
-#include "game/mowers/PlayerObj.h"
-#include "game/round/RankingManager.h"
 #include "game/hud/UICountDownText.h"
+#include "game/mowers/PlayerObj.h"
+#include "game/round/GameManager.h"
+#include "game/round/RankingManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/time/Time.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/time/Time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "game/sway/GrassController.h"
 
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
-#include "platform/core/objects/Transform.h"
 #include "platform/math/Quat.h"
 #include "platform/render/ShaderGlobals.h"
 

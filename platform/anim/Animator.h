@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/anim/AvatarIKGoal.h"
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/Component.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/PoseSource.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/CallbackGuard.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/time/Time.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
-#include "platform/render/meshes/Material.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gpu/Renderer.h"
+#include "platform/render/meshes/Material.h"
 
 #include <cmath>
 #include <vector>

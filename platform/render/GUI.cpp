@@ -1,7 +1,7 @@
 #include "platform/render/GUI.h"
 
-#include "platform/render/gpu/ImGuiLayer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/gpu/ImGuiLayer.h"
 
 #include <imgui.h>
 

@@ -1,8 +1,8 @@
 #include "platform/scene/Assets.h"
 
 #include "platform/core/data/DataNode.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/data/JsonText.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/scene/TemplateAsset.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/tasks/Task.h"
 #include "platform/core/data/TemplateRef.h"
+#include "platform/core/tasks/Task.h"
 
 #include <memory>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "platform/scene/SceneLoader.h"
 
 #include "platform/core/data/ComponentRegistry.h"
-#include "platform/core/engine/Engine.h"
 #include "platform/core/data/JsonText.h"
+#include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/OnceLog.h"
 #include "platform/scene/Assets.h"

@@ -1,7 +1,7 @@
 #include "platform/services/Settings.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/data/JsonDocument.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 
 #include <cstdlib>

@@ -2,8 +2,8 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Handle.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/objects/Component.h"
 #include "platform/math/Rgba.h"
 #include "platform/ui/MaterialPropertyBlock.h"
 

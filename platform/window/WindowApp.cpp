@@ -1,7 +1,7 @@
 #include "platform/window/WindowApp.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/data/CharConv.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/window/WindowSession.h"
 

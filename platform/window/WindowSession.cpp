@@ -1,7 +1,7 @@
 #include "platform/window/WindowSession.h"
 
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/core/runtime/Screen.h"

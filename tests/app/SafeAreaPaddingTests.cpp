@@ -1,8 +1,8 @@
 #include "app/SafeAreaPadding.h"
 
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/TestEngine.h"

@@ -7,8 +7,8 @@
 // and --help; the summary and the event log; quit signals; two games on one
 // folder; --new-game; the largest level.
 #include "app/services/LocalSaveData.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "tests/support/CliRecords.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"

@@ -1,8 +1,8 @@
 // Scene and template data that once took the game down: each is now one
 // reported problem naming the file, and the load goes on.
-#include "tests/support/BadSceneData.h"
-#include "platform/core/objects/GameObject.h"
 #include "platform/core/data/JsonDocument.h"
+#include "platform/core/objects/GameObject.h"
+#include "tests/support/BadSceneData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/input/InputManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/InputSystem.h"

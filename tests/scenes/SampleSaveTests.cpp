@@ -1,6 +1,6 @@
 #include "app/services/LocalSaveData.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "scenes/SampleLocalSaveData.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,6 @@
 #include "game/round/RankingManager.h"
 #include "main/AllComponents.h"
 #include "platform/core/objects/GameObject.h"
-#include "main/AllComponents.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/StoreReviewService.h"

@@ -3,8 +3,8 @@
 // canvas, fader, texts) as the game has them, with the save file in a fresh
 // folder that goes away with the fixture.
 #include "app/SystemManager.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "tests/support/TempDir.h"
 
 namespace TestSupport

@@ -4,14 +4,13 @@
 // on until the test stops (no --games limit), and a record of the log.
 #include "app/SystemManager.h"
 #include "game/round/RoundDirector.h"
+#include "game/round/RoundOptions.h"
 #include "main/AllComponents.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
-#include "platform/core/runtime/LaunchOptions.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
-#include "main/AllComponents.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiPointerRouter.h"
@@ -39,9 +38,7 @@ public:
         Platform::Application::SetPersistentDataPath(dataDir);
         Platform::EventLog::Open(dataDir + ".events.jsonl");
         Platform::EventLog::ClearLines();
-        Platform::LaunchOptions options;
-        options.headless = true;
-        Platform::LaunchOptions::Set(options);
+        Pellora::RoundOptions::Use({});
         Platform::Random::InitState(1);
         Platform::Assets::SetRoot(assetsRoot);
         Platform::Assets::ClearCache();
@@ -62,7 +59,7 @@ public:
         Platform::EventLog::Close();
         Platform::SceneManager::ResetForTests();
         Pellora::RoundDirector::ResetRounds();
-        Platform::LaunchOptions::Set({});
+        Pellora::RoundOptions::Use({});
         Platform::Assets::SetRoot(PELLORA_ASSET_DIR);
         Platform::Assets::ClearCache();
         Platform::Log::SetEchoToStderr(true);

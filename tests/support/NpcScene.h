@@ -1,12 +1,12 @@
 #pragma once
 // A small real scene for the computer mower tests (see NpcTestWorld.h), run one
 // physics step at a time so a test can watch what each step changes.
-#include "game/round/GameManager.h"
 #include "game/field/GrassObj.h"
 #include "game/rivals/NpcObj.h"
+#include "game/round/GameManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/time/Time.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/time/Time.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"

@@ -2,13 +2,13 @@
 // A test engine that draws: the offscreen GL context of OffscreenGl attached to
 // the render system, a screen of WIDTH x HEIGHT pixels, and frames read back as images.
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/components/Camera.h"
-#include "platform/render/components/MeshRenderer.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/components/Camera.h"
+#include "platform/render/components/MeshRenderer.h"
 #include "platform/render/gpu/Renderer.h"
 #include "platform/render/gpu/Screenshot.h"
 #include "platform/ui/EventSystem.h"

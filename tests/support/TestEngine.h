@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine for tests: one per test, fixed 1/60 s frames.
-#include "platform/core/runtime/Application.h"
 #include "platform/core/engine/Engine.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/Random.h"
 #include "platform/scene/SceneManager.h"

@@ -2,8 +2,8 @@
 // Builds UI hierarchies for the UI tests: a 1080 × 1920 screen and a canvas
 // scaled from a 720 × 1280 reference (1.5 screen pixels per canvas unit).
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"

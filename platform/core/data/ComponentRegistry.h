@@ -1,8 +1,8 @@
 #pragma once
 // [SECTION] Component registry: type names, factories, scene-data fields, invokable methods.
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/DataNode.h"
 #include "platform/core/data/LoadContext.h"
+#include "platform/core/objects/Component.h"
 #include "platform/core/objects/ReferenceMap.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // How each kind of field reads its scene-data value. A wrong kind is reported
 // through the LoadContext (file, object path, field) and leaves the field as it was.
 #include "platform/core/data/ComponentRegistry.h"
-#include "platform/core/objects/Handle.h"
 #include "platform/core/data/TemplateRef.h"
+#include "platform/core/objects/Handle.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Rgba.h"
 #include "platform/math/Vec2.h"

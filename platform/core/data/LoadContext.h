@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/data/DataNode.h"
-#include "platform/core/objects/Handle.h"
 #include "platform/core/data/TemplateRef.h"
+#include "platform/core/objects/Handle.h"
 
 #include <cstddef>
 #include <functional>

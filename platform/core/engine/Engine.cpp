@@ -4,11 +4,11 @@
 // [SECTION] Engine: the frame loop
 // [SECTION] Engine: destruction and clean-up
 
-#include "platform/core/runtime/Assert.h"
-#include "platform/core/engine/CallbackGuard.h"
 #include "platform/core/data/ComponentRegistry.h"
-#include "platform/core/runtime/Log.h"
+#include "platform/core/engine/CallbackGuard.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Assert.h"
+#include "platform/core/runtime/Log.h"
 
 #include <algorithm>
 

@@ -2,18 +2,18 @@
 // The engine core: the frame order and the component lifecycle (wake, start,
 // destroy). Each job it coordinates has a class of its own, held here.
 #include "platform/core/engine/CallbackLists.h"
-#include "platform/core/time/Clock.h"
-#include "platform/core/objects/Component.h"
-#include "platform/core/objects/DestroyQueue.h"
 #include "platform/core/engine/EngineSystem.h"
-#include "platform/core/objects/GameObject.h"
-#include "platform/core/objects/HierarchyWaker.h"
-#include "platform/core/tasks/InvokeQueue.h"
-#include "platform/core/objects/ObjectStore.h"
 #include "platform/core/engine/StartQueue.h"
 #include "platform/core/engine/SystemRegistry.h"
-#include "platform/core/tasks/TaskScheduler.h"
+#include "platform/core/objects/Component.h"
+#include "platform/core/objects/DestroyQueue.h"
+#include "platform/core/objects/GameObject.h"
+#include "platform/core/objects/HierarchyWaker.h"
+#include "platform/core/objects/ObjectStore.h"
 #include "platform/core/objects/TransformChangeQueue.h"
+#include "platform/core/tasks/InvokeQueue.h"
+#include "platform/core/tasks/TaskScheduler.h"
+#include "platform/core/time/Clock.h"
 
 #include <functional>
 #include <memory>

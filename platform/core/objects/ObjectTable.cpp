@@ -1,6 +1,6 @@
-#include "platform/core/runtime/Assert.h"
 #include "platform/core/objects/Object.h"
 #include "platform/core/objects/ObjectId.h"
+#include "platform/core/runtime/Assert.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "platform/core/tasks/InvokeQueue.h"
 
-#include "platform/core/engine/CallbackGuard.h"
-#include "platform/core/time/Clock.h"
-#include "platform/core/objects/Component.h"
 #include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/engine/CallbackGuard.h"
+#include "platform/core/objects/Component.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/core/time/Clock.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "platform/core/tasks/TaskScheduler.h"
 
-#include "platform/core/time/Clock.h"
 #include "platform/core/objects/Component.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/core/time/Clock.h"
 
 namespace Platform
 {

@@ -2,8 +2,8 @@
 
 #include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Log.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 namespace Platform
 {

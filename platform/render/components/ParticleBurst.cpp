@@ -1,9 +1,9 @@
 #include "platform/render/components/ParticleBurst.h"
 
 #include "platform/core/runtime/Log.h"
-#include "platform/render/meshes/MeshLibrary.h"
-#include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gpu/ParticlePool.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 namespace Platform
 {

@@ -4,8 +4,8 @@
 #include "platform/core/runtime/ProcessLifetime.h"
 #include "platform/input/InputFrame.h"
 #include "platform/render/Font.h"
-#include "platform/render/gpu/GlApi.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/gpu/GlApi.h"
 #include "platform/render/gpu/SceneShaders.h"
 #include "platform/scene/Assets.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/math/Mat4.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/gpu/RenderQueue.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
 #include <cmath>

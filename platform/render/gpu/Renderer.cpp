@@ -2,8 +2,8 @@
 
 #include "platform/core/runtime/Log.h"
 #include "platform/render/Font.h"
-#include "platform/render/gpu/ImGuiLayer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gpu/ImGuiLayer.h"
 
 namespace Platform
 {

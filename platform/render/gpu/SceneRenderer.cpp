@@ -1,10 +1,10 @@
 #include "platform/render/gpu/SceneRenderer.h"
 
-#include "platform/render/gpu/GlApi.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gpu/SceneShaders.h"
 #include "platform/render/ShaderGlobals.h"
+#include "platform/render/gpu/GlApi.h"
+#include "platform/render/gpu/SceneShaders.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/gpu/RenderQueue.h"
 #include "platform/render/RenderView.h"
+#include "platform/render/gpu/RenderQueue.h"
 #include "platform/render/gpu/ShaderProgram.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "platform/core/runtime/Log.h"
 #include "platform/render/Font.h"
-#include "platform/render/gpu/GlApi.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gpu/SceneShaders.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gpu/GlApi.h"
+#include "platform/render/gpu/SceneShaders.h"
 
 #include <cmath>
 #include <cstddef>

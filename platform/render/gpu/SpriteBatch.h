@@ -2,8 +2,8 @@
 #include "platform/math/Mat4.h"
 #include "platform/math/RectF.h"
 #include "platform/math/Rgba.h"
-#include "platform/render/gpu/ShaderProgram.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/gpu/ShaderProgram.h"
 
 #include <optional>
 #include <string>

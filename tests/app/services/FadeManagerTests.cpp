@@ -1,5 +1,5 @@
-#include "app/services/FadeManager.h"
 #include "app/SystemManager.h"
+#include "app/services/FadeManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include "app/services/LocalizeTextManager.h"
 #include "app/services/SetLocalize.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Text.h"

@@ -3,8 +3,8 @@
 // screen shows the field and not the ground beyond it.
 #include "game/camera/CameraManager.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Screen.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/render/components/Camera.h"
 #include "tests/support/NpcTestWorld.h"
 #include "tests/support/TestEngine.h"

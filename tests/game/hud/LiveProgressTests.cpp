@@ -1,9 +1,9 @@
 // The live progress bar: the share of grass cut and the player's live place,
 // as calculations and on the HUD of a real round.
 #include "game/field/BreakObjectManager.h"
-#include "game/round/GameManager.h"
 #include "game/hud/LiveProgress.h"
 #include "game/hud/ProgressHud.h"
+#include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/round/RankingOrder.h"
 #include "platform/core/objects/GameObject.h"

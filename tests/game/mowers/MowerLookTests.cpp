@@ -2,15 +2,15 @@
 // turn with the ground they cover, the drivers' hands stay on the steering
 // wheels and go round with them, a gem taken shows its "+N" rising over the
 // mower that took it, and the fencer bounces as it walks.
-#include "game/round/GameManager.h"
 #include "game/gems/ItemObj.h"
 #include "game/hud/UIAddScoreText.h"
+#include "game/round/GameManager.h"
 #include "main/AllComponents.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/runtime/Application.h"
-#include "platform/core/runtime/EventLog.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/EventLog.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/HandIK.h"
 #include "platform/render/components/MeshRenderer.h"

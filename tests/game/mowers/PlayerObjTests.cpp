@@ -1,8 +1,8 @@
 // The player's mower steered through the joystick: it drives only while a game
 // is running, along the stick's direction in world axes, turning gradually; and
 // the autopilot drives it the same way, through the stick only.
-#include "game/pilots/Autopilot.h"
 #include "game/mowers/PlayerObj.h"
+#include "game/pilots/Autopilot.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 // Computer mowers: the search sphere, goal upkeep, the flower look-ahead and
 // waiting for the countdown, run in small real scenes step by step.
-#include "game/round/GameManager.h"
 #include "game/field/GrassObj.h"
 #include "game/rivals/NpcObj.h"
+#include "game/round/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"

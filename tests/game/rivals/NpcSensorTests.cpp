@@ -1,8 +1,8 @@
 // What the search sphere's sensor hands a computer mower, and the goal upkeep
 // that follows, in small real scenes.
-#include "game/round/GameManager.h"
 #include "game/field/GrassObj.h"
 #include "game/rivals/NpcObj.h"
+#include "game/round/GameManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/nav/NavMeshAgent.h"

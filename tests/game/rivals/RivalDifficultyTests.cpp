@@ -2,8 +2,8 @@
 // without one), the round's tally of idle and outside time and gems, and the
 // fenced field's bounds.
 #include "game/field/FieldBounds.h"
-#include "game/rivals/NpcObj.h"
 #include "game/mowers/PlayerObj.h"
+#include "game/rivals/NpcObj.h"
 #include "game/rivals/RivalDifficulty.h"
 #include "game/round/RoundTally.h"
 #include "platform/core/objects/Transform.h"

@@ -1,8 +1,8 @@
 // The analytics sink: every event reaches the event log and the data folder's
 // file; a folder that cannot be written is reported once and costs no event.
+#include "platform/core/data/JsonWriter.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/EventLog.h"
-#include "platform/core/data/JsonWriter.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/services/Analytics.h"
 #include "tests/support/TempDir.h"

@@ -3,16 +3,16 @@
 // grass stands under flowers without the player's help; a gem goal off the
 // field is dropped; the field ends at the fence for every mower; thrown gems
 // land within reach; the variants' autopilots drive through their controls only.
-#include "game/pilots/Autopilot.h"
 #include "game/field/FieldBounds.h"
 #include "game/field/GrassObj.h"
 #include "game/gems/ItemManager.h"
-#include "game/rivals/NpcObj.h"
 #include "game/mowers/PlayerFencerObj.h"
 #include "game/mowers/RotatingBladePlObj.h"
+#include "game/pilots/Autopilot.h"
+#include "game/rivals/NpcObj.h"
 #include "game/round/RoundDirector.h"
-#include "platform/core/runtime/EventLog.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/EventLog.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Joystick.h"

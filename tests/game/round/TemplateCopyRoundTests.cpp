@@ -65,8 +65,8 @@ TEST(TemplateCopyRound, TheFieldTilesAndTheCutEffectAreCopiedAndTheirTriggersJoi
     const size_t before = PhysicsSystem::Get().World().ColliderCount();
     std::vector<GameObject*> tiles;
     for (int i = 0; i < 4; ++i)
-        tiles.push_back(
-            Instantiate(tile, Vec3{3.0f * static_cast<float>(i), 0, 0}, Quat::Euler(0, 15.0f * static_cast<float>(i), 0), &field.GetTransform()));
+        tiles.push_back(Instantiate(tile, Vec3{3.0f * static_cast<float>(i), 0, 0},
+                                    Quat::Euler(0, 15.0f * static_cast<float>(i), 0), &field.GetTransform()));
     EXPECT_EQ(PhysicsSystem::Get().World().ColliderCount(), before + tiles.size());
     for (GameObject* t : tiles)
     {

@@ -2,8 +2,8 @@
 // mixer rendered offline, as the audio thread would.
 #include "game/comfort/ComfortSettings.h"
 #include "game/round/GameManager.h"
-#include "game/sound/GameSounds.h"
 #include "game/round/RankingManager.h"
+#include "game/sound/GameSounds.h"
 #include "game/sound/SoundThrottle.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"

@@ -1,9 +1,9 @@
 #include "tests/support/RenderedScene.h"
 
 #include "platform/render/Font.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/components/ParticleBurst.h"
 #include "platform/render/components/TextMesh.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 using namespace Platform;
 using PlatformTest::DumpIfAsked;

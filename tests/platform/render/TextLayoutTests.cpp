@@ -1,5 +1,5 @@
-#include "platform/render/TextLayout.h"
 #include "platform/render/Font.h"
+#include "platform/render/TextLayout.h"
 
 #include <gtest/gtest.h>
 

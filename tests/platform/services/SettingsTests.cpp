@@ -1,6 +1,6 @@
-#include "platform/services/Settings.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/services/Settings.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/services/StoreReviewService.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/services/StoreReviewService.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Destruction requests on their own clock: what is due comes out in the order
 // asked, what is not stays, and requests whose target went are dropped.
-#include "platform/core/time/Clock.h"
 #include "platform/core/objects/DestroyQueue.h"
+#include "platform/core/time/Clock.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,9 @@
 
 TEST(Assert, IsOnInTheBuildsTheSuiteRunsIn)
 {
-    EXPECT_EQ(PELLORA_ASSERTS, 1) << "configure this build with -DPELLORA_ASSERTS=ON: the suite is meant to run "
-                                     "the assertions";
+    EXPECT_EQ(PELLORA_ASSERTS, 1)
+        << "configure this build with -DPELLORA_ASSERTS=ON: the suite is meant to run "
+           "the assertions";
 }
 
 #if PELLORA_ASSERTS

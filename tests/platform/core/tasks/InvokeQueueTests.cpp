@@ -1,8 +1,8 @@
 // Delayed calls on their own clock: earliest first, the order asked at equal
 // times, cancelling one method or all of them, and calls whose component went.
-#include "platform/core/time/Clock.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/core/tasks/InvokeQueue.h"
+#include "platform/core/time/Clock.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

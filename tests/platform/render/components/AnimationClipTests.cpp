@@ -4,9 +4,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/HandIK.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/components/TextMesh.h"
 #include "tests/support/TestEngine.h"
 

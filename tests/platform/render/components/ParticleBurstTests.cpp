@@ -2,11 +2,11 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
-#include "platform/render/meshes/MeshLibrary.h"
-#include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/RenderComponents.h"
-#include "platform/render/gpu/RenderQueue.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/gpu/ParticlePool.h"
+#include "platform/render/gpu/RenderQueue.h"
+#include "platform/render/meshes/MeshLibrary.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>

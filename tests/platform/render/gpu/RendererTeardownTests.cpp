@@ -2,9 +2,9 @@
 // after statics made later, such as the font and the texture registry: the exit
 // must still be clean, not a use of freed memory.
 #include "platform/render/Font.h"
-#include "platform/render/gpu/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/gpu/Renderer.h"
 #include "tests/support/OffscreenGl.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "tests/support/OffscreenGl.h"
 
 #include "platform/math/Mathf.h"
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gpu/Screenshot.h"
 #include "platform/render/ShaderGlobals.h"
+#include "platform/render/gpu/Screenshot.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "platform/render/Font.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/gpu/Screenshot.h"
 #include "platform/render/Texture.h"
+#include "platform/render/gpu/Screenshot.h"
 
 #include "platform/render/gpu/GlApi.h"
 

@@ -1,5 +1,5 @@
-#include "platform/render/meshes/MeshLibrary.h"
 #include "platform/render/meshes/MeshBuilder.h"
+#include "platform/render/meshes/MeshLibrary.h"
 
 #include <gtest/gtest.h>
 
