@@ -6,6 +6,7 @@
 #include "game/hud/UICharaText.h"
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIGem3DIcon.h"
+#include "game/hud/UIKeepLabelsOut.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/UIMowerName.h"
 #include "game/hud/UIOffscreenMarker.h"
@@ -13,6 +14,7 @@
 #include "game/hud/UIReadableSize.h"
 #include "game/hud/UITutorialHand.h"
 #include "game/hud/UIWinCelebration.h"
+#include "game/result/UIResultSequence.h"
 #include "platform/core/data/ComponentRegistry.h"
 
 namespace Pellora
@@ -34,6 +36,8 @@ void RegisterHudComponents()
     registry.Add<UIOffscreenMarker>("Pellora.UIOffscreenMarker");
     registry.Add<UIWinCelebration>("Pellora.UIWinCelebration");
     registry.Add<UIReadableSize>("Pellora.UIReadableSize");
+    registry.Add<UIResultSequence>("Pellora.UIResultSequence");
+    registry.Add<UIKeepLabelsOut>("Pellora.UIKeepLabelsOut");
 }
 
 } // namespace Pellora

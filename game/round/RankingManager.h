@@ -73,6 +73,8 @@ public:
     bool IsPlayerWin() const { return m_isPlayerWin; }
     /// The ranking panel.
     Platform::GameObject* Panel() const { return m_obj.Get(); }
+    /// The bars of the panel, top place first.
+    const std::vector<RankBarObj>& RankBars() const { return m_rankBarObjs; }
 
     static void Describe(Platform::TypeBuilder<RankingManager>& t);
 

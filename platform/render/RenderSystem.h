@@ -3,6 +3,7 @@
 // and draws every camera's view once per frame.
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EngineSystem.h"
+#include "platform/math/RectF.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/gpu/RenderQueue.h"
@@ -68,6 +69,10 @@ public:
 
     /// The main camera (Camera::Main).
     Camera* MainCamera() const;
+    /// Keeps the world texts off `screenRect` (pixels, origin bottom-left) in the picture
+    /// of this frame: one over it is not drawn, one near it fades. HUD panels ask for it
+    /// every frame they show; the list is emptied once the frame is drawn.
+    static void KeepWorldTextsOut(RectF screenRect);
     /// Throws out a burst of particles at a world point.
     void Emit(const BurstSettings& settings, Vec3 origin);
     const ParticlePool& Particles() const { return m_particles; }
@@ -116,6 +121,8 @@ private:
     /// Draws one camera's view; returns its view-projection.
     Mat4 DrawCamera(Camera& camera, const RenderLighting& lighting);
     void DrawWorldTexts(const Mat4& viewProjection);
+    /// How much of a world text shows (0..1) whose block covers `screen` (pixels, origin bottom-left).
+    float ShareOutsideKeepOuts(const RectF& screen) const;
 
     Renderer* m_renderer = nullptr;
     int m_width = 0;
@@ -136,6 +143,7 @@ private:
     std::vector<PoseSmoothing*> m_smoothings;
     std::vector<Transform*> m_readTransforms;
     std::vector<Transform*> m_walk;
+    std::vector<RectF> m_textKeepOuts;
     ParticlePool m_particles;
     uint32_t m_burstSeed = 1;
     RenderQueue m_queue;
