@@ -69,6 +69,9 @@ public:
     void SetMaterial(MaterialKind kind) { m_material = kind; }
     /// The mesh's library id, or -1 when the name is unknown.
     int MeshId();
+    /// The sphere round the main mesh where its transform now puts it (world units);
+    /// false when the mesh name is unknown.
+    bool WorldBounds(Vec3& center, float& radius);
     /// The further meshes drawn with this one.
     const std::vector<Part>& Parts() const { return m_parts; }
     void SetParts(std::vector<Part> parts);
