@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 WEB_DIR ?= build-web
 WEB_OBJ_DIR ?= build-web-obj
 
-.PHONY: all deps configure build build-game run test test-fast bench playtest test-sanitize fuzz check-data clean web test-web web-budget serve-web
+.PHONY: all deps configure build build-game run test test-fast bench playtest playtest-docs test-sanitize fuzz check-data clean web test-web web-budget serve-web
 
 all: build
 
@@ -80,8 +80,15 @@ bench: build
 	@for b in $(BUILD_DIR)/pellora_*_bench; do echo "== $$b"; $$b; done
 
 # Headless rounds over seeds, levels and the game scenes, judged as a player would; see bench/README.md.
+# The playtest's table goes to build/playtest.md; `make playtest DOCS=1` (or
+# `make playtest-docs`) writes docs/playtest.md, the table the docs show, instead.
+PLAYTEST_TABLE = $(if $(filter 1,$(DOCS)),docs/playtest.md,$(BUILD_DIR)/playtest.md)
 playtest: build
-	@$(BUILD_DIR)/pellora_playtest --jobs $(JOBS) --markdown docs/playtest.md
+	@$(BUILD_DIR)/pellora_playtest --jobs $(JOBS) --markdown $(PLAYTEST_TABLE)
+	@echo "playtest: the table is in $(PLAYTEST_TABLE)"
+
+playtest-docs:
+	@$(MAKE) --no-print-directory playtest DOCS=1
 
 check-data: build
 	@$(BUILD_DIR)/pellora --check-data

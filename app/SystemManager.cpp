@@ -190,11 +190,6 @@ Platform::UI::Canvas* SystemManager::systemCanvas()
     return SystemCanvas::Canvas();
 }
 
-float SystemManager::RoundToHundredths(float q)
-{
-    return ScreenMetrics::RoundToHundredths(q);
-}
-
 void SystemManager::UpdateScreenSize()
 {
     ScreenMetrics::Update();

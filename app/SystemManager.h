@@ -97,9 +97,6 @@ public:
     /// The screen-overlay canvas the fader draws on (SystemCanvas::Canvas()); nullptr before start-up.
     static Platform::UI::Canvas* systemCanvas();
 
-    /// ScreenMetrics::RoundToHundredths: two decimals, halves to even.
-    static float RoundToHundredths(float q);
-
     /// Recomputes the metrics (ScreenMetrics::Update) from the platform's screen size and writes AppEnv's
     /// letter-box direction.
     void UpdateScreenSize();

@@ -15,6 +15,7 @@
 #include "game/round/ReviewManager.h"
 #include "game/round/RoundDirector.h"
 #include "game/round/StageManager.h"
+#include "game/sound/GameSoundBank.h"
 #include "game/sound/GameSounds.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/scene/DataCheckHooks.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents()
     r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
+    GameSoundBank::Register();
     Platform::AddDataCheck("field", &FieldDataCheck::Run);
 }
 

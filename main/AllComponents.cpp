@@ -5,6 +5,7 @@
 #include "game/ComfortComponents.h"
 #include "game/GameComponents.h"
 #include "game/HudComponents.h"
+#include "game/LookComponents.h"
 #include "game/MowerComponents.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/nav/NavComponents.h"
@@ -33,6 +34,7 @@ void RegisterAllComponents()
     RegisterMowerComponents();
     RegisterHudComponents();
     RegisterComfortComponents();
+    RegisterLookComponents();
     RegisterSceneComponents();
 }
 

@@ -1,10 +1,12 @@
 #include "main/CommandLine.h"
 
+#include "app/services/EditDistance.h"
 #include "platform/core/runtime/Application.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Pellora
@@ -131,39 +133,104 @@ const Option* FindOption(std::string_view name)
     return nullptr;
 }
 
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+/// A switch given as --name=VALUE: on or off; nullopt for anything else.
+std::optional<bool> SwitchValue(std::string_view value)
+{
+    const std::string v = Lower(value);
+    if (v == "1" || v == "true" || v == "yes" || v == "on")
+        return true;
+    if (v == "0" || v == "false" || v == "no" || v == "off")
+        return false;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string CommandLine::NearMiss(std::string_view word, const std::vector<std::string>& names)
+{
+    // Two slips (a letter dropped, two swapped, a dash left out) and no more than half the word.
+    const std::string lowered = Lower(word);
+    std::string best;
+    int bestDistance = std::min(2, static_cast<int>(lowered.size()) / 2);
+    for (const std::string& name : names)
+    {
+        int distance = MirvoLib::EditDistance::LevenshteinDistance(lowered, Lower(name));
+        if (distance <= bestDistance && (best.empty() || distance < bestDistance))
+        {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv)
 {
     CommandLine c;
+    std::vector<std::string> names;
+    for (const Option& option : Options())
+        names.emplace_back(option.name);
     for (int i = 1; i < argc; ++i)
     {
-        std::string_view arg = argv[i];
-        const Option* option = FindOption(arg);
+        const std::string_view arg = argv[i];
+        // --name=VALUE: the value is taken as it is, even one that starts with "--".
+        const size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const Option* option = FindOption(name);
         if (!option)
         {
-            c.errors.push_back("unknown option '" + std::string(arg) + "' (see --help)");
+            std::string near = NearMiss(name, names);
+            c.errors.push_back("unknown option '" + std::string(name) + "'" +
+                               (near.empty() ? std::string(" (pellora --help lists the options)")
+                                             : "; did you mean " + near + "?"));
+            continue;
+        }
+        const std::string shown(option->name);
+        if (option->flag)
+        {
+            if (equals == std::string_view::npos)
+                option->flag(c) = true;
+            else if (std::optional<bool> on = SwitchValue(arg.substr(equals + 1)))
+                option->flag(c) = *on;
+            else
+                c.errors.push_back(shown + " is a switch: give it alone, or " + shown + "=1 or " + shown +
+                                   "=0, not '" + std::string(arg.substr(equals + 1)) + "'");
             continue;
         }
         std::string_view value;
-        if (!option->flag)
+        if (equals != std::string_view::npos)
+            value = arg.substr(equals + 1);
+        else if (i + 1 >= argc)
         {
-            if (i + 1 >= argc)
-            {
-                c.errors.push_back(std::string(arg) + " needs a value");
-                continue;
-            }
-            value = argv[++i];
-            // An empty value would quietly mean the default (for --data-dir: the real user folder).
-            if (value.empty())
-                c.errors.push_back(std::string(arg) + " needs a value, not an empty text");
+            c.errors.push_back(shown + " needs a value");
+            continue;
         }
-        if (option->flag)
-            option->flag(c) = true;
+        else if (std::string_view next = argv[i + 1]; next.starts_with("--"))
+        {
+            // Most likely the value was forgotten: the next word is an option, not a file named after one.
+            c.errors.push_back(shown + " needs a value, and '" + std::string(next) +
+                               "' is taken for the next option (write " + shown + "=" + std::string(next) +
+                               " for a value that starts with --)");
+            continue;
+        }
+        else
+            value = argv[++i];
+        // An empty value would quietly mean the default (for --data-dir: the real user folder).
+        if (value.empty())
+            c.errors.push_back(shown + " needs a value, not an empty text");
         else if (option->text)
             option->text(c) = value;
         else if (std::string wanted = option->apply(c, value); !wanted.empty())
-            c.errors.push_back(std::string(arg) + " needs " + wanted + ", not '" + std::string(value) + "'");
+            c.errors.push_back(shown + " needs " + wanted + ", not '" + std::string(value) + "'");
     }
     if (!c.launch.screenshot.empty())
     {
@@ -182,20 +249,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
 
 std::string CommandLine::MatchSceneName(const std::string& name, const std::vector<std::string>& sceneNames)
 {
-    auto lower = [](std::string s)
-    {
-        for (char& c : s)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return s;
-    };
     std::string match;
     int matches = 0;
     for (const std::string& candidate : sceneNames)
     {
         if (candidate == name)
             return candidate;
-        if (lower(candidate) == lower(name))
+        if (Lower(candidate) == Lower(name))
         {
             match = candidate;
             ++matches;
@@ -203,6 +263,18 @@ std::string CommandLine::MatchSceneName(const std::string& name, const std::vect
     }
     return matches == 1 ? match : std::string();
 }
+
+namespace
+{
+std::string DefaultFolderText()
+{
+    std::string note;
+    std::string folder = Platform::Application::DefaultPersistentDataPath(&note);
+    if (folder.empty())
+        return "none here (" + note + "): give --data-dir DIR";
+    return note.empty() ? folder : folder + " (" + note + ")";
+}
+} // namespace
 
 std::string CommandLine::HelpText(const std::vector<std::string>& sceneNames)
 {
@@ -248,7 +320,7 @@ std::string CommandLine::HelpText(const std::vector<std::string>& sceneNames)
            "\n"
            "Progress (the level) is kept in where.bytes in the data folder, by default\n"
            "  " +
-           Platform::Application::DefaultPersistentDataPath() +
+           DefaultFolderText() +
            "\n"
            "so a second player on this machine goes on from there: give --data-dir a folder of your\n"
            "own, or --new-game to start again from level 0 (the old file is kept aside).\n"

@@ -3,6 +3,7 @@
 #include "platform/core/runtime/LaunchOptions.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pellora
@@ -27,6 +28,8 @@ struct CommandLine
     static std::string HelpText(const std::vector<std::string>& sceneNames = {});
     /// The scene `name` means: itself, else the one name equal to it but for case; "" when none.
     static std::string MatchSceneName(const std::string& name, const std::vector<std::string>& sceneNames);
+    /// The one of `names` that `word` most likely meant (a slip or two, case aside); "" when none is close.
+    static std::string NearMiss(std::string_view word, const std::vector<std::string>& names);
 };
 
 } // namespace Pellora

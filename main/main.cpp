@@ -1,6 +1,8 @@
 // The entry point: parses the command line, sets up the engine, registers the
 // components, takes the data folder, and runs the first scene headless or in a window.
+#include "app/services/LocalSaveData.h"
 #include "app/services/SaveFileStorage.h"
+#include "game/round/RoundDirector.h"
 #include "main/AllComponents.h"
 #include "main/CommandLine.h"
 #include "main/DataCheck.h"
@@ -11,6 +13,7 @@
 #include "platform/core/runtime/Log.h"
 #include "platform/core/runtime/QuitSignals.h"
 #include "platform/core/runtime/Random.h"
+#include "platform/core/runtime/StandardStreams.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolderLock.h"
@@ -43,11 +46,7 @@ bool StartNewGame()
 {
     try
     {
-        std::string aside = MirvoLib::SaveFileStorage::SetAside();
-        if (aside.empty())
-            Log::Info("new game: there was no progress yet");
-        else
-            Log::Info("new game from level 0; the old progress is kept as " + aside);
+        Log::Info("new game from level 0; " + MirvoLib::LocalSaveData::StartNewGame());
         return true;
     }
     catch (const std::exception& e)
@@ -63,12 +62,13 @@ bool StartNewGame()
 
 int main(int argc, char** argv)
 {
+    // Before any file is opened: none may become stdout or stderr.
+    StandardStreams::Secure();
     Pellora::CommandLine line = Pellora::CommandLine::Parse(argc, argv);
     if (!line.errors.empty())
     {
         for (const std::string& e : line.errors)
             std::fprintf(stderr, "pellora: %s\n", e.c_str());
-        std::fprintf(stderr, "(pellora --help lists the options)\n");
         return 2;
     }
     if (line.help)
@@ -86,8 +86,13 @@ int main(int argc, char** argv)
         std::vector<std::string> names = SceneManager::SceneNames();
         std::string match = Pellora::CommandLine::MatchSceneName(options.scene, names);
         if (match.empty())
-            return Refuse(
-                "--scene " + options.scene + ": there is no such scene; the scenes are " + Joined(names), 2);
+        {
+            std::string near = Pellora::CommandLine::NearMiss(options.scene, names);
+            return Refuse("--scene " + options.scene + ": there is no such scene; " +
+                              (near.empty() ? std::string("the") : "did you mean " + near + "? The") +
+                              " scenes are " + Joined(names),
+                          2);
+        }
         if (match != options.scene)
             Log::Info("--scene " + options.scene + ": playing the scene " + match);
         options.scene = match;
@@ -100,10 +105,19 @@ int main(int argc, char** argv)
     if (line.checkData)
         return Pellora::RunDataCheck();
 
-    if (!options.dataDir.empty())
-        Application::SetPersistentDataPath(options.dataDir);
-    const std::string dataDir =
-        options.dataDir.empty() ? Application::DefaultPersistentDataPath() : options.dataDir;
+    std::string dataDir = options.dataDir;
+    if (dataDir.empty())
+    {
+        std::string note;
+        dataDir = Application::DefaultPersistentDataPath(&note);
+        if (dataDir.empty())
+            return Refuse("cannot tell where to keep progress: " + note +
+                              "; give the game a folder with --data-dir DIR",
+                          1);
+        if (!note.empty())
+            Log::Warning(note + "; progress is kept in " + dataDir);
+    }
+    Application::SetPersistentDataPath(dataDir);
     DataFolderLock lock;
     std::string lockError;
     if (lock.Acquire(dataDir, &lockError) != DataFolderLock::Status::Held)
@@ -128,12 +142,18 @@ int main(int argc, char** argv)
     Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
     bool windowed = !options.headless && Pellora::WindowAvailable(options);
+    if (!windowed && !options.headless && options.screenshot.empty())
+        Log::Info("no display to show a window on: playing headless, the autopilot steering (--games N ends "
+                  "after N rounds)");
     if (!windowed && !options.screenshot.empty())
         return Refuse("--screenshot " + options.screenshot +
                           ": no window and no offscreen drawing are available here, so nothing can be drawn",
                       1);
     Application::SetHeadless(!windowed);
     int code = windowed ? Pellora::RunWindowedGame(options) : Pellora::RunHeadlessGame(options, line.rounds);
-    EventLog::Close();
+    if (line.rounds.summary)
+        StandardStreams::WriteOut(Pellora::RoundDirector::ClosingLine());
+    if (!EventLog::Close() && code == 0)
+        code = 1;
     return code;
 }

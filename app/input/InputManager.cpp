@@ -4,6 +4,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Handle.h"
 #include "platform/core/runtime/Application.h"
+#include "platform/core/runtime/Assert.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -206,6 +207,8 @@ const TouchInfoRecord* InputManager::GetFirstTouchInfoRecord() const
     const TouchInfoRecord* first = nullptr;
     for (const auto& record : m_touchInfoRecords)
     {
+        PELLORA_ASSERT(record,
+                       "a touch record missing: the manager allocates one per finger when it is created");
         if (!record || record->FindRecentInfo(0).IsIllegal())
             continue;
         // Strictly smaller only, so ties keep the lower finger id; an empty

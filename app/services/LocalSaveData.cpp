@@ -22,6 +22,59 @@ namespace MirvoLib
 namespace
 {
 Platform::Handle<LocalSaveData> s_instance;
+
+/// The key the game keeps its level under (BreakObjectManager::LEVEL_KEY): a whole number, 0 or more.
+constexpr std::string_view LEVEL_KEY = "level";
+
+// A stored text shown in a message: short, on one line.
+std::string Shown(std::string_view text)
+{
+    std::string out;
+    for (char c : text.substr(0, 24))
+        out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return "\"" + out + (text.size() > 24 ? "...\"" : "\"");
+}
+
+/// Why a save file that decrypted is still no save of this game, or "" when it is one.
+std::string NotTheGames(std::string_view iv, const SaveFileCodec::Records& records, const std::string& path)
+{
+    if (iv.find_first_not_of(SaveCipher::IV_ALPHABET) != std::string_view::npos)
+        return "its initialisation vector holds characters the game never writes (it is damaged)";
+    if (records.entries.empty())
+        return "none of its lines is a key=value record";
+    const auto find = [&](std::string_view key) -> const std::string*
+    {
+        for (const auto& [k, v] : records.entries)
+            if (k == key)
+                return &v;
+        return nullptr;
+    };
+    const std::string* version = find(LocalSaveData::DATA_VERSION_KEY);
+    if (!version)
+        return records.foreignLines > 0
+                   ? "its lines are not the game's records (line " +
+                         std::to_string(records.firstForeignLine) +
+                         " is no key=value record, and the data version entry is missing)"
+                   : "it has no data version entry";
+    if (*version != LocalSaveData::DATA_VERSION_VALUE)
+        return "it is of another data version (" + Shown(*version) + ", this game reads " +
+               std::string(LocalSaveData::DATA_VERSION_VALUE) + ")";
+    if (const std::string* level = find(LEVEL_KEY))
+    {
+        const int value = Utils::ParseInt(*level, -1);
+        if (value < 0)
+            return Utils::ParseInt(*level, 0) < 0 ? "its level " + Shown(*level) + " is below 0"
+                                                  : "its level " + Shown(*level) +
+                                                        " is no whole number the game "
+                                                        "can read";
+    }
+    if (records.foreignLines > 0)
+        Platform::Log::Warning("LocalSaveData: " + std::to_string(records.foreignLines) +
+                               " line(s) of the save file " + path + " (the first is line " +
+                               std::to_string(records.firstForeignLine) +
+                               ") are no key=value records; they are skipped");
+    return {};
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -175,10 +228,17 @@ void LocalSaveData::Load()
         Platform::Log::Error("LocalSaveData: " + m_unusable);
         return;
     }
+    if (!file.passedOver.empty())
+    {
+        Platform::Log::Warning("LocalSaveData: " + file.passedOver +
+                               "; play starts at level 0, and the next save puts a save file in its place");
+        return;
+    }
     std::string path = SaveFileStorage::Path();
+    std::string notTheGames;
     try
     {
-        ReadFileBytes(file.bytes, path);
+        notTheGames = ReadFileBytes(file.bytes, path);
     }
     catch (const std::exception& e)
     {
@@ -192,15 +252,20 @@ void LocalSaveData::Load()
                                ", and the next save replaces " + path);
         return;
     }
-
-    if (GetString(std::string(DATA_VERSION_KEY), "") != DATA_VERSION_VALUE)
-    {
-        Platform::Log::Info("LocalSaveData: the save data has another data version; it starts afresh");
-        Reset();
-    }
+    if (!notTheGames.empty())
+        StartAfresh(file.bytes, path, notTheGames);
 }
 
-void LocalSaveData::ReadFileBytes(const std::string& bytes, const std::string& path)
+void LocalSaveData::StartAfresh(const std::string& bytes, const std::string& path, const std::string& why)
+{
+    // Its bytes go aside first, as an unreadable file's do, and only then is the file rewritten.
+    std::string kept = SaveFileStorage::KeepBadCopy(bytes);
+    Platform::Log::Warning("LocalSaveData: the save file " + path + " is no save of this game: " + why +
+                           "; " + kept + "; play starts at level 0");
+    Reset();
+}
+
+std::string LocalSaveData::ReadFileBytes(const std::string& bytes, const std::string& path)
 {
     SaveFileCodec::Blocks blocks = SaveFileCodec::Decode(bytes);
     std::string text;
@@ -211,7 +276,46 @@ void LocalSaveData::ReadFileBytes(const std::string& bytes, const std::string& p
     for (const std::string& key : records.repeatedKeys)
         Platform::Log::Warning("LocalSaveData: the key \"" + key + "\" appears more than once in " + path +
                                "; the later entry is kept");
+    std::string why = NotTheGames(blocks.iv, records, path);
     m_dataBox = std::move(records.entries);
+    return why;
+}
+
+std::string LocalSaveData::StartNewGame()
+{
+    SaveFileStorage::Contents file = SaveFileStorage::Read();
+    if (!file.exists)
+        return "there was no progress yet";
+    if (file.problem.empty() && file.passedOver.empty() && HoldsOnlyTheDataVersion(file.bytes))
+    {
+        // A game that saved nothing leaves nothing worth a copy.
+        SaveFileStorage::Delete();
+        return "the old save file held no progress, so no copy of it is kept";
+    }
+    std::string said = "the old progress is kept as " + SaveFileStorage::SetAside();
+    if (std::vector<std::string> removed = SaveFileStorage::PruneOldCopies(); !removed.empty())
+        said += "; the oldest " + std::to_string(removed.size()) +
+                " of the copies were removed (the latest " + std::to_string(SaveFileStorage::OLD_FILE_LIMIT) +
+                " are kept)";
+    return said;
+}
+
+bool LocalSaveData::HoldsOnlyTheDataVersion(const std::string& bytes)
+{
+    try
+    {
+        SaveFileCodec::Blocks blocks = SaveFileCodec::Decode(bytes);
+        std::string text;
+        DecryptAesBase64(blocks.base64, blocks.iv, text);
+        SaveFileCodec::Records records = SaveFileCodec::ReadRecordText(text);
+        return records.foreignLines == 0 && records.entries.size() == 1 &&
+               records.entries[0].first == DATA_VERSION_KEY &&
+               records.entries[0].second == DATA_VERSION_VALUE;
+    }
+    catch (const std::exception&)
+    {
+        return false; // unreadable here is no proof that it holds nothing: it is kept
+    }
 }
 
 void LocalSaveData::DeleteFile()

@@ -86,6 +86,10 @@ public:
 
     /// Deletes the save file if it exists; errors are logged, never thrown.
     static void DeleteFile();
+    /// A new game, before the store starts: the save file is set aside under a dated name (the oldest of
+    /// those copies beyond SaveFileStorage::OLD_FILE_LIMIT removed), or removed when it holds nothing but
+    /// the data version. Returns what was done, for the log; throws when the file cannot be moved.
+    static std::string StartNewGame();
 
     /// SaveCipher::EncryptToBase64: UTF-8 `text` → AES → Base64, with a fresh vector.
     static void EncryptAesBase64(std::string_view text, std::string& iv, std::string& base64);
@@ -95,7 +99,7 @@ public:
     static void EncryptAes(std::span<const uint8_t> src, std::string& iv, std::vector<uint8_t>& dst);
     /// SaveCipher::Decrypt: `dst` has the length of `src`, the plaintext first and zeros after it.
     static void DecryptAes(std::span<const uint8_t> src, std::string_view iv, std::vector<uint8_t>& dst);
-    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the shared random source.
+    /// SaveCipher::DrawVector: `count` characters of PasswordChars from the system's random source.
     static std::string CreatePassword(int count);
 
     /// Sets the data-version entry, then loads the file (inside Create).
@@ -109,8 +113,15 @@ public:
 
 private:
     void Load();
-    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read.
-    void ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// Whether the save file's `bytes` hold the data-version entry and nothing else (a game that saved
+    /// nothing); false for bytes that cannot be read.
+    static bool HoldsOnlyTheDataVersion(const std::string& bytes);
+    /// Replaces the map with the entries of a save file's bytes. Throws when they cannot be read; returns
+    /// why they are no save of this game (another data version, a damaged vector, a level below 0...),
+    /// or "" when they are one.
+    std::string ReadFileBytes(const std::string& bytes, const std::string& path);
+    /// A file that decrypted but is no save of this game: its bytes kept aside, then Reset().
+    void StartAfresh(const std::string& bytes, const std::string& path, const std::string& why);
     /// Save() for the focus, quit and destroy triggers: a failure is logged, and at the `last` ones it
     /// marks the run failed. False when nothing could be written.
     bool SaveOnTrigger(const char* when, bool last);

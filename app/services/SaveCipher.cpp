@@ -1,9 +1,10 @@
 #include "app/services/SaveCipher.h"
 
 #include "app/services/SaveKeySetting.h"
-#include "platform/core/runtime/Random.h"
 #include "platform/services/AesCbc.h"
 #include "platform/services/Base64.h"
+
+#include <random>
 
 namespace MirvoLib
 {
@@ -27,11 +28,13 @@ std::string StripNuls(std::string text)
 
 std::string SaveCipher::DrawVector(int count)
 {
+    // The system's source, never the game's seeded one: with --seed the saves would repeat their vectors.
+    static std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, IV_ALPHABET.size() - 1);
     std::string out;
     out.reserve(static_cast<size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i)
-        out += IV_ALPHABET[static_cast<size_t>(
-            Platform::Random::Range(0, static_cast<int>(IV_ALPHABET.size())))];
+        out += IV_ALPHABET[pick(source)];
     return out;
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view IV_ALPHABET =
         "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-    /// `count` characters of IV_ALPHABET, each drawn on its own from the shared random source.
+    /// `count` characters of IV_ALPHABET, each drawn on its own from the system's random source (not the
+    /// game's seeded one, so two runs with the same seed never share a vector).
     static std::string DrawVector(int count);
     /// Draws a vector into `iv` and encrypts `src` with it and the save key.
     static void Encrypt(std::span<const uint8_t> src, std::string& iv, std::vector<uint8_t>& dst);

@@ -77,10 +77,11 @@ SaveFileCodec::Records SaveFileCodec::ReadRecordText(std::string_view text)
 {
     Records records;
     size_t start = 0;
-    while (start <= text.size())
+    for (int lineNumber = 1; start <= text.size(); ++lineNumber)
     {
         size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
+        const bool last = end == std::string_view::npos;
+        if (last)
             end = text.size();
         std::string_view line = text.substr(start, end - start);
         size_t eq = line.find('=');
@@ -101,6 +102,12 @@ SaveFileCodec::Records SaveFileCodec::ReadRecordText(std::string_view text)
             {
                 records.entries.emplace_back(std::move(key), std::move(value));
             }
+        }
+        else if (!(last && line.empty()))
+        {
+            ++records.foreignLines;
+            if (records.firstForeignLine == 0)
+                records.firstForeignLine = lineNumber;
         }
         start = end + 1;
     }

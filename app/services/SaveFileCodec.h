@@ -31,6 +31,9 @@ public:
     {
         Entries entries;                       ///< in the text's order, each key once
         std::vector<std::string> repeatedKeys; ///< keys that appeared again (the later value is kept)
+        int foreignLines = 0;     ///< lines that are no "key=value" record (the empty end after the last
+                                  ///< line feed is none)
+        int firstForeignLine = 0; ///< the first of them, counted from 1; 0 when there is none
     };
 
     /// The file's bytes holding `blocks`.

@@ -2,14 +2,16 @@
 
 #include "platform/core/runtime/Application.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/DataFile.h"
 #include "platform/services/StorageSync.h"
 
+#include "app/services/Utils.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace MirvoLib
 {
@@ -27,40 +29,36 @@ std::string SaveFileStorage::BadFilePath(int n)
 
 SaveFileStorage::Contents SaveFileStorage::Read()
 {
+    using Refusal = Platform::DataFile::Refusal;
     Contents contents;
-    std::string path = Path();
-    std::error_code ec;
-    std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status))
-        return contents;
-    contents.exists = true;
-    // A folder (or a device, a pipe) where the save file belongs holds no progress to read, and nothing
-    // could replace it: the store stops rather than play a game that forgets.
-    if (!std::filesystem::is_regular_file(status))
+    const std::string path = Path();
+    Platform::DataFile::Contents file = Platform::DataFile::Read(path, MAX_FILE_BYTES);
+    contents.exists = file.exists;
+    contents.bytes = std::move(file.bytes);
+    switch (file.refusal)
     {
-        contents.problem = "the save file " + path + " is " +
-                           (std::filesystem::is_directory(status) ? "a folder" : "not a regular file") +
-                           ", so progress can be neither read nor saved; move it out of the way";
-        return contents;
+    case Refusal::None:
+        break;
+    case Refusal::Link:
+    case Refusal::NotRegular:
+        // Not followed, never read; the first save puts a save file in its place, and a link's target
+        // stays as it was.
+        contents.passedOver = "the save file " + file.problem;
+        break;
+    case Refusal::TooLarge:
+        contents.passedOver =
+            "the save file " + file.problem + ", far more than a save of this game holds; " + MoveAside();
+        break;
+    case Refusal::Folder:
+        // A folder where the save file belongs holds no progress to read, and nothing could replace it:
+        // the store stops rather than play a game that forgets.
+        contents.problem = "the save file " + path +
+                           " is a folder, so progress can be neither read nor saved; move it out of the way";
+        break;
+    case Refusal::Failed:
+        contents.problem = "the save file " + file.problem + ", so progress can be neither read nor saved";
+        break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-    {
-        contents.problem = "the save file " + path + " cannot be opened (" + std::strerror(errno) +
-                           "), so progress can be neither read nor saved";
-        return contents;
-    }
-    try
-    {
-        contents.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    catch (const std::exception&)
-    {
-        in.setstate(std::ios::badbit);
-    }
-    if (in.bad())
-        contents.problem =
-            "the save file " + path + " cannot be read, so progress can be neither read nor saved";
     return contents;
 }
 
@@ -75,12 +73,10 @@ std::string SaveFileStorage::KeepBadCopy(const std::string& bytes)
     for (int n = 1; n <= BAD_FILE_LIMIT; ++n)
     {
         std::string badPath = BadFilePath(n);
-        std::error_code ec;
-        if (std::filesystem::exists(badPath, ec))
+        Platform::DataFile::Contents kept = Platform::DataFile::Read(badPath, MAX_FILE_BYTES);
+        if (kept.exists)
         {
-            std::ifstream kept(badPath, std::ios::binary);
-            std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
-            if (kept && keptBytes == bytes)
+            if (kept.problem.empty() && kept.bytes == bytes)
                 return "the same bytes are kept already as " + badPath;
             continue;
         }
@@ -92,6 +88,7 @@ std::string SaveFileStorage::KeepBadCopy(const std::string& bytes)
         catch (const std::exception& copyError)
         {
             // No room for a copy: moving the file aside keeps it all the same.
+            std::error_code ec;
             std::filesystem::rename(Path(), badPath, ec);
             if (!ec)
                 return "it was moved to " + badPath;
@@ -102,23 +99,91 @@ std::string SaveFileStorage::KeepBadCopy(const std::string& bytes)
            BadFilePath(1) + " ...), so this one is not";
 }
 
+std::string SaveFileStorage::MoveAside()
+{
+    for (int n = 1; n <= BAD_FILE_LIMIT; ++n)
+    {
+        std::string badPath = BadFilePath(n);
+        if (Platform::DataFile::KindOf(badPath) != "missing")
+            continue;
+        std::error_code ec;
+        std::filesystem::rename(Path(), badPath, ec);
+        if (ec)
+            return "it could not be moved aside (" + ec.message() + ")";
+        Platform::StorageSync::FileChanged(Path());
+        return "it was moved to " + badPath;
+    }
+    return std::to_string(BAD_FILE_LIMIT) + " copies of unreadable save files are kept already (" +
+           BadFilePath(1) + " ...), so this one is not";
+}
+
+namespace
+{
+/// A copy that SetAside made: "where.bytes.<date>-<time>.old", or "...-<time>-<n>.old" for the n-th
+/// in the same second.
+struct OldCopy
+{
+    std::string stamp;
+    int n = 1;
+    std::filesystem::path file;
+};
+
+std::vector<OldCopy> OldCopiesOf(const std::string& path)
+{
+    const std::string prefix = path.substr(path.find_last_of('/') + 1) + ".";
+    std::vector<OldCopy> copies;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(path.substr(0, path.find_last_of('/')), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".old"))
+            continue;
+        std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        OldCopy copy{middle.substr(0, 15), 1, it->path()};
+        if (middle.size() > 16 && middle[15] == '-')
+            copy.n = Utils::ParseInt(middle.substr(16), 1);
+        copies.push_back(std::move(copy));
+    }
+    // Latest first.
+    std::sort(copies.begin(), copies.end(),
+              [](const OldCopy& a, const OldCopy& b)
+              { return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n; });
+    return copies;
+}
+} // namespace
+
 std::string SaveFileStorage::SetAside()
 {
     std::string path = Path();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return {};
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string aside = path + "." + stamp + ".old";
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = path + "." + stamp + "-" + std::to_string(n) + ".old";
+    // After the latest copy of the same second, so that the names keep the order of the new games.
+    int n = 1;
+    for (const OldCopy& copy : OldCopiesOf(path))
+        if (copy.stamp == stamp)
+            n = std::max(n, copy.n + 1);
+    std::string aside = path + "." + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".old";
     std::filesystem::rename(path, aside);
     Platform::StorageSync::FileChanged(path);
     return aside;
+}
+
+std::vector<std::string> SaveFileStorage::PruneOldCopies()
+{
+    std::vector<OldCopy> copies = OldCopiesOf(Path());
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (size_t i = static_cast<size_t>(OLD_FILE_LIMIT); i < copies.size(); ++i)
+        if (std::filesystem::remove(copies[i].file, ec))
+            removed.push_back(copies[i].file.string());
+    return removed;
 }
 
 void SaveFileStorage::Delete()

@@ -1,6 +1,8 @@
 // One device buffer of the mixer (512 samples, about 10.7 ms at 48 kHz): the
 // work the audio thread does per callback, with the hum and 0..16 sounds
-// ringing. It must stay far below the buffer's own length.
+// ringing. It must stay far below the buffer's own length. The sounds are the
+// game's, so it links the game for their recipes.
+#include "game/sound/GameSoundBank.h"
 #include "platform/audio/AudioMixer.h"
 
 #include <benchmark/benchmark.h>
@@ -14,8 +16,9 @@ namespace
 
 void RenderBlock(benchmark::State& state)
 {
+    Pellora::GameSoundBank::Register();
     AudioMixer mixer;
-    mixer.SetHum(0.8f, true);
+    mixer.SetDrone(0.8f, true);
     const int voices = static_cast<int>(state.range(0));
     std::vector<float> block(512);
     for (auto _ : state)
@@ -24,7 +27,7 @@ void RenderBlock(benchmark::State& state)
         // Keep `voices` long sounds going: the victory jingle rings for over a second.
         while (mixer.ActiveVoices() < voices)
         {
-            mixer.Play(SoundId::Victory);
+            mixer.Play(Pellora::GameSoundBank::Id(Pellora::GameSound::Victory));
             mixer.Render(block.data(), 1);
         }
         state.ResumeTiming();

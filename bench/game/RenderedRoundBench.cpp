@@ -39,6 +39,8 @@ constexpr int LARGEST_LEVEL = 4;
 void BM_DrawnFrameOfARound(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Before the renderer: its mesh shader is built with the game's material kinds.
+    Pellora::RegisterAllComponents();
     std::string error;
     std::unique_ptr<Window> window =
         Window::Open({.width = WIDTH, .height = HEIGHT, .vsync = false, .hidden = true}, &error);
@@ -58,7 +60,6 @@ void BM_DrawnFrameOfARound(benchmark::State& state)
         EventLog::Open((dir / "events.jsonl").string());
         Random::InitState(3);
         Screen::SetSize(WIDTH, HEIGHT);
-        Pellora::RegisterAllComponents();
         BaseSystem::SystemManager::Create();
         MirvoLib::LocalSaveData::instance()->SetInt("level", LARGEST_LEVEL);
         RenderSystem& render = engine.GetSystem<RenderSystem>();

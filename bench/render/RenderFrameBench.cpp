@@ -1,7 +1,10 @@
 // One rendered frame of a mowing field: tiles as the game builds them (a root
 // with a standing and a cut view), four mowers, the ground and a HUD canvas,
 // drawn at 720 x 1280 through the offscreen GL context (Mesa llvmpipe here).
-// The draw-call count must not change with the number of tiles.
+// The draw-call count must not change with the number of tiles. It draws the
+// game's meshes and materials, so it links the game for their registration.
+#include "game/LookComponents.h"
+#include "game/look/GameMaterials.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
@@ -50,6 +53,9 @@ Device& SharedDevice()
     static Device device = []
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // The field is drawn with the game's own meshes and materials, registered before the shaders are
+        // built.
+        Pellora::RegisterLookComponents();
         Device d;
         WindowConfig config;
         config.width = WIDTH;
@@ -93,10 +99,10 @@ void BuildField(int tiles)
             tile.GetTransform().SetRotation(Quat::Euler(0, static_cast<float>((x * 37 + z * 91) % 360), 0));
             bool flower = (x * 7 + z * 3) % 11 == 0;
             bool cut = (x * 5 + z * 13) % 5 == 0;
-            MeshRenderer& standing =
-                AddMesh(tile, "Normal", flower ? "Flower" : "Grass", Rgba::White(), MaterialKind::Grass);
-            MeshRenderer& mown =
-                AddMesh(tile, "Broken", "Plane", {0.6f, 0.7f, 0.36f, 1}, MaterialKind::Mown, {0, 0.02f, 0});
+            MeshRenderer& standing = AddMesh(tile, "Normal", flower ? "Flower" : "Grass", Rgba::White(),
+                                             Pellora::GameMaterials::Grass());
+            MeshRenderer& mown = AddMesh(tile, "Broken", "Plane", {0.6f, 0.7f, 0.36f, 1},
+                                         Pellora::GameMaterials::Mown(), {0, 0.02f, 0});
             standing.GetGameObject().SetActive(!cut);
             mown.GetGameObject().SetActive(cut);
         }

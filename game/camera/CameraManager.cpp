@@ -43,14 +43,6 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& t)
     t.Field("m_settleTime", &CameraManager::m_settleTime);
 }
 
-void CameraManager::SetFieldBounds(Vec2 min, Vec2 max, float margin, float nearMargin)
-{
-    m_boundsMin = min;
-    m_boundsMax = max;
-    m_boundsMargin = margin;
-    m_nearMargin = nearMargin;
-}
-
 bool CameraManager::GroundUnder(Vec2 screen, float aspect, Vec3& relative) const
 {
     const Camera* camera = GetComponent<Camera>();

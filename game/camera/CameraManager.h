@@ -33,12 +33,6 @@ public:
     /// Camera position relative to the followed object, in world axes.
     Platform::Vec3 Offset() const { return m_offset; }
     void SetOffset(Platform::Vec3 offset) { m_offset = offset; }
-    /// Aim point relative to the followed object, in world axes.
-    Platform::Vec3 LookOffset() const { return m_lookOffset; }
-    void SetLookOffset(Platform::Vec3 offset) { m_lookOffset = offset; }
-    /// The field's corners on the ground (x, z) and the ground that may show beyond them
-    /// (sides and far row, bottom edge); no clamping while max is not above min on both axes.
-    void SetFieldBounds(Platform::Vec2 min, Platform::Vec2 max, float margin, float nearMargin);
 
     /// The ground beyond the near bound that the bottom edge may show now (world units).
     float NearMarginNow() const;
@@ -58,6 +52,7 @@ private:
     Platform::Handle<Platform::Transform> m_player;
     Platform::Vec3 m_offset;
     Platform::Vec3 m_lookOffset;
+    /// The field's corners on the ground (x, z); no clamping while max is not above min on both axes.
     Platform::Vec2 m_boundsMin;
     Platform::Vec2 m_boundsMax;
     /// World units of ground beyond the bounds that may show at the screen's sides and far row.

@@ -242,6 +242,8 @@ GameObject* BreakObjectManager::BuildPattern(size_t index, std::vector<FieldLayo
 
 void BreakObjectManager::PlaceTile(int templateIndex, Vec3 point)
 {
+    PELLORA_ASSERT(templateIndex >= 0 && static_cast<size_t>(templateIndex) < m_breakObjDatas.size(),
+                   "a tile placed from a template the settings check did not find");
     const int yaw = Random::Range(-180, 180);
     GameObject* tile = Instantiate(m_breakObjDatas[static_cast<size_t>(templateIndex)], point,
                                    Quat::Euler(0.0f, static_cast<float>(yaw), 0.0f), &GetTransform());

@@ -3,6 +3,7 @@
 #include "game/field/FieldLayout.h"
 #include "game/field/GrassGrid.h"
 #include "platform/core/data/ComponentRegistry.h"
+#include "platform/core/runtime/Assert.h"
 #include "platform/math/Vec2.h"
 
 #include <cstdint>
@@ -66,10 +67,12 @@ public:
     int32_t Level() const { return m_level; }
     /// The pattern index the level selected (-1 before the build).
     int32_t PatternIndex() const { return m_patternIndex; }
-    /// Grass tiles destroyed under flowers that still count until the next clean-up point.
-    int32_t PendingRemovals() const { return m_pendingRemovals; }
     /// A tile destroyed under a flower has left the count (called from its destruction step).
-    void RemovalDone() { --m_pendingRemovals; }
+    void RemovalDone()
+    {
+        PELLORA_ASSERT(m_pendingRemovals > 0, "a removal reported done that was never marked");
+        --m_pendingRemovals;
+    }
     /// The longest frame of the finished build, in milliseconds of its own work (0 before).
     double BuildMsMax() const { return m_buildMsMax; }
     /// Where grass still stands, for cheap nearest-tile searches.

@@ -1,6 +1,6 @@
 #include "game/field/GrassGrid.h"
 
-#include "game/field/GrassObj.h"
+#include "platform/core/runtime/Assert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,30 +69,45 @@ int32_t GrassGrid::CellZ(float z) const
     return CellAlong(z - m_minZ, m_cellSize, m_depth);
 }
 
-GrassGrid::Slot GrassGrid::Add(GrassObj& tile, Platform::Vec3 position)
+GrassGrid::Slot GrassGrid::Add(Platform::Handle<GrassObj> tile, Platform::Vec3 position)
 {
     if (m_cells.empty())
         Reset(position.x, position.z, position.x, position.z);
     const int32_t cell = CellZ(position.z) * m_width + CellX(position.x);
     Cell& c = m_cells[static_cast<size_t>(cell)];
-    c.entries.push_back({position.x, position.z, Platform::Handle<GrassObj>(&tile), true});
+    c.entries.push_back({position.x, position.z, tile, true});
     ++c.standing;
     ++m_standing;
     return {cell, static_cast<int32_t>(c.entries.size() - 1)};
 }
 
-GrassObj* GrassGrid::FindNearest(Platform::Vec3 from) const
+bool GrassGrid::HoldsTile(Slot slot) const
 {
-    return FindNearest(from, [](const GrassObj&) { return true; });
+    // A tile put into a scene by hand was never added: it has no slot.
+    if (!slot.IsValid())
+        return false;
+    const bool given =
+        static_cast<size_t>(slot.cell) < m_cells.size() && slot.index >= 0 &&
+        static_cast<size_t>(slot.index) < m_cells[static_cast<size_t>(slot.cell)].entries.size();
+    PELLORA_ASSERT(given, "a grass tile's slot that this grid never gave out (a flower's, or one kept across "
+                          "a Reset)");
+    return given;
+}
+
+bool GrassGrid::HoldsFlower(Slot slot) const
+{
+    if (!slot.IsValid())
+        return false;
+    const bool given = static_cast<size_t>(slot.cell) < m_cells.size();
+    PELLORA_ASSERT(given, "a flower's slot that this grid never gave out (one kept across a Reset)");
+    return given;
 }
 
 void GrassGrid::SetStanding(Slot slot, bool standing)
 {
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
+    if (!HoldsTile(slot))
         return;
     Cell& c = m_cells[static_cast<size_t>(slot.cell)];
-    if (static_cast<size_t>(slot.index) >= c.entries.size())
-        return;
     Entry& e = c.entries[static_cast<size_t>(slot.index)];
     if (e.tile.IsUnset() || e.standing == standing)
         return;
@@ -105,11 +120,8 @@ void GrassGrid::SetStanding(Slot slot, bool standing)
 void GrassGrid::Remove(Slot slot)
 {
     SetStanding(slot, false);
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
-        return;
-    Cell& c = m_cells[static_cast<size_t>(slot.cell)];
-    if (static_cast<size_t>(slot.index) < c.entries.size())
-        c.entries[static_cast<size_t>(slot.index)].tile.Reset();
+    if (HoldsTile(slot))
+        m_cells[static_cast<size_t>(slot.cell)].entries[static_cast<size_t>(slot.index)].tile.Reset();
 }
 
 GrassGrid::Slot GrassGrid::AddFlower(Platform::Vec3 position, float reach)
@@ -125,11 +137,13 @@ GrassGrid::Slot GrassGrid::AddFlower(Platform::Vec3 position, float reach)
 
 void GrassGrid::SetFlowerStanding(Slot slot, bool standing)
 {
-    if (!slot.IsValid() || static_cast<size_t>(slot.cell) >= m_cells.size())
+    if (!HoldsFlower(slot))
         return;
     const int32_t change = standing ? 1 : -1;
-    m_cells[static_cast<size_t>(slot.cell)].flowers += change;
+    int32_t& flowers = m_cells[static_cast<size_t>(slot.cell)].flowers;
+    flowers += change;
     m_flowers += change;
+    PELLORA_ASSERT(flowers >= 0 && m_flowers >= 0, "a flower was counted off twice without growing back");
 }
 
 bool GrassGrid::MayHaveFlowerNear(Platform::Vec3 at, float reach) const

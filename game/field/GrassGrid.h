@@ -43,7 +43,7 @@ public:
     /// Cells in the grid.
     size_t CellCount() const { return m_cells.size(); }
     /// Adds a standing tile at `position` (tiles outside the covered area go to the nearest edge cell).
-    Slot Add(GrassObj& tile, Platform::Vec3 position);
+    Slot Add(Platform::Handle<GrassObj> tile, Platform::Vec3 position);
     /// Marks the tile cut (false) or standing again (true).
     void SetStanding(Slot slot, bool standing);
     /// Takes the tile out for good (it is being destroyed).
@@ -62,9 +62,14 @@ public:
     /// (by whole cells, so it may say yes where there is none, never no where there is one).
     bool MayHaveFlowerNear(Platform::Vec3 at, float reach) const;
 
+    /// Accepts every tile: FindNearest's default.
+    struct AnyTile
+    {
+        bool operator()(const GrassObj&) const { return true; }
+    };
     /// The standing tile nearest to `from` on the ground plane that `accept` agrees to, or nullptr.
-    template <class Accept> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept) const;
-    GrassObj* FindNearest(Platform::Vec3 from) const;
+    /// (A template, also with the default, so that the grid needs no more of a tile than its handle.)
+    template <class Accept = AnyTile> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept = {}) const;
     /// Calls `visit(tile)` for every standing tile, cell by cell.
     template <class Visit> void ForEachStanding(Visit&& visit) const;
 
@@ -83,6 +88,10 @@ private:
         int32_t flowers = 0; ///< uncut flowers
     };
 
+    /// Whether `slot` is a standing-or-cut grass tile of this grid (false for a tile it never held).
+    bool HoldsTile(Slot slot) const;
+    /// Whether `slot` is a flower counted in this grid.
+    bool HoldsFlower(Slot slot) const;
     int32_t CellX(float x) const;
     int32_t CellZ(float z) const;
 

@@ -1,6 +1,5 @@
 #include "game/field/GrassObj.h"
 
-#include "game/field/BreakObjectManager.h"
 #include "game/gems/ItemManager.h"
 #include "game/round/GameManager.h"
 #include "platform/core/engine/Engine.h"
@@ -32,13 +31,11 @@ void GrassObj::Describe(TypeBuilder<GrassObj>& t)
 
 void GrassObj::AttachToField(BreakObjectManager& field)
 {
-    m_field = &field;
-    m_fieldLookedUp = true;
     const Vec3 at = GetTransform().Position();
     if (m_type == GrassType::Normal)
-        m_gridSlot = field.Grid().Add(*this, at);
+        m_field.AttachGrass(field, *this, at);
     else
-        m_gridSlot = field.Grid().AddFlower(at, FlowerReach(at));
+        m_field.AttachFlower(field, at, FlowerReach(at));
 }
 
 float GrassObj::FlowerReach(Vec3 at) const
@@ -55,32 +52,14 @@ float GrassObj::FlowerReach(Vec3 at) const
 
 bool GrassObj::MarkRemovedByField()
 {
-    if (m_removedByField)
-        return false;
-    m_removedByField = true;
-    if (BreakObjectManager* field = m_field.Get())
-        field->Grid().Remove(m_gridSlot);
-    return true;
-}
-
-BreakObjectManager* GrassObj::Field()
-{
-    // Tiles placed by the builder know it; a tile put into a scene by hand
-    // looks it up once, so that a field without a builder logs only once per tile.
-    if (!m_fieldLookedUp)
-    {
-        m_fieldLookedUp = true;
-        m_field = BreakObjectManager::Instance();
-    }
-    return m_field.Get();
+    return m_field.MarkRemoved();
 }
 
 void GrassObj::Start()
 {
     // A flower placed by hand beside a field's tiles: the field's flower counts no longer tell all.
-    if (m_type == GrassType::Flower && !m_gridSlot.IsValid())
-        if (BreakObjectManager* field = Field())
-            field->Grid().NoteUncountedFlower();
+    if (m_type == GrassType::Flower)
+        m_field.NoteHandPlacedFlower();
     if (GameObject* normal = m_normal.Get())
         normal->SetActive(true);
     if (GameObject* broken = m_broken.Get())
@@ -114,16 +93,9 @@ void GrassObj::OnTriggerStay(Collider& other)
 void GrassObj::Break()
 {
     if (m_type != GrassType::Flower)
-    {
-        if (BreakObjectManager* field = Field())
-        {
-            field->SetCount(field->Count() - 1);
-            field->Grid().SetStanding(m_gridSlot, false);
-        }
-    }
+        m_field.SetGrassStanding(false);
     else if (!m_isBroken)
-        if (BreakObjectManager* field = m_field.Get())
-            field->Grid().SetFlowerStanding(m_gridSlot, false);
+        m_field.SetFlowerStanding(false);
     if (GameObject* normal = m_normal.Get())
         normal->SetActive(false);
     if (GameObject* broken = m_broken.Get())
@@ -164,34 +136,17 @@ Task GrassObj::Co_Respawn()
         collider->SetEnabled(true);
     m_isBroken = false;
     if (m_type != GrassType::Flower)
-    {
-        if (BreakObjectManager* field = Field())
-        {
-            field->SetCount(field->Count() + 1);
-            field->Grid().SetStanding(m_gridSlot, true);
-        }
-    }
-    else if (BreakObjectManager* field = m_field.Get())
-        field->Grid().SetFlowerStanding(m_gridSlot, true);
+        m_field.SetGrassStanding(true);
+    else
+        m_field.SetFlowerStanding(true);
 }
 
 void GrassObj::OnDestroy()
 {
-    if (m_type == GrassType::Flower)
-    {
-        if (BreakObjectManager* field = m_field.Get(); field && !m_isBroken)
-            field->Grid().SetFlowerStanding(m_gridSlot, false);
-        return;
-    }
-    // Only the builder the tile already knows: a lookup here would search the
-    // whole scene for every tile while the scene is being unloaded.
-    if (BreakObjectManager* field = m_field.Get())
-    {
-        field->SetCount(field->Count() - 1);
-        field->Grid().Remove(m_gridSlot);
-        if (m_removedByField)
-            field->RemovalDone();
-    }
+    if (m_type != GrassType::Flower)
+        m_field.GrassDestroyed();
+    else if (!m_isBroken)
+        m_field.SetFlowerStanding(false);
 }
 
 } // namespace Pellora

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/field/GrassGrid.h"
+#include "game/field/FieldLink.h"
 #include "platform/core/data/ComponentRegistry.h"
 
 #include <cstdint>
@@ -68,7 +68,6 @@ public:
     static void Describe(Platform::TypeBuilder<GrassObj>& t);
 
 private:
-    BreakObjectManager* Field();
     /// How far a flower's collider reaches from `at` on the ground plane.
     float FlowerReach(Platform::Vec3 at) const;
 
@@ -82,10 +81,7 @@ private:
     float m_reTime = 5.0f;
     bool m_isRespawn = true;
 
-    Platform::Handle<BreakObjectManager> m_field;
-    bool m_fieldLookedUp = false;
-    bool m_removedByField = false;
-    GrassGrid::Slot m_gridSlot;
+    FieldLink m_field;
 };
 
 } // namespace Pellora

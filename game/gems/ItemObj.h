@@ -37,10 +37,6 @@ public:
     /// Scores the gem for `user` (the mower's transform), plays the effect there, removes the gem.
     void Break(Platform::Transform& user);
 
-    /// Whether a mower has taken it (it is removed at the next clean-up point).
-    bool IsTaken() const { return m_isTaken; }
-    /// Seconds left before it can be taken.
-    float CoolTime() const { return m_coolTime; }
 
     static void Describe(Platform::TypeBuilder<ItemObj>& t);
 

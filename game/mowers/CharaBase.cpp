@@ -31,6 +31,12 @@ void CharaBase::Start()
     m_gameManager = GameManager::Instance();
 }
 
+bool CharaBase::IsGamePlay() const
+{
+    const GameManager* game = m_gameManager.Get();
+    return game && game->IsGamePlay();
+}
+
 void CharaBase::OnAnimatorIK(int layerIndex)
 {
     (void)layerIndex;

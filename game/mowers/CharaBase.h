@@ -28,9 +28,16 @@ public:
     /// Driving speed in world units per second at full deflection.
     float Speed() const { return m_speed; }
 
+    /// Where this mower is heading, for the other mowers to read: a computer mower's goal, else nullptr
+    /// (a mower steered by hand shows no goal).
+    virtual Platform::Transform* Target() const { return nullptr; }
+
     static void Describe(Platform::TypeBuilder<CharaBase>& t);
 
 protected:
+    /// Whether the scene's game flow controller has a game in play; false without one.
+    bool IsGamePlay() const;
+
     float m_speed = 2.0f;
     float m_rotSpeed = 2.0f;
     Platform::Handle<Platform::Rigidbody> m_rigidbody;

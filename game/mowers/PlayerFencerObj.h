@@ -28,7 +28,6 @@ public:
     /// Every physics step: the joystick's direction in world axes, eased turn, move.
     void FixedUpdate() override;
 
-    Platform::Vec3 MoveDir() const { return m_moveDir; }
     float Speed() const { return m_speed; }
 
     static void Describe(Platform::TypeBuilder<PlayerFencerObj>& t);

@@ -1,7 +1,6 @@
 #include "game/mowers/PlayerObj.h"
 
 #include "game/field/FieldBounds.h"
-#include "game/round/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/time/Time.h"
@@ -35,8 +34,7 @@ void PlayerObj::FixedUpdate()
     Vec3 in;
     if (const UI::Joystick* stick = m_joystick.Get())
         in = {stick->Horizontal(), 0.0f, stick->Vertical()};
-    const GameManager* game = m_gameManager.Get();
-    if (!game || !game->IsGamePlay())
+    if (!IsGamePlay())
         in = Vec3::Zero();
 
     if (in.x != 0.0f || in.z != 0.0f)

@@ -39,7 +39,6 @@ public:
     /// Current spin rate in degrees per second.
     float SpinSpeed() const { return m_speed; }
     void SetSpinSpeed(float degreesPerSecond) { m_speed = degreesPerSecond; }
-    float Resistance() const { return m_resistance; }
     void SetResistance(float resistance) { m_resistance = resistance; }
     /// Signed turn of the stick in the last step, in degrees.
     float Angle() const { return m_angle; }

@@ -117,7 +117,7 @@ void Autopilot::Steer(float h, float v)
 {
     if (UI::Joystick* stick = m_joystick.Get())
     {
-        stick->SetAxesForAutopilot(h, v);
+        stick->SetAxesFromCode(h, v);
         m_steering = true;
     }
 }
@@ -129,7 +129,7 @@ void Autopilot::Update()
     {
         if (m_steering)
             if (UI::Joystick* stick = m_joystick.Get())
-                stick->ReleaseAutopilot();
+                stick->ReleaseFromCode();
         m_steering = false;
         return;
     }

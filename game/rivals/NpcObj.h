@@ -63,7 +63,7 @@ public:
     /// Index of this computer mower (0..2); scores are credited under it.
     int Id() const { return m_id; }
     /// The current goal (a grass tile's or a gem's transform), or nullptr.
-    Platform::Transform* Target() const { return m_target.Get(); }
+    Platform::Transform* Target() const override { return m_target.Get(); }
     void SetTarget(Platform::Transform* target) { m_target = target; }
     /// The goal's grass tile, or nullptr when the goal is a gem (or there is none).
     GrassObj* TargetGrass() const;

@@ -2,7 +2,7 @@
 
 #include "game/field/GrassGrid.h"
 #include "game/field/GrassObj.h"
-#include "game/rivals/NpcObj.h"
+#include "game/mowers/CharaBase.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 
@@ -23,7 +23,8 @@ void RivalRace::Track(const GameObject& self)
             {
                 Other other;
                 other.body = &o->GetTransform();
-                other.rival = o->GetComponent<NpcObj>();
+                if (o->CompareTag("NPC"))
+                    other.rival = o->GetComponent<CharaBase>();
                 other.lastPosition = o->GetTransform().Position();
                 m_others.push_back(other);
             }
@@ -59,7 +60,7 @@ void RivalRace::TakeRunners() const
         const Transform* o = other.body.Get();
         if (!o)
             continue;
-        const NpcObj* npc = other.rival.Get();
+        const CharaBase* npc = other.rival.Get();
         Vec3 velocity = other.velocity;
         velocity.y = 0.0f;
         const float moving = velocity.Length();

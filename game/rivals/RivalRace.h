@@ -14,9 +14,9 @@ class Transform;
 namespace Pellora
 {
 
+class CharaBase;
 class GrassGrid;
 class GrassObj;
-class NpcObj;
 
 /// How a computer mower judges the race for grass: which tiles another mower
 /// gets to first, by time, by where the others are heading and by the swath
@@ -77,7 +77,7 @@ private:
     struct Other
     {
         Platform::Handle<Platform::Transform> body;
-        Platform::Handle<NpcObj> rival; ///< set for a computer mower, whose goal and speed can be read
+        Platform::Handle<CharaBase> rival; ///< set for a computer mower, whose goal and speed can be read
         Platform::Vec3 lastPosition;
         Platform::Vec3 velocity; ///< smoothed, world units per second
     };

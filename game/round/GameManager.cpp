@@ -6,10 +6,9 @@
 #include "app/services/Utils.h"
 #include "game/comfort/ComfortSettings.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/field/GrassObj.h" // NpcObj.h reads a grass handle inline
 #include "game/mowers/PlayerObj.h"
-#include "game/rivals/NpcObj.h"
 #include "game/round/AnalyticsClient.h"
+#include "game/round/MowerNumber.h"
 #include "game/round/RankingManager.h"
 #include "game/round/RankingOrder.h"
 #include "game/round/StageManager.h"
@@ -204,12 +203,10 @@ void GameManager::AddScore(GameObject* user, int point, ScoreKind kind)
         m_playerRecord.Add(kind, point);
         return;
     }
-    if (!user->CompareTag("NPC"))
-        return;
     // The computer mowers' records are indexed by their own Id.
-    const NpcObj* npc = user->GetComponent<NpcObj>();
-    if (npc && npc->Id() >= 0 && static_cast<size_t>(npc->Id()) < m_npcRecords.size())
-        m_npcRecords[static_cast<size_t>(npc->Id())].Add(kind, point);
+    const int id = MowerNumber::NpcId(user);
+    if (id >= 0 && static_cast<size_t>(id) < m_npcRecords.size())
+        m_npcRecords[static_cast<size_t>(id)].Add(kind, point);
 }
 
 void GameManager::Vibration()
@@ -222,28 +219,16 @@ void GameManager::Vibration()
     }
 }
 
-int GameManager::MowerNumber(const GameObject* user)
-{
-    if (!user)
-        return -1;
-    if (user->CompareTag("Player"))
-        return 0;
-    if (user->CompareTag("NPC"))
-        if (const NpcObj* npc = user->GetComponent<NpcObj>(); npc && npc->Id() >= 0 && npc->Id() < 3)
-            return npc->Id() + 1;
-    return -1;
-}
-
 void GameManager::CountCut(const GameObject* user, bool flower)
 {
     if (!m_isGameEnd)
-        m_round.Cut(MowerNumber(user), flower, Time::GameTime(), m_isGamePlay);
+        m_round.Cut(MowerNumber::Of(user), flower, Time::GameTime(), m_isGamePlay);
 }
 
 void GameManager::CountGem(const GameObject* user)
 {
     if (!m_isGameEnd)
-        m_round.GemTaken(MowerNumber(user));
+        m_round.GemTaken(MowerNumber::Of(user));
 }
 
 void GameManager::CountGemPopped()

@@ -91,8 +91,6 @@ public:
 
 private:
     Platform::Task Co_Start();
-    /// 0 for the player, computer mower Id + 1, or -1 for anything else.
-    static int MowerNumber(const Platform::GameObject* user);
 
     Platform::Handle<PlayerObj> m_player;
     // One score record per mower: the player's, and one per computer mower by its Id.

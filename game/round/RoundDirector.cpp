@@ -1,16 +1,19 @@
 #include "game/round/RoundDirector.h"
 
+#include "app/services/Utils.h"
 #include "game/field/BreakObjectManager.h"
-#include "game/round/AnalyticsClient.h"
+#include "game/hud/HudText.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/round/RoundOptions.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/core/runtime/StandardStreams.h"
 #include "platform/core/time/Time.h"
 #include "platform/ui/Button.h"
 
 #include <cstdio>
+#include <string>
 
 using namespace Platform;
 
@@ -21,6 +24,7 @@ namespace
 {
 int32_t s_roundsFinished = 0;
 int32_t s_roundsWon = 0;
+int32_t s_levelReached = -1; ///< the stored level the next round plays; -1 before any field
 } // namespace
 
 void RoundDirector::Describe(TypeBuilder<RoundDirector>& t)
@@ -40,6 +44,16 @@ void RoundDirector::ResetRounds()
 {
     s_roundsFinished = 0;
     s_roundsWon = 0;
+    s_levelReached = -1;
+}
+
+std::string RoundDirector::ClosingLine()
+{
+    std::string line = std::to_string(s_roundsFinished) + (s_roundsFinished == 1 ? " round" : " rounds") +
+                       " played, " + std::to_string(s_roundsWon) + " won";
+    if (s_levelReached >= 0)
+        line += ", level " + std::to_string(HudText::LevelOnScreen(s_levelReached)) + " reached";
+    return line + ".\n";
 }
 
 void RoundDirector::Start()
@@ -63,7 +77,10 @@ void RoundDirector::Update()
     const float now = Time::GameTime();
 
     if (m_readyTime < 0.0f && field->IsReady())
+    {
         m_readyTime = now;
+        s_levelReached = field->Level();
+    }
     if (m_startsGame && m_readyTime >= 0.0f && !game->IsGamePlay() && !game->IsGameEnd() &&
         now - m_readyTime >= m_startDelay)
         game->GameStart();
@@ -82,9 +99,6 @@ void RoundDirector::Update()
     const int32_t games = RoundOptions::Current().games;
     if (games > 0 && s_roundsFinished >= games)
     {
-        if (RoundOptions::Current().summary)
-            std::printf("%d round(s) played, %d won.\n", s_roundsFinished, s_roundsWon);
-        std::fflush(stdout);
         Application::Quit();
         return;
     }
@@ -104,6 +118,8 @@ void RoundDirector::FinishRound()
     const RankingManager* ranking = RankingManager::Instance();
     if (ranking && !ranking->NowGameRanking().empty() && ranking->NowGameRanking().front().id == 0)
         ++s_roundsWon;
+    if (const BreakObjectManager* field = m_field.Get())
+        s_levelReached = MirvoLib::Utils::IncrementSaturated(field->Level());
     if (RoundOptions::Current().summary)
         PrintSummary();
 }
@@ -116,15 +132,25 @@ void RoundDirector::PrintSummary() const
     if (!game || !field)
         return;
     const float length = game->GameStartTime() >= 0.0f ? m_endTime - game->GameStartTime() : 0.0f;
-    std::printf("Round %d: level %d (pattern %d), %d grass tiles, %.1f s\n", s_roundsFinished, field->Level(),
-                field->PatternIndex(), field->MaxCount(), static_cast<double>(length));
+    // Levels and names as the screen shows them; the event log's code of a rival beside its name.
+    char line[160];
+    std::snprintf(line, sizeof line, "Round %d: level %d (pattern %d), %d grass tiles, %.1f s\n",
+                  s_roundsFinished, HudText::LevelOnScreen(field->Level()), field->PatternIndex(),
+                  field->MaxCount(), static_cast<double>(length));
+    std::string text = line;
     if (ranking)
     {
         int place = 1;
         for (const RankingManager::RankData& e : ranking->NowGameRanking())
-            std::printf("  #%d %-4s %6d\n", place++, AnalyticsClient::MowerName(e.id).c_str(), e.score);
+        {
+            std::string name = HudText::MowerName(e.id);
+            if (const std::string code = HudText::MowerCode(e.id); code != name)
+                name += " (" + code + ")";
+            std::snprintf(line, sizeof line, "  #%d %-12s %6d\n", place++, name.c_str(), e.score);
+            text += line;
+        }
     }
-    std::fflush(stdout);
+    StandardStreams::WriteOut(text);
 }
 
 } // namespace Pellora

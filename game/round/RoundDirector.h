@@ -2,6 +2,7 @@
 #include "platform/core/data/ComponentRegistry.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Platform::UI
 {
@@ -18,7 +19,8 @@ class GameManager;
 /// presses the ranking screen's reload control a moment after the ranking
 /// shows, as a player would, and after the last of --games N rounds quits
 /// through the normal quit path (so the save store writes; a browser page then
-/// stays on the ranking). With --summary it prints a readable line per round.
+/// stays on the ranking). With --summary it prints a readable result per round;
+/// main prints ClosingLine at the end of the session.
 ///
 /// m_startsGame: while the scene has no countdown to call GameStart, this
 /// director starts the game m_startDelay seconds after the field is ready.
@@ -33,6 +35,9 @@ public:
 
     /// Rounds finished in this process, over all scene loads.
     static int32_t RoundsFinished();
+    /// The summary's last line: rounds played and won, and the level the next round
+    /// plays as the screen counts it (once a field was built).
+    static std::string ClosingLine();
     /// Forgets the rounds (tests that run several sessions in one process).
     static void ResetRounds();
 

@@ -1,8 +1,7 @@
 #include "game/round/RoundTally.h"
 
 #include "game/field/FieldBounds.h"
-#include "game/field/GrassObj.h" // NpcObj.h reads a grass handle inline
-#include "game/rivals/NpcObj.h"
+#include "game/round/MowerNumber.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 
@@ -22,8 +21,8 @@ void RoundTally::Start(float now)
             break;
         }
     for (GameObject* o : GameObject::FindGameObjectsWithTag("NPC"))
-        if (const NpcObj* npc = o->GetComponent<NpcObj>(); npc && npc->Id() >= 0 && npc->Id() < MOWERS - 1)
-            m_bodies[static_cast<size_t>(npc->Id() + 1)] = &o->GetTransform();
+        if (const int num = MowerNumber::Of(o); num > 0)
+            m_bodies[static_cast<size_t>(num)] = &o->GetTransform();
     for (MowerTally& t : m_mowers)
         t.lastCutTime = now;
 }

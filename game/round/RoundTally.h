@@ -1,5 +1,6 @@
 #pragma once
 #include "game/round/GemTally.h"
+#include "game/round/MowerNumber.h"
 #include "game/round/MowerTally.h"
 
 #include "platform/core/objects/Handle.h"
@@ -23,7 +24,7 @@ class RoundTally
 {
 public:
     /// Mowers in a round: the player and three computer mowers.
-    static constexpr int MOWERS = 4;
+    static constexpr int MOWERS = MowerNumber::MOWERS;
 
     /// The game starts at game time `now`: finds the mowers by their tags and starts every idle stretch.
     void Start(float now);

@@ -23,8 +23,6 @@ public:
     /// Stores the count that the next scene load uses; nothing when the scene data fixes the stage.
     void SaveStageCount();
 
-    /// The stage index in use (negative before the first frame: taken from the save store).
-    int32_t StageNum() const { return m_stageNum; }
 
     static void Describe(Platform::TypeBuilder<StageManager>& t);
 

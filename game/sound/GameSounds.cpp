@@ -5,6 +5,7 @@
 #include "game/mowers/PlayerObj.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
+#include "game/sound/GameSoundBank.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/objects/GameObject.h"
@@ -17,7 +18,6 @@
 
 using namespace Platform;
 using Platform::Audio::AudioService;
-using Platform::Audio::SoundId;
 
 namespace Pellora
 {
@@ -52,7 +52,7 @@ void GameSounds::Update()
     GameManager* game = m_gameManager.Get();
     if (!game)
     {
-        AudioService::Mixer().SetHum(0.0f, false);
+        AudioService::Mixer().SetDrone(0.0f, false);
         return;
     }
     FollowMower(*game);
@@ -91,7 +91,7 @@ void GameSounds::FollowMower(GameManager& game)
         m_hasLastPosition = true;
     }
     // The engine idles down while the round is paused (the settings panel is open).
-    AudioService::Mixer().SetHum(m_speed, game.IsGamePlay() && Time::TimeScale() > 0.0f);
+    AudioService::Mixer().SetDrone(m_speed, game.IsGamePlay() && Time::TimeScale() > 0.0f);
 }
 
 void GameSounds::FollowScores(GameManager& game)
@@ -103,13 +103,13 @@ void GameSounds::FollowScores(GameManager& game)
         // A slight pitch spread keeps a row of snips from sounding mechanical.
         m_pitchSeed = m_pitchSeed * 1664525u + 1013904223u;
         const float pitch = 0.92f + 0.16f * static_cast<float>(m_pitchSeed >> 8) / 16777216.0f;
-        mixer.Play(SoundId::Cut, m_cutGain, pitch);
+        mixer.Play(GameSoundBank::Id(GameSound::Cut), m_cutGain, pitch);
     }
     m_lastGrassScore = grass;
 
     const int32_t other = game.Score(0).other;
     if (other > m_lastOtherScore)
-        mixer.Play(SoundId::Gem, m_gemGain);
+        mixer.Play(GameSoundBank::Id(GameSound::Gem), m_gemGain);
     m_lastOtherScore = other;
 }
 
@@ -122,14 +122,17 @@ void GameSounds::FollowCountdown(GameManager& game)
         if (count != m_lastCount)
         {
             if (count >= 1)
-                mixer.Play(SoundId::CountBeep);
+                mixer.Play(GameSoundBank::Id(GameSound::CountBeep));
             else if (count == 0)
-                mixer.Play(SoundId::CountGo);
+                mixer.Play(GameSoundBank::Id(GameSound::CountGo));
             m_lastCount = count;
         }
     }
     else if (game.IsGamePlay() && !m_wasPlaying && m_countDown.IsUnset())
-        mixer.Play(SoundId::CountGo); // no countdown in this scene: the start itself is the cue
+    {
+        // No countdown in this scene: the start itself is the cue.
+        mixer.Play(GameSoundBank::Id(GameSound::CountGo));
+    }
     m_wasPlaying = game.IsGamePlay();
 }
 
@@ -139,12 +142,13 @@ void GameSounds::FollowEnd(GameManager& game)
         return;
     m_endPlayed = true;
     RankingManager* ranking = RankingManager::Instance();
-    AudioService::Mixer().Play(ranking && ranking->IsPlayerWin() ? SoundId::Victory : SoundId::RoundOver);
+    const bool won = ranking && ranking->IsPlayerWin();
+    AudioService::Mixer().Play(GameSoundBank::Id(won ? GameSound::Victory : GameSound::RoundOver));
 }
 
 void GameSounds::OnDestroy()
 {
-    AudioService::Mixer().SetHum(0.0f, false);
+    AudioService::Mixer().SetDrone(0.0f, false);
 }
 
 void GameSounds::OnApplicationFocus(bool hasFocus)
@@ -154,7 +158,7 @@ void GameSounds::OnApplicationFocus(bool hasFocus)
 
 void GameSounds::OnApplicationQuit()
 {
-    AudioService::Mixer().SetHum(0.0f, false);
+    AudioService::Mixer().SetDrone(0.0f, false);
     AudioService::CloseDevice();
 }
 

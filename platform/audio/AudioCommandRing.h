@@ -11,7 +11,7 @@ namespace Platform::Audio
 /// A request to start a one-shot sound.
 struct AudioCommand
 {
-    SoundId sound = SoundId::Cut;
+    SoundId sound = 0;
     float gain = 1.0f;  ///< linear, before the master volume
     float pitch = 1.0f; ///< frequency factor
 };

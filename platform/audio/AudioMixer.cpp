@@ -29,18 +29,19 @@ AudioMixer::AudioMixer(int sampleRate) : m_sampleRate(sampleRate > 0 ? sampleRat
 
 bool AudioMixer::Play(SoundId sound, float gain, float pitch)
 {
-    if (!IsEnabled())
+    if (!IsEnabled() || sound >= SoundBank::CAPACITY)
         return false;
     if (!m_commands.Push({sound, gain, pitch}))
         return false;
-    ++m_played[static_cast<size_t>(sound)];
+    ++m_played[sound];
     return true;
 }
 
-void AudioMixer::SetHum(float speed, bool running)
+void AudioMixer::SetDrone(float level, bool on)
 {
-    m_humSpeed.store(std::isfinite(speed) ? std::clamp(speed, 0.0f, 1.0f) : 0.0f, std::memory_order_relaxed);
-    m_humRunning.store(running, std::memory_order_relaxed);
+    m_droneLevel.store(std::isfinite(level) ? std::clamp(level, 0.0f, 1.0f) : 0.0f,
+                       std::memory_order_relaxed);
+    m_droneOn.store(on, std::memory_order_relaxed);
 }
 
 void AudioMixer::SetEnabled(bool enabled)
@@ -55,7 +56,7 @@ void AudioMixer::SetMasterVolume(float volume)
 
 uint32_t AudioMixer::PlayedCount(SoundId sound) const
 {
-    return m_played[static_cast<size_t>(sound)];
+    return sound < SoundBank::CAPACITY ? m_played[sound] : 0u;
 }
 
 int AudioMixer::ActiveVoices() const
@@ -77,7 +78,7 @@ void AudioMixer::StartVoice(const AudioCommand& command)
         slot = &*std::max_element(m_voices.begin(), m_voices.end(),
                                   [](const Voice& a, const Voice& b) { return a.Age() < b.Age(); });
     m_seed = m_seed * 1664525u + 1013904223u;
-    slot->Start(SoundRecipe::For(command.sound), command.gain, command.pitch,
+    slot->Start(SoundBank::Instance().Get(command.sound), command.gain, command.pitch,
                 static_cast<float>(m_sampleRate), m_seed);
 }
 
@@ -96,15 +97,15 @@ void AudioMixer::Render(float* out, int frames)
         // Switched off: nothing carries over, so switching on again starts clean.
         for (Voice& v : m_voices)
             v.Stop();
-        m_hum.Reset();
+        m_drone.Reset();
         m_appliedVolume = 0.0f;
         return;
     }
 
     for (Voice& v : m_voices)
         v.MixInto(out, frames);
-    m_hum.MixInto(out, frames, static_cast<float>(m_sampleRate), m_humSpeed.load(std::memory_order_relaxed),
-                  m_humRunning.load(std::memory_order_relaxed));
+    m_drone.MixInto(out, frames, static_cast<float>(m_sampleRate), SoundBank::Instance().Drone(),
+                    m_droneLevel.load(std::memory_order_relaxed), m_droneOn.load(std::memory_order_relaxed));
 
     const float target = MasterVolume();
     const float follow = 1.0f - std::exp(-1.0f / (VOLUME_GLIDE_TIME * static_cast<float>(m_sampleRate)));

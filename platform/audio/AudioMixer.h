@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/AudioCommandRing.h"
-#include "platform/audio/HumVoice.h"
-#include "platform/audio/SoundId.h"
+#include "platform/audio/DroneVoice.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/Voice.h"
 
 #include <array>
@@ -11,9 +11,10 @@
 namespace Platform::Audio
 {
 
-/// Mixes the game's synthesised sounds into mono float samples. Two sides:
+/// Mixes synthesised sounds into mono float samples: the one-shots of the
+/// SoundBank and its drone. Two sides:
 ///
-/// - the game thread calls Play, SetHum, SetEnabled and SetMasterVolume; they
+/// - the game thread calls Play, SetDrone, SetEnabled and SetMasterVolume; they
 ///   write a lock-free ring or atomics and return at once;
 /// - the audio thread (the device callback, or a test rendering offline) calls
 ///   Render, which takes the waiting commands and fills the buffer.
@@ -30,10 +31,11 @@ public:
 
     // [SECTION] Game thread
 
-    /// Queues a one-shot sound. False when it was dropped (the ring is full); dropped too while disabled.
+    /// Queues a one-shot sound of the bank. False when it was dropped (the ring
+    /// is full, or the id names no place in the bank); dropped too while disabled.
     bool Play(SoundId sound, float gain = 1.0f, float pitch = 1.0f);
-    /// The hum's speed share (0 at rest, 1 at full speed) and whether the mower's engine runs.
-    void SetHum(float speed, bool running);
+    /// The drone's level (0..1, clamped) and whether it sounds at all.
+    void SetDrone(float level, bool on);
     /// Sound on or off. Off: Render writes silence and forgets what was playing.
     void SetEnabled(bool enabled);
     /// Whether sound is on.
@@ -65,13 +67,13 @@ private:
     AudioCommandRing m_commands;
     std::atomic<bool> m_enabled{true};
     std::atomic<float> m_volume{1.0f};
-    std::atomic<float> m_humSpeed{0.0f};
-    std::atomic<bool> m_humRunning{false};
-    std::array<uint32_t, SOUND_ID_COUNT> m_played{};
+    std::atomic<float> m_droneLevel{0.0f};
+    std::atomic<bool> m_droneOn{false};
+    std::array<uint32_t, SoundBank::CAPACITY> m_played{};
 
     // Audio thread state.
     std::array<Voice, MAX_VOICES> m_voices;
-    HumVoice m_hum;
+    DroneVoice m_drone;
     float m_appliedVolume = 1.0f;
     uint32_t m_seed = 0x9E3779B9u;
 };

@@ -1,20 +1,16 @@
 #include "platform/audio/SoundRecipe.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace Platform::Audio
 {
 
-namespace
-{
-
-SoundRecipe Make(std::initializer_list<Tone> tones)
+SoundRecipe SoundRecipe::Of(std::initializer_list<Tone> tones)
 {
     SoundRecipe r;
     for (const Tone& t : tones)
     {
-        if (r.toneCount == SoundRecipe::MAX_TONES)
+        if (r.toneCount == MAX_TONES)
             break;
         r.tones[static_cast<size_t>(r.toneCount++)] = t;
         r.length = std::max(r.length, t.start + t.duration);
@@ -22,57 +18,14 @@ SoundRecipe Make(std::initializer_list<Tone> tones)
     return r;
 }
 
-// Note frequencies of the equal-tempered scale, A4 = 440 Hz.
-constexpr float C4 = 261.63f, E4 = 329.63f, G4 = 392.00f;
-constexpr float C5 = 523.25f, E5 = 659.25f, G5 = 783.99f, C6 = 1046.50f;
-constexpr float G6 = 1567.98f, C7 = 2093.00f;
-
-struct Recipes
+float DroneRecipe::FrequencyFor(float level) const
 {
-    // Index = SoundId value.
-    SoundRecipe all[SOUND_ID_COUNT];
+    return restFrequency + (fullFrequency - restFrequency) * std::clamp(level, 0.0f, 1.0f);
+}
 
-    Recipes()
-    {
-        // A dry snip: a burst of hiss over a quick falling click. Short enough that
-        // one every 0.05 s still reads as separate cuts, not a buzz.
-        all[static_cast<int>(SoundId::Cut)] =
-            Make({{0.0f, 0.045f, 0.0f, 0.0f, 0.32f, Wave::Noise, 0.001f, 0.012f},
-                  {0.0f, 0.040f, 1500.0f, 520.0f, 0.22f, Wave::Sine, 0.001f, 0.014f}});
-        // Two bell-like notes a fifth apart, with a faint overtone.
-        all[static_cast<int>(SoundId::Gem)] =
-            Make({{0.0f, 0.35f, G6, G6, 0.26f, Wave::Sine, 0.002f, 0.10f},
-                  {0.07f, 0.45f, C7, C7, 0.24f, Wave::Sine, 0.002f, 0.14f},
-                  {0.07f, 0.30f, C7 * 1.5f, C7 * 1.5f, 0.05f, Wave::Sine, 0.002f, 0.06f}});
-        all[static_cast<int>(SoundId::CountBeep)] =
-            Make({{0.0f, 0.14f, 880.0f, 880.0f, 0.30f, Wave::Triangle, 0.003f, 0.09f}});
-        all[static_cast<int>(SoundId::CountGo)] =
-            Make({{0.0f, 0.32f, 1320.0f, 1320.0f, 0.32f, Wave::Triangle, 0.003f, 0.20f},
-                  {0.0f, 0.32f, 660.0f, 660.0f, 0.12f, Wave::Sine, 0.003f, 0.20f}});
-        // A rising arpeggio that lands on the octave and rings.
-        all[static_cast<int>(SoundId::Victory)] =
-            Make({{0.00f, 0.20f, C5, C5, 0.24f, Wave::Triangle, 0.004f, 0.12f},
-                  {0.12f, 0.20f, E5, E5, 0.24f, Wave::Triangle, 0.004f, 0.12f},
-                  {0.24f, 0.20f, G5, G5, 0.24f, Wave::Triangle, 0.004f, 0.12f},
-                  {0.36f, 0.80f, C6, C6, 0.26f, Wave::Triangle, 0.004f, 0.35f},
-                  {0.36f, 0.80f, C5, C5, 0.14f, Wave::Sine, 0.004f, 0.40f}});
-        // Falling, slower and quieter: the round is over, no fanfare.
-        all[static_cast<int>(SoundId::RoundOver)] =
-            Make({{0.00f, 0.35f, G4, G4, 0.14f, Wave::Sine, 0.020f, 0.22f},
-                  {0.25f, 0.35f, E4, E4, 0.14f, Wave::Sine, 0.020f, 0.22f},
-                  {0.50f, 0.70f, C4, C4, 0.15f, Wave::Sine, 0.020f, 0.35f}});
-    }
-};
-
-} // namespace
-
-const SoundRecipe& SoundRecipe::For(SoundId sound)
+float DroneRecipe::GainFor(float level, bool on) const
 {
-    static const Recipes recipes;
-    int index = static_cast<int>(sound);
-    if (index < 0 || index >= SOUND_ID_COUNT)
-        index = 0;
-    return recipes.all[index];
+    return on ? restGain + (fullGain - restGain) * std::clamp(level, 0.0f, 1.0f) : 0.0f;
 }
 
 } // namespace Platform::Audio

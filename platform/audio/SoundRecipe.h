@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/audio/SoundId.h"
-
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace Platform::Audio
 {
@@ -40,8 +39,29 @@ struct SoundRecipe
     /// Seconds until the last partial has ended.
     float length = 0.0f;
 
-    /// The recipe of a sound id (built once, read-only afterwards, safe on any thread).
-    static const SoundRecipe& For(SoundId sound);
+    /// A recipe of these partials (the first MAX_TONES), its length set.
+    static SoundRecipe Of(std::initializer_list<Tone> tones);
+};
+
+/// A continuous tone whose pitch and loudness follow a level of 0..1 (an
+/// engine's hum): a fundamental with two harmonics and a slow loudness wobble,
+/// gliding smoothly when the level jumps. Hertz, seconds, linear gains.
+struct DroneRecipe
+{
+    float restFrequency = 0.0f; ///< the fundamental at level 0
+    float fullFrequency = 0.0f; ///< the fundamental at level 1
+    float restGain = 0.0f;      ///< loudness at level 0 while on
+    float fullGain = 0.0f;      ///< loudness at level 1 while on
+    float glideTime = 0.06f;    ///< time constant of the pitch and loudness following a change
+    float wobbleRatio = 0.25f;  ///< wobble rate as a share of the fundamental
+    float wobbleDepth = 0.2f;   ///< share of the loudness the wobble takes away at its deepest
+    float harmonic2 = 0.0f;     ///< weights of the second and third harmonics (the fundamental's is 1)
+    float harmonic3 = 0.0f;
+
+    /// The fundamental for a level (clamped to 0..1).
+    float FrequencyFor(float level) const;
+    /// The loudness for a level while on; 0 while off.
+    float GainFor(float level, bool on) const;
 };
 
 } // namespace Platform::Audio

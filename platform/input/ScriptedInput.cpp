@@ -54,12 +54,6 @@ void ScriptedInput::PushTouches(std::vector<Touch> touches)
     m_queue.push_back(std::move(frame));
 }
 
-void ScriptedInput::PushIdle(int count)
-{
-    for (int i = 0; i < count; ++i)
-        m_queue.emplace_back();
-}
-
 void ScriptedInput::Clear()
 {
     m_queue.clear();

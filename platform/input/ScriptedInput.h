@@ -25,8 +25,6 @@ public:
     void PushFrames(const std::vector<ScriptedFrame>& frames);
     /// Queues one frame with these touches and nothing else.
     void PushTouches(std::vector<Touch> touches);
-    /// Queues `count` frames without any input.
-    void PushIdle(int count);
     /// Frames queued and not yet taken.
     size_t PendingFrames() const { return m_queue.size(); }
     /// Drops the queued frames; a button still held reads as released in the next frame.

@@ -75,14 +75,4 @@ std::vector<unsigned char> NavMeshData::CopyTileData() const
     return out;
 }
 
-int NavMeshData::PolyCount() const
-{
-    const dtNavMesh* mesh = m_mesh;
-    int count = 0;
-    for (int i = 0; i < mesh->getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
-            count += tile->header->polyCount;
-    return count;
-}
-
 } // namespace Platform

@@ -31,8 +31,6 @@ public:
     bool Nearest(Vec3 p, Vec3 halfExtents, Vec3& nearest, uint32_t* polyRef = nullptr) const;
     /// A copy of the packed tile the mesh was made from (comparing meshes).
     std::vector<unsigned char> CopyTileData() const;
-    /// Number of polygons (tests and logs).
-    int PolyCount() const;
 
 private:
     dtNavMesh* m_mesh;

@@ -24,16 +24,4 @@ void CapsuleCollider::SetRadius(float radius)
     ShapeChanged();
 }
 
-void CapsuleCollider::SetHeight(float height)
-{
-    m_height = height;
-    ShapeChanged();
-}
-
-void CapsuleCollider::SetDirection(int axis)
-{
-    m_direction = std::clamp(axis, 0, 2);
-    ShapeChanged();
-}
-
 } // namespace Platform

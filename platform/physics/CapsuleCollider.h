@@ -15,9 +15,7 @@ public:
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
     float Height() const { return m_height; }
-    void SetHeight(float height);
     int Direction() const { return m_direction; }
-    void SetDirection(int axis);
     ColliderShape Shape() const override;
 
     static void Describe(TypeBuilder<CapsuleCollider>& t);

@@ -40,12 +40,6 @@ void Collider::OnEnabledChanged()
                                                         m_enabled && GetGameObject().ActiveInHierarchy());
 }
 
-void Collider::SetCenter(Vec3 center)
-{
-    m_center = center;
-    ShapeChanged();
-}
-
 void Collider::ShapeChanged()
 {
     if (InWorld())

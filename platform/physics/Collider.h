@@ -25,7 +25,6 @@ public:
     void SetIsTrigger(bool isTrigger);
     /// Centre of the shape in the object's own space.
     Vec3 Center() const { return m_center; }
-    void SetCenter(Vec3 center);
     /// The Rigidbody this collider belongs to, or nullptr for a static collider.
     Rigidbody* AttachedRigidbody() const;
     /// The world-aligned box around the collider as placed now.

@@ -51,23 +51,6 @@ float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-// A pointing hand, finger up: palm, a raised index finger and a thumb.
-float Hand(float x, float y)
-{
-    float palm = RoundedBox(x, y, 0.5f, 0.68f, 0.22f, 0.2f, 0.1f);
-    float finger = RoundedBox(x, y, 0.42f, 0.36f, 0.075f, 0.26f, 0.075f);
-    float thumb = RoundedBox(x, y, 0.24f, 0.62f, 0.06f, 0.12f, 0.06f);
-    return std::min({palm, finger, thumb});
-}
-
-float Gem(float x, float y)
-{
-    // A diamond: |x| / w + |y| / h = 1, measured roughly in the unit square.
-    float dx = std::abs(x - 0.5f) / 0.36f;
-    float dy = std::abs(y - 0.5f) / 0.46f;
-    return (dx + dy - 1.0f) * 0.28f;
-}
-
 float Star(float x, float y)
 {
     float dx = x - 0.5f, dy = y - 0.5f;
@@ -123,10 +106,6 @@ std::unique_ptr<Texture> MakeBuiltin(std::string_view name)
     else if (name == "Builtin/RoundedRect")
         image = Rasterise(size,
                           [](float x, float y) { return RoundedBox(x, y, 0.5f, 0.5f, 0.48f, 0.48f, 0.16f); });
-    else if (name == "Builtin/Hand")
-        image = Rasterise(size, Hand);
-    else if (name == "Builtin/Gem")
-        image = Rasterise(size, Gem);
     else if (name == "Builtin/Star")
         image = Rasterise(size, Star);
     else if (name == "Builtin/Glow")
@@ -149,8 +128,8 @@ TextureCache& TextureCache::Instance()
 
 std::vector<std::string> TextureCache::BuiltinNames()
 {
-    return {"Builtin/White", "Builtin/Circle", "Builtin/Ring", "Builtin/RoundedRect", "Builtin/Hand",
-            "Builtin/Gem",   "Builtin/Star",   "Builtin/Glow", "Builtin/Arrow"};
+    return {"Builtin/White", "Builtin/Circle", "Builtin/Ring", "Builtin/RoundedRect",
+            "Builtin/Star",  "Builtin/Glow",   "Builtin/Arrow"};
 }
 
 Texture* TextureCache::Get(std::string_view path)

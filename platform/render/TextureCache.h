@@ -12,9 +12,9 @@ namespace Platform
 
 /// Sprites and textures by asset path without extension ("UI/Hand" reads
 /// assets/UI/Hand.png). The "Builtin/" names are drawn in code, so the game
-/// needs no image files: "Builtin/White", "Builtin/Circle", "Builtin/Ring",
-/// "Builtin/RoundedRect", "Builtin/Hand", "Builtin/Gem", "Builtin/Star",
-/// "Builtin/Glow", "Builtin/Arrow" (pointing up). Loaded once and kept for the run; a missing or broken file
+/// needs no image files for plain shapes: "Builtin/White", "Builtin/Circle",
+/// "Builtin/Ring", "Builtin/RoundedRect", "Builtin/Star", "Builtin/Glow",
+/// "Builtin/Arrow" (pointing up). Loaded once and kept for the run; a missing or broken file
 /// is logged once and reads as nullptr.
 class TextureCache
 {

@@ -291,15 +291,6 @@ GameObject* BuildObject(const nlohmann::json& json, Transform* parent, LoadConte
 }
 } // namespace
 
-std::string SceneLoader::ObjectNameProblem(const DataNode& object)
-{
-    if (!object.IsObject())
-        return "the object has no \"name\"";
-    std::string problem;
-    NameOf(*static_cast<const nlohmann::json*>(object.Raw()), problem);
-    return problem;
-}
-
 SceneLoader::Result SceneLoader::LoadSceneText(std::string_view file, std::string_view text,
                                                const std::function<void()>& beforeBuild)
 {

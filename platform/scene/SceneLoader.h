@@ -40,11 +40,6 @@ public:
     static GameObject* BuildTemplateUnwoken(const TemplateAsset& asset, Transform* parent,
                                             std::vector<std::string>& errors);
 
-    /// What is wrong with the "name" of an object description, or "" when nothing is:
-    /// it must be a non-empty string, and may be left out only by a template instance
-    /// (which keeps the template's name).
-    static std::string ObjectNameProblem(const DataNode& object);
-
     /// Checks a scene or template file without keeping anything: builds it
     /// in a scratch engine and reports every problem. Used by --check-data.
     static std::vector<std::string> CheckSceneFile(std::string_view assetPath,

@@ -4,9 +4,13 @@
 #include "platform/core/runtime/EventLog.h"
 #include "platform/core/runtime/Log.h"
 
+#include "platform/services/DataFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform
 {
@@ -26,18 +30,43 @@ AnalyticsState& S()
     return state;
 }
 
-// Appends in one write so that two runs sharing a data folder never interleave
-// inside a line; a short write is reported like a failed open.
-bool AppendLine(const std::string& path, std::string_view line)
+// The file has grown to its bound: it becomes the one older copy, and a new file starts.
+void RotateIfFull(const std::string& path, int& fd)
 {
-    FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file)
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(Analytics::ROTATE_BYTES))
+        return;
+    ::close(fd);
+    fd = -1;
+    const std::string older = path + std::string(Analytics::OLDER_SUFFIX);
+    if (::rename(path.c_str(), older.c_str()) != 0)
+        Log::Warning("analytics: " + path + " has reached " + std::to_string(Analytics::ROTATE_BYTES) +
+                     " bytes but cannot be renamed to " + older + " (" + std::strerror(errno) + ")");
+}
+
+// Appends in one write so that a reader never sees half a line; `problem` says why not.
+bool AppendLine(const std::string& path, std::string_view line, std::string& problem)
+{
+    int fd = DataFile::OpenForWriting(path, true, false, &problem);
+    if (fd >= 0)
+        RotateIfFull(path, fd);
+    if (fd < 0 && problem.empty())
+        fd = DataFile::OpenForWriting(path, true, false, &problem);
+    if (fd < 0)
         return false;
     std::string text(line);
     text += '\n';
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+    ssize_t n;
+    do
+        n = ::write(fd, text.data(), text.size());
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        problem = std::strerror(errno);
+    else if (static_cast<size_t>(n) != text.size())
+        problem = "only part of the line was written";
+    if (::close(fd) != 0 && problem.empty())
+        problem = std::strerror(errno);
+    return problem.empty();
 }
 } // namespace
 
@@ -49,11 +78,12 @@ void Analytics::Send(const JsonWriter& event)
     if (!s.fileEnabled)
         return;
     std::string path = FilePath();
-    if (!AppendLine(path, event.Text()) && path != s.reportedPath)
+    std::string problem;
+    if (!AppendLine(path, event.Text(), problem) && path != s.reportedPath)
     {
         s.reportedPath = path;
-        Log::Warning("analytics: cannot append to " + path + " (" + std::strerror(errno) +
-                     "); events still go to the event log. Check that the data folder is writable.");
+        Log::Warning("analytics: cannot append to " + path + " (" + problem +
+                     "); events still go to the event log");
     }
 }
 

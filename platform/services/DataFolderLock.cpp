@@ -1,5 +1,8 @@
 #include "platform/services/DataFolderLock.h"
 
+#include "platform/core/runtime/Log.h"
+#include "platform/services/DataFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,11 +15,9 @@ namespace Platform
 
 namespace
 {
-std::string ReadHolder(int fd)
+std::string ReadHolder(const std::string& path)
 {
-    char text[32] = {};
-    ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
-    std::string pid = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+    std::string pid = DataFile::Read(path, 32).bytes;
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' '))
         pid.pop_back();
     return pid.find_first_not_of("0123456789") == std::string::npos ? pid : std::string();
@@ -54,29 +55,38 @@ DataFolderLock::Status DataFolderLock::Acquire(const std::string& folder, std::s
         return fail(Status::Unusable, "cannot use the data folder " + folder + ": " + std::strerror(errno) +
                                           " (progress could not be saved)");
 
-    std::string path = folder + "/" + std::string(FILE_NAME);
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock is the folder's own: a file planted in the lock file's place cannot take it away.
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return fail(Status::Unusable, "cannot use the data folder " + folder + ": cannot create " + path +
-                                          ": " + std::strerror(errno));
+        return fail(Status::Unusable, "cannot use the data folder " + folder + ": " + std::strerror(errno));
+    const std::string path = folder + "/" + std::string(FILE_NAME);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
     {
         int err = errno;
-        std::string holder = ReadHolder(fd);
         ::close(fd);
         if (err != EWOULDBLOCK)
-            return fail(Status::Unusable, "cannot use the data folder " + folder + ": cannot lock " + path +
-                                              ": " + std::strerror(err));
+            return fail(Status::Unusable,
+                        "cannot use the data folder " + folder + ": cannot lock it: " + std::strerror(err));
+        std::string holder = ReadHolder(path);
         return fail(Status::InUse, "the data folder " + folder + " is in use by another game" +
                                        (holder.empty() ? std::string() : " (process " + holder + ")") +
                                        ", which keeps its progress there; close that one first, or give this "
                                        "one a folder of its own with --data-dir DIR");
     }
-    // Who holds it, for the message of the one refused.
-    std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd, 0) == 0)
-        (void)!::pwrite(fd, pid.data(), pid.size(), 0);
     m_fd = fd;
+    // Who holds it, for the message of the one refused; never written through a link or into a pipe.
+    std::string problem;
+    int record = DataFile::OpenForWriting(path, false, true, &problem);
+    if (record < 0)
+    {
+        Log::Warning("the lock file " + problem +
+                     "; it is left alone (the folder is locked all the same, but a "
+                     "second game started on it cannot say which process has it)");
+        return Status::Held;
+    }
+    std::string pid = std::to_string(::getpid()) + "\n";
+    (void)!::write(record, pid.data(), pid.size());
+    ::close(record);
     return Status::Held;
 }
 

@@ -8,8 +8,9 @@ namespace Platform
 /// One game at a time per data folder. Two processes that both save into one
 /// folder would each write over the other's progress, so the second one is
 /// refused at start-up with a message that says why. The lock is the
-/// operating system's lock on the file FILE_NAME in the folder: it ends with
-/// the process however that ends, so a crash never leaves the folder locked.
+/// operating system's lock on the folder itself: it ends with the process
+/// however that ends, so a crash never leaves the folder locked. The file
+/// FILE_NAME in the folder names the process that holds it.
 class DataFolderLock
 {
 public:

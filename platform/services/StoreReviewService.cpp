@@ -66,9 +66,10 @@ template <class V> void ReadSetting(const char* name, const char* env, V& value)
         ok = ok && std::isfinite(parsed) && parsed >= 0;
     if (!ok)
     {
-        Log::Warning(std::string("store review: ") + name + " from the " + setting->source + " must be " +
-                     (std::is_floating_point_v<V> ? "a number of seconds, 0 or more" : "an integer") + "; '" +
-                     text + "' is ignored");
+        Settings::WarnOnce(
+            *setting, std::string("store review: ") + name + " from the " + setting->source + " must be " +
+                          (std::is_floating_point_v<V> ? "a number of seconds, 0 or more" : "an integer") +
+                          "; '" + text + "' is ignored");
         return;
     }
     value = parsed;

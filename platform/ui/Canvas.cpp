@@ -48,11 +48,6 @@ Vec2 Canvas::CanvasSize() const
     return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / s;
 }
 
-RectF Canvas::PixelRect() const
-{
-    return {0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-}
-
 bool Canvas::IsRootCanvas() const
 {
     for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())

@@ -33,8 +33,6 @@ public:
     float ScaleFactor() const;
     /// The screen in canvas units.
     Vec2 CanvasSize() const;
-    /// The screen in pixels, (0, 0, width, height).
-    RectF PixelRect() const;
     /// False for a canvas nested under another one (its graphics belong to the outer canvas).
     bool IsRootCanvas() const;
     /// The outermost canvas at or above `object`, or nullptr.

@@ -116,11 +116,6 @@ void EventSystem::PointerUp(int pointerId, Vec2 screenPosition)
         c->OnPointerClick(s.data);
 }
 
-bool EventSystem::IsPointerOverUi(int pointerId)
-{
-    return Pointers().count(pointerId) != 0;
-}
-
 void EventSystem::Reset()
 {
     Pointers().clear();

@@ -7,7 +7,7 @@ namespace Platform::UI
 class Graphic;
 class PointerHandler;
 
-/// Routes pointers to the UI: the input backends (and the autopilot) report
+/// Routes pointers to the UI: the input backends (and scripted input) report
 /// each pointer's down, move and up here with screen pixels (bottom-left
 /// origin, y up); the topmost hit graphic picks the handlers. A pointer that
 /// goes down on no UI is not routed until it goes down again.
@@ -21,8 +21,6 @@ public:
     static bool PointerDown(int pointerId, Vec2 screenPosition);
     static void PointerMove(int pointerId, Vec2 screenPosition);
     static void PointerUp(int pointerId, Vec2 screenPosition);
-    /// Whether the pointer is held over UI (went down on a graphic and is not yet up).
-    static bool IsPointerOverUi(int pointerId);
     /// The topmost graphic at a screen point, or nullptr.
     static Graphic* HitTest(Vec2 screenPosition);
     /// Forgets every pointer without sending ends (scene switch, engine shutdown).

@@ -93,7 +93,7 @@ void Joystick::OnPointerDown(PointerEventData& e)
     if (m_pointerId >= 0 && m_pointerId != e.pointerId)
         return; // one finger steers; a second one is ignored
     m_pointerId = e.pointerId;
-    m_autopilot = false;
+    m_steeredFromCode = false;
     m_baseCentre = e.position;
     if (RectTransform* bg = m_background.Get())
     {
@@ -120,13 +120,13 @@ void Joystick::OnPointerUp(PointerEventData& e)
     ShowBase(false);
 }
 
-void Joystick::SetAxesForAutopilot(float horizontal, float vertical)
+void Joystick::SetAxesFromCode(float horizontal, float vertical)
 {
     if (m_pointerId >= 0)
-        return; // a finger on the stick wins over the autopilot
-    if (!m_autopilot)
+        return; // a finger on the stick wins over steering from code
+    if (!m_steeredFromCode)
     {
-        m_autopilot = true;
+        m_steeredFromCode = true;
         if (RectTransform* bg = m_background.Get(); bg && !bg->GetGameObject().ActiveSelf())
         {
             if (RectTransform* area = GetComponent<RectTransform>(); area && bg->ParentRect() == area)
@@ -141,18 +141,18 @@ void Joystick::SetAxesForAutopilot(float horizontal, float vertical)
     SetInput({horizontal, vertical});
 }
 
-void Joystick::ReleaseAutopilot()
+void Joystick::ReleaseFromCode()
 {
-    if (!m_autopilot)
+    if (!m_steeredFromCode)
         return;
-    m_autopilot = false;
+    m_steeredFromCode = false;
     SetInput({});
     ShowBase(false);
 }
 
 void Joystick::Start()
 {
-    if (m_pointerId < 0 && !m_autopilot)
+    if (m_pointerId < 0 && !m_steeredFromCode)
         ShowBase(false);
 }
 

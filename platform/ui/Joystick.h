@@ -21,7 +21,7 @@ enum class AxisOptions : int32_t
 /// knob (handle) follows the pointer within the base's radius. Axes are
 /// −1..1: the offset from the base centre over the radius, clamped to the
 /// unit circle, zero inside the dead zone. Driven by pointers through the
-/// event system, or directly by SetAxesForAutopilot.
+/// event system, or directly by SetAxesFromCode.
 class Joystick : public PointerHandler
 {
 public:
@@ -51,12 +51,14 @@ public:
     /// The pointer steering it, or -1.
     int ActivePointer() const { return m_pointerId; }
 
-    /// Steers from code (the autopilot): axes clamped to the unit circle, the
+    /// Steers from code (a computer pilot, the arrow keys): axes clamped to the unit circle, the
     /// base shown where it was last (or at the area's centre) and the knob moved to match.
-    void SetAxesForAutopilot(float horizontal, float vertical);
-    /// Ends autopilot steering and centres the stick.
-    void ReleaseAutopilot();
-    bool IsAutopilot() const { return m_autopilot; }
+    /// Ignored while a finger holds the stick.
+    void SetAxesFromCode(float horizontal, float vertical);
+    /// Ends steering from code and centres the stick.
+    void ReleaseFromCode();
+    /// Whether code steers it now (SetAxesFromCode since the last release or finger).
+    bool IsSteeredFromCode() const { return m_steeredFromCode; }
 
     uint32_t HandledEvents() const override { return POINTER_DOWN; }
     void OnPointerDown(PointerEventData& e) override;
@@ -86,7 +88,7 @@ private:
     Vec2 m_input;
     Vec2 m_baseCentre; ///< screen pixels
     int m_pointerId = -1;
-    bool m_autopilot = false;
+    bool m_steeredFromCode = false;
 };
 
 } // namespace Platform::UI

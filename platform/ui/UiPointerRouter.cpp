@@ -69,13 +69,13 @@ void UiPointerRouter::SteerJoystickByKeys(float horizontal, float vertical)
     for (UI::Canvas* canvas : UI::Canvas::AllRootCanvases())
         for (UI::Joystick* stick : canvas->GetGameObject().GetComponentsInChildren<UI::Joystick>())
         {
-            // A finger on the stick, or the game's own autopilot, keeps it.
-            if (stick->ActivePointer() >= 0 || (stick->IsAutopilot() && !m_keyboardSteering))
+            // A finger on the stick, or the game steering it from code, keeps it.
+            if (stick->ActivePointer() >= 0 || (stick->IsSteeredFromCode() && !m_keyboardSteering))
                 continue;
             if (pressed)
-                stick->SetAxesForAutopilot(horizontal, vertical);
+                stick->SetAxesFromCode(horizontal, vertical);
             else
-                stick->ReleaseAutopilot();
+                stick->ReleaseFromCode();
         }
     m_keyboardSteering = pressed;
 }

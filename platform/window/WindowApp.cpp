@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 // SDL before 2.0.22 (the browser build's) names no hint for the video driver;
@@ -65,10 +67,28 @@ bool CanOpenWindow(const LaunchOptions& options)
     static bool available = false;
     if (available)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool driverAsked = asked && *asked;
+#ifdef __EMSCRIPTEN__
+    const bool displayNamed = true; // the page's canvas
+#else
+    // No X or Wayland display named and no driver asked for: there is nothing to show a window on, and
+    // probing for one would only have the display libraries print errors.
+    const bool displayNamed = driverAsked || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+    if (displayNamed && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
     {
-        available = true;
-        return true;
+        // A driver SDL falls back to that shows nothing is no window: a game there is one nobody can
+        // see or steer. Asked for by name (SDL_VIDEODRIVER), it is one.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool invisible =
+            driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+        if (!invisible || driverAsked)
+        {
+            available = true;
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     if (options.screenshot.empty())
         return false;

@@ -9,9 +9,11 @@
 namespace Platform
 {
 
-/// Whether a window can be opened here. With a screenshot asked for and no
-/// display, SDL's offscreen driver is chosen, which needs none. Once true, the
-/// video subsystem stays initialised for the rest of the run.
+/// Whether a window can be opened here: a display to show it on, a video
+/// driver named in SDL_VIDEODRIVER, or, with a screenshot asked for and no
+/// display, SDL's offscreen driver, which needs none. A driver SDL falls back
+/// to that shows nothing counts as no window. Once true, the video subsystem
+/// stays initialised for the rest of the run.
 bool CanOpenWindow(const LaunchOptions& options);
 
 /// Runs the app in a window from `firstScene` until the player quits, the game

@@ -1,5 +1,6 @@
 #include "app/AppEnv.h"
 #include "app/RenderManager.h"
+#include "app/ScreenMetrics.h"
 #include "app/SystemManager.h"
 #include "tests/support/AppStartup.h"
 
@@ -24,11 +25,11 @@ void ExpectVec2(Vec2 actual, Vec2 expected, float tolerance = 1e-5f)
 
 TEST(ScreenMetrics, RoundingToHundredthsSendsExactHalvesToTheEvenNeighbour)
 {
-    EXPECT_FLOAT_EQ(SystemManager::RoundToHundredths(1.125f), 1.12f);
-    EXPECT_FLOAT_EQ(SystemManager::RoundToHundredths(1184.0f / 792.0f), 1.49f);
-    EXPECT_FLOAT_EQ(SystemManager::RoundToHundredths(0.375f), 0.38f);
-    EXPECT_FLOAT_EQ(SystemManager::RoundToHundredths(2340.0f / 1080.0f), 2.17f);
-    EXPECT_FLOAT_EQ(SystemManager::RoundToHundredths(-0.125f), -0.12f);
+    EXPECT_FLOAT_EQ(ScreenMetrics::RoundToHundredths(1.125f), 1.12f);
+    EXPECT_FLOAT_EQ(ScreenMetrics::RoundToHundredths(1184.0f / 792.0f), 1.49f);
+    EXPECT_FLOAT_EQ(ScreenMetrics::RoundToHundredths(0.375f), 0.38f);
+    EXPECT_FLOAT_EQ(ScreenMetrics::RoundToHundredths(2340.0f / 1080.0f), 2.17f);
+    EXPECT_FLOAT_EQ(ScreenMetrics::RoundToHundredths(-0.125f), -0.12f);
 }
 
 TEST_F(ScreenMetricsTest, APortraitPhoneLetterBoxesTopAndBottom)

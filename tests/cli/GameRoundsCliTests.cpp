@@ -15,6 +15,7 @@
 
 using CliTests::EventLines;
 using CliTests::SaveText;
+using TestSupport::RunOptions;
 using TestSupport::RunPellora;
 using TestSupport::TempDir;
 
@@ -118,7 +119,8 @@ TEST(GameRounds, ThreeHeadlessRoundsPlayLevelsZeroToTwoAndSaveLevelThree)
     EXPECT_NE(SaveText(dir.File("where.bytes")).find("level=4\n"), std::string::npos);
 }
 
-TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwice)
+// The same rounds, but never the same save: its vector comes from the system's random source.
+TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwiceButSavesThatShareNoVector)
 {
     TempDir first("pellora-seed-a");
     TempDir second("pellora-seed-b");
@@ -128,16 +130,34 @@ TEST(GameRounds, TheSameSeedGivesTheSameRoundsTwice)
     ASSERT_EQ(b.exitCode, 0) << b.output;
     EXPECT_EQ(EventLines(a.output, "game_finished").size(), 2u);
     EXPECT_EQ(AllEventLines(a.output), AllEventLines(b.output));
+    const std::string saveA = TempDir::Read(first.File("where.bytes"));
+    const std::string saveB = TempDir::Read(second.File("where.bytes"));
+    ASSERT_EQ(saveA.size(), saveB.size());
+    EXPECT_EQ(SaveText(first.File("where.bytes")), SaveText(second.File("where.bytes")));
+    EXPECT_NE(saveA.substr(4, 16), saveB.substr(4, 16)) << "two saves share their vector";
 }
 
-TEST(GameRounds, TheSummaryReadsLikeAResultTable)
+// Levels and names as the screen shows them, the event log's codes beside the
+// rivals' names, and a closing line however the session ends.
+TEST(GameRounds, TheSummaryCountsAndNamesAsTheScreenDoesAndEndsWithALineOfItsOwn)
 {
     TempDir dir("pellora-summary");
-    auto r = RunPellora(Args(dir, 1, 2) + " --summary");
+    auto r = RunPellora(Args(dir, 2, 2) + " --summary", RunOptions{"", 0, true});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::regex_search(
-        r.output, std::regex("Round 1: level 0 \\(pattern 0\\), [0-9]+ grass tiles, [0-9.]+ s")))
+        r.output, std::regex("^Round 1: level 1 \\(pattern 0\\), [0-9]+ grass tiles, [0-9.]+ s\n")))
+        << "the first level is 1 on the screen: " << r.output;
+    EXPECT_NE(r.output.find("\nRound 2: level 2 "), std::string::npos) << r.output;
+    for (const char* rival : {"Sky \\(PL1\\)", "Sunny \\(PL2\\)", "Plum \\(PL3\\)"})
+        EXPECT_TRUE(std::regex_search(r.output, std::regex(std::string("  #[1-4] ") + rival + " +[0-9]+\n")))
+            << rival << " in " << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("  #[1-4] YOU +[0-9]+\n"))) << r.output;
+    EXPECT_TRUE(
+        std::regex_search(r.output, std::regex("\n2 rounds played, [0-2] won, level 3 reached\\.\n$")))
         << r.output;
-    EXPECT_TRUE(std::regex_search(r.output, std::regex("  #1 (YOU|PL[123]) +[0-9]+"))) << r.output;
-    EXPECT_NE(r.output.find("1 round(s) played"), std::string::npos) << r.output;
+
+    // Stopped after some frames, before any round ended: the line says so.
+    auto cut = RunPellora(Args(dir, 0, 2) + " --frames 30 --summary", RunOptions{"", 0, true});
+    ASSERT_EQ(cut.exitCode, 0) << cut.output;
+    EXPECT_EQ(cut.output, "0 rounds played, 0 won, level 3 reached.\n");
 }

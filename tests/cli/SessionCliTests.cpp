@@ -30,6 +30,7 @@
 #include <vector>
 
 using CliTests::EventLines;
+using CliTests::SavedLevel;
 using CliTests::SaveText;
 using TestSupport::RunOptions;
 using TestSupport::RunPellora;
@@ -107,15 +108,6 @@ bool Eventually(const std::function<bool()>& done)
 size_t Count(const std::string& file, const std::string& event)
 {
     return EventLines(TempDir::Read(file), event).size();
-}
-
-int SavedLevel(const std::string& saveFile)
-{
-    std::smatch m;
-    std::string text = SaveText(saveFile);
-    if (!std::regex_search(text, m, std::regex("(^|\n)level=(-?[0-9]+)\n")))
-        return INT_MIN;
-    return std::stoi(m[2]);
 }
 
 } // namespace
@@ -224,7 +216,7 @@ TEST(SessionCli, TheSummaryAloneIsOnStdoutAndTheEventsGoWhereTheyAreSent)
         "--headless --scene Game --games 2 --seed 3 --summary --data-dir " + dir.File("data");
     auto stdoutOnly = RunPellora(args, RunOptions{"", LIMIT_SECONDS, true});
     ASSERT_EQ(stdoutOnly.exitCode, 0);
-    EXPECT_NE(stdoutOnly.output.find("Round 2: level 1"), std::string::npos) << stdoutOnly.output;
+    EXPECT_NE(stdoutOnly.output.find("Round 2: level 2"), std::string::npos) << stdoutOnly.output;
     EXPECT_EQ(stdoutOnly.output.find('{'), std::string::npos) << stdoutOnly.output;
 
     auto all = RunPellora(args + " --events " + dir.File("events.jsonl"), Within(LIMIT_SECONDS));

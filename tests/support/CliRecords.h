@@ -4,8 +4,10 @@
 #include "app/services/LocalSaveData.h"
 #include "tests/support/TempDir.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,16 @@ inline std::string SaveText(const std::string& path)
     std::string text;
     MirvoLib::LocalSaveData::DecryptAesBase64(base64, iv, text);
     return text;
+}
+
+/// The "level" the save file holds; INT_MIN when it holds none.
+inline int SavedLevel(const std::string& saveFile)
+{
+    std::smatch m;
+    std::string text = SaveText(saveFile);
+    if (!std::regex_search(text, m, std::regex("(^|\n)level=(-?[0-9]+)\n")))
+        return INT_MIN;
+    return std::stoi(m[2]);
 }
 
 } // namespace CliTests

@@ -2,22 +2,19 @@
 // The shipped game scenes played in this process as `pellora --headless` plays
 // them: the app's services on a fresh data folder, a scene by name at a chosen
 // level, fixed 1/60 s frames, and lookups of the mowers.
-#include "app/SystemManager.h"
 #include "app/services/LocalSaveData.h"
 #include "game/field/BreakObjectManager.h"
 #include "game/round/GameManager.h"
-#include "main/AllComponents.h"
 #include "platform/core/objects/GameObject.h"
-#include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Random.h"
 #include "platform/core/time/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -27,21 +24,11 @@ namespace ShippedTests
 class ShippedRound
 {
     // First, so that it is removed last: the engine's tear-down still writes the save file there.
-    TestSupport::TempDir m_dir;
+    TestSupport::TempDir m_dir{"pellora-shipped"};
+    TestSupport::AppRun m_app{m_dir};
 
 public:
     static constexpr float FRAME = TestSupport::TestEngine::FRAME;
-
-    ShippedRound() : m_dir("pellora-shipped")
-    {
-        ::unsetenv("PELLORA_SAVE_KEY");
-        ::setenv("PELLORA_SETTINGS", m_dir.File("no-settings.json").c_str(), 1);
-        Platform::Application::SetHeadless(true);
-        Platform::Application::SetPersistentDataPath(m_dir.Path().string());
-        Pellora::RegisterAllComponents();
-        BaseSystem::SystemManager::Create();
-    }
-    ~ShippedRound() { ::unsetenv("PELLORA_SETTINGS"); }
 
     /// Loads the shipped scene `scene` at level `level` with the shared random source at `seed`.
     bool Load(const std::string& scene, int level, uint32_t seed = 1)
@@ -85,7 +72,7 @@ public:
     static Pellora::BreakObjectManager* Field() { return Pellora::BreakObjectManager::Instance(); }
     static Platform::GameObject& Object(const char* name) { return *Platform::GameObject::Find(name); }
 
-    TestSupport::TestEngine engine;
+    TestSupport::TestEngine& engine = m_app.engine;
 };
 
 } // namespace ShippedTests

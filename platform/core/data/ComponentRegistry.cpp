@@ -120,7 +120,8 @@ void ReadFields(void* object, const std::vector<FieldInfo>& fields, const DataNo
             ctx.Error("unknown field");
             continue;
         }
-        ctx.enumNames = it->enumNames.empty() ? nullptr : &it->enumNames;
+        ctx.enumNames =
+            it->growingEnumNames ? it->growingEnumNames : (it->enumNames.empty() ? nullptr : &it->enumNames);
         it->read(object, node.Member(key), ctx);
         ctx.enumNames = nullptr;
     }

@@ -25,6 +25,8 @@ struct FieldInfo
     bool dontChange = false;
     bool readOnly = false;
     std::vector<std::string> enumNames;
+    /// Set instead of `enumNames` when the names grow after registration; read when data is.
+    const std::vector<std::string>* growingEnumNames = nullptr;
     std::function<void(void* object, const DataNode& value, LoadContext& ctx)> read;
     /// For kinds that note a field the data leaves out (empty template references); else empty.
     std::function<void(void* object, LoadContext& ctx)> absent;
@@ -74,6 +76,13 @@ public:
     FieldBuilder& EnumNames(std::vector<std::string> names)
     {
         m_info.enumNames = std::move(names);
+        return *this;
+    }
+    /// Names accepted for an enum field from a list that grows after registration
+    /// (kinds a game adds at start-up); it must outlive the registry.
+    FieldBuilder& GrowingEnumNames(const std::vector<std::string>& names)
+    {
+        m_info.growingEnumNames = &names;
         return *this;
     }
 

@@ -167,14 +167,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     MarkChanged();
 }
 
-int Transform::SiblingIndex() const
-{
-    if (!m_parent)
-        return 0;
-    const auto& s = m_parent->m_children;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 Transform* Transform::Find(std::string_view path) const
 {
     const Transform* current = this;
@@ -205,14 +197,6 @@ Transform* Transform::Root()
     while (t->m_parent)
         t = t->m_parent;
     return t;
-}
-
-bool Transform::IsChildOf(const Transform& ancestor) const
-{
-    for (const Transform* t = this; t; t = t->m_parent)
-        if (t == &ancestor)
-            return true;
-    return false;
 }
 
 } // namespace Platform

@@ -65,12 +65,10 @@ public:
     const std::vector<Transform*>& Children() const { return m_children; }
     /// Room for `count` children before the list grows (a hierarchy built at once).
     void ReserveChildren(size_t count) { m_children.reserve(count); }
-    int SiblingIndex() const;
     /// The child with that name, or a path of names separated by "/"; nullptr if none.
     Transform* Find(std::string_view path) const;
     /// The topmost transform of this hierarchy.
     Transform* Root();
-    bool IsChildOf(const Transform& ancestor) const;
 
     /// Set by any change of this transform or an ancestor; cleared by whoever watches it.
     bool HasChanged() const { return m_hasChanged; }

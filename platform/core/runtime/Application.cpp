@@ -1,9 +1,12 @@
 #include "platform/core/runtime/Application.h"
 
+#include "platform/core/runtime/Assert.h"
 #include "platform/core/runtime/Log.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Platform
 {
@@ -30,14 +33,34 @@ AppState& S()
     return state;
 }
 
-std::string DefaultDataPath()
+// The user's data folder for the app, as desktop Linux defines it: never one that depends on the
+// folder the game was started from, so a relative XDG_DATA_HOME or HOME is passed over.
+std::string DefaultDataPath(std::string* note)
 {
-    // The user's data folder for the app, as desktop Linux defines it.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/pellora";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pellora";
-    return "./pellora-data";
+    {
+        if (xdg[0] == '/')
+            return std::string(xdg) + "/pellora";
+        if (note)
+            *note = "XDG_DATA_HOME (" + std::string(xdg) + ") is not an absolute path, so it is not used";
+    }
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && env[0] == '/')
+        home = env;
+    else if (const passwd* account = ::getpwuid(::getuid());
+             account && account->pw_dir && account->pw_dir[0] == '/')
+        home = account->pw_dir; // HOME unset or relative: the account's own home
+    if (home.empty())
+    {
+        if (note)
+            *note = std::string(std::getenv("HOME") && *std::getenv("HOME") ? "HOME is not an absolute path"
+                                                                            : "HOME is not set") +
+                    " and the system's account record names no home folder for this user";
+        return {};
+    }
+    while (home.size() > 1 && home.back() == '/')
+        home.pop_back();
+    return (home == "/" ? std::string() : home) + "/.local/share/pellora";
 }
 } // namespace
 
@@ -105,7 +128,9 @@ const std::string& Application::PersistentDataPath()
 {
     AppState& s = S();
     if (s.dataPath.empty())
-        s.dataPath = DefaultDataPath();
+        s.dataPath = DefaultDataPath(nullptr);
+    // main refuses to start without one; anything else must set a folder first.
+    PELLORA_ASSERT(!s.dataPath.empty(), "no data folder: neither HOME nor the account record names a home");
     if (!s.dataPathReady)
     {
         std::error_code ec;
@@ -117,9 +142,9 @@ const std::string& Application::PersistentDataPath()
     return s.dataPath;
 }
 
-std::string Application::DefaultPersistentDataPath()
+std::string Application::DefaultPersistentDataPath(std::string* note)
 {
-    return DefaultDataPath();
+    return DefaultDataPath(note);
 }
 
 void Application::SetPersistentDataPath(std::string path)

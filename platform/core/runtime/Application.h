@@ -51,8 +51,11 @@ public:
     /// The app's private persistent data folder (no trailing slash). Created on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
-    /// The user's data folder for the app, used unless SetPersistentDataPath chose another.
-    static std::string DefaultPersistentDataPath();
+    /// The user's data folder for the app, used unless SetPersistentDataPath chose another:
+    /// $XDG_DATA_HOME/pellora when that is an absolute path, else ~/.local/share/pellora with the
+    /// home from HOME or, when HOME is unset or relative, from the system's account record. "" when
+    /// there is no home at all; `note` then says why, and also when an XDG_DATA_HOME was passed over.
+    static std::string DefaultPersistentDataPath(std::string* note = nullptr);
 
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform platform);

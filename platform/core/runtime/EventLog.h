@@ -18,9 +18,12 @@ public:
     static bool Open(const std::string& path, std::string* error = nullptr);
     /// Writes nowhere from now on (the lines are still kept for Lines()).
     static void Discard();
-    /// Back to stdout, closing the file.
-    static void Close();
-    /// Writes one event line (a complete JSON object).
+    /// Back to stdout, closing the file. False when a line could not be written (a full disk, a
+    /// closed stream, a size limit): that was said once in the log, and the session asked to end with
+    /// exit code 1 when it happened.
+    static bool Close();
+    /// Writes one event line (a complete JSON object). A line that cannot be written is said once
+    /// in the log and the session ends in order, with exit code 1; later lines are only kept.
     static void Write(const JsonWriter& event);
     static void WriteLine(std::string_view jsonObject);
     /// The lines written since start, or at least the last KEPT_LINES of them (tests read the record here).

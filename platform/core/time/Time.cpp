@@ -74,10 +74,6 @@ float Time::MaximumDeltaTime()
 {
     return C().maximumDeltaTime;
 }
-void Time::SetMaximumDeltaTime(float maxDelta)
-{
-    C().maximumDeltaTime = maxDelta;
-}
 uint64_t Time::FrameCount()
 {
     return C().frameCount;
@@ -94,9 +90,4 @@ void Time::SetCaptureFramerate(int fps)
 {
     C().captureFramerate = fps < 0 ? 0 : fps;
 }
-bool Time::InFixedTimeStep()
-{
-    return C().inFixedStep;
-}
-
 } // namespace Platform

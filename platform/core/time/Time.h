@@ -26,12 +26,10 @@ public:
     static float FixedStepFraction();
     static void SetFixedDeltaTime(float step);
     static float MaximumDeltaTime();
-    static void SetMaximumDeltaTime(float maxDelta);
     static uint64_t FrameCount();
     static uint64_t RenderedFrameCount();
     static int CaptureFramerate();
     static void SetCaptureFramerate(int fps);
-    static bool InFixedTimeStep();
 
     static constexpr float DEFAULT_FIXED_DELTA = 0.02f;
     static constexpr float DEFAULT_MAXIMUM_DELTA = 1.0f / 3.0f;

@@ -4,6 +4,7 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
+#include "platform/core/runtime/Assert.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/TextMesh.h"
@@ -19,7 +20,45 @@ namespace
 // Seconds over which the steering follows the turn: the body turns in physics
 // steps, which a frame sees in twos and nones, and a wheel must not flutter.
 constexpr float STEER_EASE = 0.12f;
+
+// Every kind's name in value order (what scene data writes), the built-in ones first.
+std::vector<std::string>& KindNames()
+{
+    static std::vector<std::string> names{"ScorePop", "Spin", "Pulse", "Roll", "Steer", "Walk"};
+    return names;
+}
+
+// The added motions, in the order of their kinds after the built-in ones.
+std::vector<ClipMotion>& AddedMotions()
+{
+    static std::vector<ClipMotion> motions;
+    return motions;
+}
 } // namespace
+
+ClipKind AnimationClip::AddMotion(std::string_view name, ClipMotion motion)
+{
+    std::vector<std::string>& names = KindNames();
+    if (std::optional<ClipKind> existing = FindKind(name))
+    {
+        const int index = static_cast<int>(*existing) - BUILTIN_CLIP_KINDS;
+        PELLORA_ASSERT(index >= 0, "a built-in clip motion cannot be replaced");
+        AddedMotions()[static_cast<size_t>(index)] = motion;
+        return *existing;
+    }
+    names.emplace_back(name);
+    AddedMotions().push_back(motion);
+    return static_cast<ClipKind>(names.size() - 1);
+}
+
+std::optional<ClipKind> AnimationClip::FindKind(std::string_view name)
+{
+    const std::vector<std::string>& names = KindNames();
+    auto it = std::find(names.begin(), names.end(), name);
+    if (it == names.end())
+        return std::nullopt;
+    return static_cast<ClipKind>(it - names.begin());
+}
 
 void AnimationClip::Awake()
 {
@@ -94,9 +133,6 @@ void AnimationClip::ApplyPose(float dt)
     Pose pose{m_restPosition, m_restRotation, m_restScale};
     switch (m_clip)
     {
-    case ClipKind::MowerBob:
-        BobMower(pose, animator, dt);
-        break;
     case ClipKind::ScorePop:
         PopScore(pose, clock, animator && !playing);
         break;
@@ -118,22 +154,22 @@ void AnimationClip::ApplyPose(float dt)
     case ClipKind::Walk:
         Walk(pose, animator, dt);
         break;
+    default:
+        PlayAdded(pose, animator, dt);
+        break;
     }
     Write(t, pose);
 }
 
-void AnimationClip::BobMower(Pose& pose, const Animator* animator, float dt)
+void AnimationClip::PlayAdded(Pose& pose, const Animator* animator, float dt)
 {
-    float drive = Mathf::Clamp01(std::abs(Drive(animator)));
-    // The engine idles at a third of the pace and height; the phase carries so speed changes stay smooth.
-    float pace = m_frequency * (0.35f + 0.65f * drive);
-    m_phase += 2.0f * Mathf::PI * pace * dt;
-    m_phase = std::fmod(m_phase, 2.0f * Mathf::PI * 64.0f);
-    float height = m_amplitude * (0.3f + 0.7f * drive);
-    pose.position.y += std::sin(m_phase) * height;
-    float roll = std::sin(m_phase * 0.5f + 1.3f) * 2.5f * drive;
-    float pitch = -3.0f * drive; // leans back under way
-    pose.rotation = m_restRotation * Quat::Euler(pitch, 0, roll);
+    const size_t index = static_cast<size_t>(static_cast<int>(m_clip) - BUILTIN_CLIP_KINDS);
+    const std::vector<ClipMotion>& motions = AddedMotions();
+    if (index >= motions.size())
+        return; // a kind nobody added holds the rest pose (scene data cannot name one)
+    ClipMotionFrame frame{Drive(animator), dt,        m_amplitude, m_frequency, m_phase, pose.position,
+                          pose.rotation,   pose.scale};
+    motions[index](frame);
 }
 
 void AnimationClip::PopScore(Pose& pose, float clock, bool held)
@@ -199,8 +235,7 @@ void AnimationClip::Write(Transform& t, const Pose& pose)
 
 void AnimationClip::Describe(TypeBuilder<AnimationClip>& t)
 {
-    t.Field("m_clip", &AnimationClip::m_clip)
-        .EnumNames({"MowerBob", "ScorePop", "Spin", "Pulse", "Roll", "Steer", "Walk"});
+    t.Field("m_clip", &AnimationClip::m_clip).GrowingEnumNames(KindNames());
     t.Field("m_parameter", &AnimationClip::m_parameter);
     t.Field("m_reference", &AnimationClip::m_reference);
     t.Field("m_amplitude", &AnimationClip::m_amplitude);

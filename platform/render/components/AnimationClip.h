@@ -4,17 +4,19 @@
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform
 {
 
 class Animator;
 
-/// The built-in motions an AnimationClip plays.
+/// The motions an AnimationClip plays: the built-in ones below, and after them
+/// those a game adds by name (AnimationClip::AddMotion).
 enum class ClipKind
 {
-    MowerBob, ///< rumbles up and down and rolls a little, more the faster the parameter
     ScorePop, ///< pops up from nothing, rises and fades out over `m_duration`, facing the camera (a "+N"
               ///< text)
     Spin,     ///< turns about its up axis, `m_frequency` turns per second
@@ -23,6 +25,24 @@ enum class ClipKind
     Steer,    ///< turns about its up axis with the character's turning, up to `m_amplitude` degrees
     Walk,     ///< bounces a step and sways, `m_frequency` steps per second at `m_reference`
 };
+inline constexpr int BUILTIN_CLIP_KINDS = static_cast<int>(ClipKind::Walk) + 1;
+
+/// One frame of a motion added with AnimationClip::AddMotion: the clip's
+/// settings and drive, and the local pose to write, which starts at the rest
+/// placement every frame.
+struct ClipMotionFrame
+{
+    float drive;     ///< the animator's parameter ÷ `m_reference`; 0 without an animator
+    float deltaTime; ///< seconds since the last frame
+    float amplitude;
+    float frequency;
+    float& phase; ///< the clip's own, kept from frame to frame
+    Vec3& position;
+    Quat& rotation;
+    Vec3& scale;
+};
+/// A motion a game adds: poses one frame.
+using ClipMotion = void (*)(ClipMotionFrame& frame);
 
 /// Plays a motion on its own object, driven by the nearest Animator at or
 /// above it: the animator's parameters and clock (StateTime) set the pose,
@@ -34,7 +54,7 @@ enum class ClipKind
 /// pass, so hands pinned to a posed part follow it in the same frame. A
 /// ScorePop also fades the alpha of a TextMesh on the same object.
 ///
-/// Parameter-driven kinds (MowerBob, Roll, Walk) take the parameter ÷
+/// Parameter-driven kinds (Roll, Walk and the added ones) take the parameter ÷
 /// `m_reference` as their drive, 1 meaning full. Steer reads the turn rate of
 /// the animator's object in degrees per second: `m_reference` of it is full lock.
 class AnimationClip : public Component, public PoseSource
@@ -47,10 +67,16 @@ public:
     ClipKind Kind() const { return m_clip; }
     void SetKind(ClipKind kind) { m_clip = kind; }
 
-    /// Turns, swings, steps or shakes per second (MowerBob at full speed, Spin, Pulse, Roll, Walk).
+    /// Adds a motion under a name that scene data can give as "m_clip" (a game's
+    /// own, at start-up); the same name again replaces its motion. Returns its kind.
+    static ClipKind AddMotion(std::string_view name, ClipMotion motion);
+    /// The kind of a motion by name, built-in or added.
+    static std::optional<ClipKind> FindKind(std::string_view name);
+
+    /// Turns, swings, steps or shakes per second (Spin, Pulse, Roll, Walk; an added motion at full drive).
     float Frequency() const { return m_frequency; }
     void SetFrequency(float perSecond) { m_frequency = perSecond; }
-    /// How far the motion goes: units (MowerBob, Walk), a fraction (Pulse), degrees (Steer).
+    /// How far the motion goes: units (Walk), a fraction (Pulse), degrees (Steer).
     float Amplitude() const { return m_amplitude; }
     void SetAmplitude(float amplitude) { m_amplitude = amplitude; }
     /// The parameter value (or, for Steer, the turn rate) at which the motion is full.
@@ -64,7 +90,7 @@ public:
 private:
     struct Pose;
     // One function per kind whose motion takes more than a line.
-    void BobMower(Pose& pose, const Animator* animator, float dt);
+    void PlayAdded(Pose& pose, const Animator* animator, float dt);
     /// `held`: the animator is switched off, so the text stays hidden.
     void PopScore(Pose& pose, float clock, bool held);
     void Steer(Pose& pose, const Animator* animator, float dt);
@@ -76,8 +102,8 @@ private:
     /// Degrees the character has turned about world up since the last frame.
     float HeadingChange(const Animator* animator);
 
-    ClipKind m_clip = ClipKind::MowerBob;
-    /// The animator parameter that drives MowerBob, Roll and Walk.
+    ClipKind m_clip = ClipKind::Spin;
+    /// The animator parameter that drives Roll, Walk and the added motions.
     std::string m_parameter = "Speed";
     float m_reference = 1.0f;
     float m_amplitude = 0.04f;

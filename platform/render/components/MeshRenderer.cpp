@@ -4,6 +4,7 @@
 #include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int MeshRenderer::MeshId()
         m_meshId = MeshLibrary::Instance().Find(m_mesh);
         if (m_meshId < 0)
             Log::Warning("MeshRenderer on '" + Name() + "': no built-in mesh named '" + m_mesh +
-                         "'; nothing is drawn (the names are listed in MeshLibrary.h)");
+                         "'; nothing is drawn (MeshLibrary.h says where meshes come from)");
     }
     return m_meshId;
 }
@@ -52,7 +53,7 @@ int MeshRenderer::PartMeshId(Part& part)
         part.meshId = MeshLibrary::Instance().Find(part.mesh);
         if (part.meshId < 0)
             Log::Warning("MeshRenderer on '" + Name() + "': a part names no built-in mesh '" + part.mesh +
-                         "'; that part is not drawn (the names are listed in MeshLibrary.h)");
+                         "'; that part is not drawn (MeshLibrary.h says where meshes come from)");
     }
     return part.meshId;
 }
@@ -80,7 +81,7 @@ void MeshRenderer::Part::Describe(TypeBuilder<Part>& t)
 {
     t.Field("mesh", &Part::mesh);
     t.Field("color", &Part::color);
-    t.Field("material", &Part::material).EnumNames(MaterialKindNames());
+    t.Field("material", &Part::material).GrowingEnumNames(MaterialLibrary::Names());
     t.Field("position", &Part::position);
     t.Field("scale", &Part::scale);
 }
@@ -89,7 +90,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t)
 {
     t.Field("m_mesh", &MeshRenderer::m_mesh);
     t.Field("m_color", &MeshRenderer::m_color);
-    t.Field("m_material", &MeshRenderer::m_material).EnumNames(MaterialKindNames());
+    t.Field("m_material", &MeshRenderer::m_material).GrowingEnumNames(MaterialLibrary::Names());
     t.Field("m_parts", &MeshRenderer::m_parts);
 }
 

@@ -12,7 +12,7 @@
 namespace Platform
 {
 
-/// Draws one built-in mesh (see MeshLibrary) at its object's transform, with a
+/// Draws one mesh of MeshLibrary at its object's transform, with a
 /// colour and a material kind, and optionally a few more meshes placed relative
 /// to the object ("m_parts"). Every renderer of the same mesh and kind is
 /// drawn in the same instanced call, so a field of tiles costs one call per
@@ -57,7 +57,7 @@ public:
     ~MeshRenderer() override;
     void Awake() override;
 
-    /// The built-in mesh's name ("Grass", "MowerBody"...).
+    /// The mesh's name in MeshLibrary ("Cube", or one the game added).
     const std::string& Mesh() const { return m_mesh; }
     /// An unknown name draws nothing and is logged once.
     void SetMesh(std::string name);

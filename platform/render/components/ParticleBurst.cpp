@@ -3,6 +3,7 @@
 #include "platform/core/runtime/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gpu/ParticlePool.h"
+#include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
 namespace Platform
@@ -64,7 +65,7 @@ void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& t)
     t.Field("m_shrink", &ParticleBurst::m_shrink);
     t.Field("m_colors", &ParticleBurst::m_colors);
     t.Field("m_mesh", &ParticleBurst::m_mesh);
-    t.Field("m_material", &ParticleBurst::m_material).EnumNames(MaterialKindNames());
+    t.Field("m_material", &ParticleBurst::m_material).GrowingEnumNames(MaterialLibrary::Names());
     t.Field("m_offset", &ParticleBurst::m_offset);
     t.Field("m_playOnEnable", &ParticleBurst::m_playOnEnable);
     t.Field("m_repeatInterval", &ParticleBurst::m_repeatInterval);

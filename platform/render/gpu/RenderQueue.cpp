@@ -45,7 +45,8 @@ void RenderQueue::SetCullMatrix(const Mat4& vp)
 
 bool RenderQueue::SphereVisible(Vec3 c, float radius) const
 {
-    // The grass sway moves vertices a little beyond the mesh; the margin keeps edge tufts.
+    // A material's vertex code may move vertices a little beyond the mesh (a
+    // sway bending grass); the margin keeps what stands at the edge.
     radius += 0.5f;
     for (const auto& p : m_planes)
         if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius)
@@ -65,7 +66,7 @@ bool RenderQueue::Visible(int mesh, const Mat4& m) const
 
 RenderQueue::Batch& RenderQueue::BatchFor(int mesh, MaterialKind kind)
 {
-    size_t key = static_cast<size_t>(mesh) * MATERIAL_KIND_COUNT + static_cast<size_t>(kind);
+    size_t key = static_cast<size_t>(mesh) * MAX_MATERIAL_KINDS + static_cast<size_t>(kind);
     if (key >= m_batchIndex.size())
         m_batchIndex.resize(key + 1, -1);
     if (m_batchIndex[key] < 0)

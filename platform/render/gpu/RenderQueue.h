@@ -60,7 +60,7 @@ private:
     bool SphereVisible(Vec3 center, float radius) const;
     Batch& BatchFor(int mesh, MaterialKind kind);
     std::vector<Batch> m_batches;
-    std::vector<int> m_batchIndex; ///< mesh * MATERIAL_KIND_COUNT + kind -> batch, -1 when unused
+    std::vector<int> m_batchIndex; ///< mesh * MAX_MATERIAL_KINDS + kind -> batch, -1 when unused
     std::array<std::array<float, 4>, 6> m_planes{};
     bool m_cull = false;
     size_t m_instanceCount = 0;

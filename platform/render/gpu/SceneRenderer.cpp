@@ -1,9 +1,10 @@
 #include "platform/render/gpu/SceneRenderer.h"
 
 #include "platform/render/RenderStats.h"
-#include "platform/render/ShaderGlobals.h"
 #include "platform/render/gpu/GlApi.h"
 #include "platform/render/gpu/SceneShaders.h"
+#include "platform/render/gpu/ShaderUniforms.h"
+#include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
@@ -41,17 +42,6 @@ bool IsBlended(MaterialKind kind)
     return kind == MaterialKind::Transparent || kind == MaterialKind::Additive;
 }
 
-int SwayPositionsId()
-{
-    static const int id = ShaderGlobals::PropertyToId("_Positions");
-    return id;
-}
-
-int SwayCountId()
-{
-    static const int id = ShaderGlobals::PropertyToId("_PositionArray");
-    return id;
-}
 } // namespace
 
 SceneRenderer::SceneRenderer() = default;
@@ -65,17 +55,14 @@ SceneRenderer::~SceneRenderer()
 
 bool SceneRenderer::Initialize(std::string* error)
 {
-    if (!m_program.Build("mesh shader", SceneShaders::MESH_VERTEX, SceneShaders::MESH_FRAGMENT, error))
+    if (!m_program.Build("mesh shader", SceneShaders::MeshVertexSource(), SceneShaders::MeshFragmentSource(),
+                         error))
         return false;
     m_loc.viewProjection = m_program.Uniform("uViewProjection");
     m_loc.cameraPosition = m_program.Uniform("uCameraPosition");
     m_loc.fogRange = m_program.Uniform("uFogRange");
-    m_loc.sway = m_program.Uniform("uSway");
-    m_loc.mown = m_program.Uniform("uMown");
-    m_loc.positions = m_program.Uniform("uPositions");
-    m_loc.positionCount = m_program.Uniform("uPositionCount");
+    m_loc.material = m_program.Uniform("uMaterial");
     m_loc.time = m_program.Uniform("uTime");
-    m_loc.swayParams = m_program.Uniform("uSwayParams");
     m_loc.lit = m_program.Uniform("uLit");
     m_loc.lightDirection = m_program.Uniform("uLightDirection");
     m_loc.lightColor = m_program.Uniform("uLightColor");
@@ -84,13 +71,6 @@ bool SceneRenderer::Initialize(std::string* error)
     m_loc.fogColor = m_program.Uniform("uFogColor");
     glGenBuffers(1, &m_instanceBuffer);
     return true;
-}
-
-void SceneRenderer::SetSway(float radius, float push, float wind)
-{
-    m_swayRadius = std::max(radius, 0.01f);
-    m_swayPush = push;
-    m_swayWind = wind;
 }
 
 SceneRenderer::GpuMesh& SceneRenderer::MeshFor(int meshId)
@@ -154,7 +134,7 @@ void SceneRenderer::Draw(const RenderCamera& camera, const RenderLighting& light
         return;
     m_program.Use();
     SetFrameUniforms(camera, lighting, time);
-    SetSwayPositions();
+    SetAddedMaterialUniforms();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -219,7 +199,7 @@ size_t SceneRenderer::UploadInstances(const RenderQueue& queue)
         });
     // Opaque kinds first, blended ones last, whatever their place in the enumeration.
     auto drawOrder = [](MaterialKind kind)
-    { return (IsBlended(kind) ? MATERIAL_KIND_COUNT : 0) + static_cast<int>(kind); };
+    { return (IsBlended(kind) ? MAX_MATERIAL_KINDS : 0) + static_cast<int>(kind); };
     std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [&](const auto& a, const auto& b)
                      { return drawOrder(a.first->kind) < drawOrder(b.first->kind); });
@@ -244,19 +224,16 @@ void SceneRenderer::SetFrameUniforms(const RenderCamera& camera, const RenderLig
                 lighting.ambientGround.b);
     glUniform3f(m_loc.fogColor, lighting.fogColor.r, lighting.fogColor.g, lighting.fogColor.b);
     glUniform1f(m_loc.time, time);
-    glUniform3f(m_loc.swayParams, m_swayRadius, m_swayPush, m_swayWind);
 }
 
-void SceneRenderer::SetSwayPositions()
+void SceneRenderer::SetAddedMaterialUniforms()
 {
-    // The published count never reads past the published array, nor past the shader's limit.
-    std::span<const Vec4> positions = ShaderGlobals::GetGlobalVectorArray(SwayPositionsId());
-    float published = ShaderGlobals::GetGlobalFloat(SwayCountId());
-    int count = published > 0.0f ? static_cast<int>(published) : 0;
-    count = std::min({count, static_cast<int>(positions.size()), SceneShaders::MAX_SWAY_POSITIONS});
-    if (count > 0)
-        glUniform4fv(m_loc.positions, count, &positions[0].x);
-    glUniform1i(m_loc.positionCount, count);
+    ShaderUniforms uniforms(m_program.Id(), m_addedUniforms);
+    const int kinds = static_cast<int>(MaterialLibrary::Names().size());
+    for (int kind = BUILTIN_MATERIAL_KINDS; kind < kinds; ++kind)
+        if (const MaterialShader* shader = MaterialLibrary::Shader(static_cast<MaterialKind>(kind));
+            shader && shader->setUniforms)
+            shader->setUniforms(uniforms);
 }
 
 void SceneRenderer::SetMaterial(MaterialKind kind)
@@ -276,8 +253,7 @@ void SceneRenderer::SetMaterial(MaterialKind kind)
         glDepthMask(GL_TRUE);
     }
     glUniform1i(m_loc.lit, kind == MaterialKind::Unlit || kind == MaterialKind::Additive ? 0 : 1);
-    glUniform1i(m_loc.sway, kind == MaterialKind::Grass ? 1 : 0);
-    glUniform1i(m_loc.mown, kind == MaterialKind::Mown ? 1 : 0);
+    glUniform1i(m_loc.material, static_cast<int>(kind));
 }
 
 void SceneRenderer::DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset)

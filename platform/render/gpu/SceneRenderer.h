@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,14 +26,11 @@ public:
     /// Compiles the shaders; false (with the reason) when the context cannot run them.
     bool Initialize(std::string* error);
     /// Sets the viewport and clears as the camera asks, then draws every batch.
-    /// Reads the grass sway points from the shader globals "_Positions" / "_PositionArray".
+    /// The added material kinds set their own uniforms first (MaterialShader::setUniforms).
     void Draw(const RenderCamera& camera, const RenderLighting& lighting, const RenderQueue& queue, int width,
               int height, float time);
     /// Draw calls issued by the last Draw.
     int LastDrawCalls() const { return m_lastDrawCalls; }
-
-    /// Grass bending: radius of influence, furthest push and wind amplitude (world units).
-    void SetSway(float radius, float push, float wind);
 
 private:
     struct GpuMesh;
@@ -43,8 +41,8 @@ private:
     /// the batches in draw order (opaque first); the instance count.
     size_t UploadInstances(const RenderQueue& queue);
     void SetFrameUniforms(const RenderCamera& camera, const RenderLighting& lighting, float time);
-    /// The grass sway points from the shader globals.
-    void SetSwayPositions();
+    /// Each added material kind's own uniforms, for this frame.
+    void SetAddedMaterialUniforms();
     /// Blending, depth writes and the shading switches of one material kind.
     void SetMaterial(MaterialKind kind);
     void DrawBatch(const RenderQueue::Batch& batch, size_t instanceOffset);
@@ -56,16 +54,14 @@ private:
     /// This frame's batches in draw order, each with its first instance in the buffer; kept for reuse.
     std::vector<std::pair<const RenderQueue::Batch*, size_t>> m_drawOrder;
     int m_lastDrawCalls = 0;
-    float m_swayRadius = 1.4f;
-    float m_swayPush = 0.45f;
-    float m_swayWind = 0.035f;
+    /// Where the added material kinds' uniforms are in the program, looked up once.
+    std::unordered_map<std::string, int> m_addedUniforms;
     uint64_t m_meshRevision = 0;
 
     struct Locations
     {
-        int viewProjection = -1, cameraPosition = -1, fogRange = -1, sway = -1, mown = -1, positions = -1,
-            positionCount = -1, time = -1, swayParams = -1, lit = -1, lightDirection = -1, lightColor = -1,
-            ambientSky = -1, ambientGround = -1, fogColor = -1;
+        int viewProjection = -1, cameraPosition = -1, fogRange = -1, material = -1, time = -1, lit = -1,
+            lightDirection = -1, lightColor = -1, ambientSky = -1, ambientGround = -1, fogColor = -1;
     } m_loc;
 };
 

@@ -71,18 +71,57 @@ TEST_F(LocalSaveDataTest, TwoSavesOfTheSameDataHaveTheSameLengthButDifferentByte
     EXPECT_EQ(RecordText(a), RecordText(b));
 }
 
-TEST_F(LocalSaveDataTest, AnotherDataVersionOrNoneDropsEverythingAndRewritesAtOnce)
+// Files that decrypt but are no save of this game: each starts at level 0 and is
+// rewritten at once, but only after its bytes were kept aside, and a warning says why.
+TEST_F(LocalSaveDataTest, ASaveThatDecryptsButIsNoSaveOfTheGameIsKeptAsideWithItsReasonBeforeLevelZero)
 {
-    for (const char* records : {"DVK=2019/01/01\nlevel=5\n", "level=5\n", ""})
+    const struct
     {
-        TempDir::Write(SavePath(), MakeFile(records));
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"another data version", MakeFile("DVK=2019/01/01\nlevel=5\n"),
+         "another data version (\"2019/01/01\""},
+        {"no data version", MakeFile("level=5\n"), "it has no data version entry"},
+        {"an empty record text", MakeFile(""), "none of its lines is a key=value record"},
+        {"lines that are no records", MakeFile("hello\nworld\n"), "none of its lines is a key=value record"},
+        {"other lines and no data version", MakeFile("level=5\nsome text\n"),
+         "its lines are not the game's records"},
+        {"a damaged vector",
+         MakeFile("DVK=2020/09/07\nlevel=5\n", "Wq7eLm2Rtz8Kd4Hp",
+                  std::string("0123456789ab\x01\x02\x7f!", 16)),
+         "its initialisation vector holds characters the game never writes"},
+        {"a level below 0", MakeFile("DVK=2020/09/07\nlevel=-4\n"), "its level \"-4\" is below 0"},
+        {"a level the store cannot read", MakeFile("DVK=2020/09/07\nlevel=lots\n"),
+         "its level \"lots\" is no whole number"},
+        {"a level beyond 32 bits", MakeFile("DVK=2020/09/07\nlevel=99999999999\n"),
+         "its level \"99999999999\" is no whole number"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(SavePath() + ".bad");
+        TempDir::Write(SavePath(), c.bytes);
+        Platform::LogCapture log;
         Run run;
-        EXPECT_FALSE(run.store.HasKey("level")) << records;
+        EXPECT_FALSE(run.store.HasKey("level"));
         EXPECT_EQ(run.store.Entries().size(), 1u);
         EXPECT_FALSE(run.store.IsFirstOpen());
-        EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\n");
-        EXPECT_FALSE(fs::exists(SavePath() + ".bad"));
+        EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\n") << "rewritten at once";
+        EXPECT_EQ(TempDir::Read(SavePath() + ".bad"), c.bytes) << "the old bytes, kept aside first";
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.reason), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "kept as " + SavePath() + ".bad"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a warning, not an error";
     }
+    // A level that is a whole number of 0 or more, stray lines beside it: the game's own, kept.
+    TempDir::Write(SavePath(), MakeFile("DVK=2020/09/07\nstray\nlevel=7\n"));
+    fs::remove(SavePath() + ".bad");
+    Platform::LogCapture log;
+    Run run;
+    EXPECT_EQ(run.store.GetInt("level", 0), 7);
+    EXPECT_FALSE(fs::exists(SavePath() + ".bad"));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "line 2"), 1);
 }
 
 TEST_F(LocalSaveDataTest, AnUnreadableFileLeavesOnlyTheVersionKeepsACopyAndTheNextSaveIsGood)
@@ -130,17 +169,22 @@ TEST_F(LocalSaveDataTest, AnUnreadableFileLeavesOnlyTheVersionKeepsACopyAndTheNe
     }
 }
 
-TEST_F(LocalSaveDataTest, AValueWithAnEqualsSignIsGoneAfterAReload)
+TEST_F(LocalSaveDataTest, ALineOfTheFileWithoutExactlyOneEqualsSignIsLeftOutAndTheRestLoads)
 {
+    // The store refuses such entries at the call (LocalSaveDataGuard); a file written elsewhere can
+    // still hold them.
+    TempDir::Write(SavePath(), MakeFile("DVK=2020/09/07\nformula=a=b\nlevel=4\nno sign\n=\nplain=ok\n"));
     {
-        Run first;
-        first.store.SetString("formula", "a=b");
-        first.store.SetString("plain", "ok");
-        first.LoseFocus();
+        Run run;
+        EXPECT_FALSE(run.store.HasKey("formula"));
+        EXPECT_FALSE(run.store.HasKey("no sign"));
+        EXPECT_EQ(run.store.GetInt("level", 0), 4);
+        EXPECT_EQ(run.store.GetString("plain", ""), "ok");
+        EXPECT_EQ(run.store.GetString("", "none"), "") << "a line of one sign alone is an empty key and value";
+        run.store.SetInt("level", 5);
+        run.LoseFocus();
     }
-    Run second;
-    EXPECT_FALSE(second.store.HasKey("formula"));
-    EXPECT_EQ(second.store.GetString("plain", ""), "ok");
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=5\n=\nplain=ok\n");
 }
 
 TEST_F(LocalSaveDataTest, ARepeatedKeyKeepsTheLoadGoingAndTheLaterValueWins)
@@ -242,7 +286,17 @@ TEST_F(LocalSaveDataTest, TheKeyComesFromTheSettingsFileWhenNoVariableIsSet)
         run.LoseFocus();
     }
     std::string file = SaveBytes();
-    EXPECT_THROW(RecordText(file), std::runtime_error); // not readable with the default key
+    // Not readable with the default key (a wrong key's padding passes by chance 1 time in 256, so the
+    // text is what tells).
+    std::string withDefault;
+    try
+    {
+        withDefault = RecordText(file);
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_NE(withDefault, "DVK=2020/09/07\nlevel=2\n");
     EXPECT_EQ(RecordText(file, "abcdefghijklmnopqrstuvwx"), "DVK=2020/09/07\nlevel=2\n");
     Run again;
     EXPECT_EQ(again.store.GetInt("level", 0), 2);

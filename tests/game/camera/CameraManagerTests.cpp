@@ -22,18 +22,22 @@ namespace
 constexpr float HALF = 28.5f; // the fence's half size, as in the game scene
 constexpr float MARGIN = 2.0f;
 constexpr float NEAR_MARGIN = 6.0f;
+/// The game scene's field, with the margins above.
+const std::string SHIPPED_BOUNDS = R"("m_boundsMin": [-28.5, -28.5], "m_boundsMax": [28.5, 28.5],
+    "m_boundsMargin": 2.0, "m_nearMargin": 6.0)";
 
 class CameraBounds : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Screen::SetSize(720, 1280); }
+    /// The mower and its follow camera, with the field bounds `bounds` (the camera's fields).
+    void Load(const std::string& bounds = SHIPPED_BOUNDS)
     {
-        Screen::SetSize(720, 1280);
         NpcTests::LoadObjects(R"({ "name": "Mower", "position": [0, 0, 0] },
             { "name": "Camera", "components": [ { "type": "Platform.Camera", "m_fieldOfView": 50 },
               { "type": "Pellora.CameraManager", "m_player": "/Mower", "m_offset": [0, 26, -18],
-                "m_lookOffset": [0, 0, 5], "m_boundsMin": [-28.5, -28.5], "m_boundsMax": [28.5, 28.5],
-                "m_boundsMargin": 2.0, "m_nearMargin": 6.0, "m_farRow": 0.5 } ] })");
+                "m_lookOffset": [0, 0, 5], "m_farRow": 0.5, )" +
+                              bounds + " } ] }");
     }
     /// Puts the mower at (x, 0, z) and lets the camera follow it.
     void MowerAt(float x, float z)
@@ -69,6 +73,7 @@ protected:
 
 TEST_F(CameraBounds, InTheMiddleOfTheFieldTheCameraFollowsTheMowerExactly)
 {
+    Load();
     for (Vec3 at : {Vec3{0, 0, 0}, Vec3{5, 0, -8}, Vec3{-12, 0, 3}, Vec3{10, 0, 6}})
     {
         SCOPED_TRACE(at.x);
@@ -79,6 +84,7 @@ TEST_F(CameraBounds, InTheMiddleOfTheFieldTheCameraFollowsTheMowerExactly)
 
 TEST_F(CameraBounds, AtAFenceTheViewShowsAtMostTheMarginBeyondItAndTheMowerStaysOnScreen)
 {
+    Load();
     struct Case
     {
         const char* where;
@@ -102,15 +108,18 @@ TEST_F(CameraBounds, AtAFenceTheViewShowsAtMostTheMarginBeyondItAndTheMowerStays
         EXPECT_GT(mower.y, 1280.0f * 0.1f) << "clear of the bottom of the screen";
         EXPECT_LT(mower.y, 1280.0f * 0.9f);
     }
-    // Without the hold the view at the west fence would reach far past the margin.
-    CameraManager::Instance()->SetFieldBounds({}, {}, MARGIN, NEAR_MARGIN);
+}
+
+TEST_F(CameraBounds, WithoutBoundsTheViewAtTheFenceReachesFarPastTheMargin)
+{
+    Load(R"("m_boundsMargin": 2.0, "m_nearMargin": 6.0)");
     MowerAt(-27.5f, 0);
     EXPECT_LT(GroundXAtMiddleRow(0.0f), -HALF - MARGIN - 2.0f);
 }
 
 TEST_F(CameraBounds, AFieldNarrowerThanTheViewIsCentredWhereverTheMowerGoes)
 {
-    CameraManager::Instance()->SetFieldBounds({-4, -28.5f}, {4, 28.5f}, 0.0f, 0.0f);
+    Load(R"("m_boundsMin": [-4, -28.5], "m_boundsMax": [4, 28.5], "m_boundsMargin": 0, "m_nearMargin": 0)");
     for (float x : {-3.5f, 0.0f, 3.5f})
     {
         MowerAt(x, 0);
@@ -120,6 +129,7 @@ TEST_F(CameraBounds, AFieldNarrowerThanTheViewIsCentredWhereverTheMowerGoes)
 
 TEST_F(CameraBounds, TheFollowPointMovesSmoothlyAsTheMowerDrivesAlongAndOutOfTheField)
 {
+    Load();
     // No jumps: a step of the mower never moves the follow point further than the mower went.
     CameraManager& camera = *CameraManager::Instance();
     Vec3 mower{-40, 0, -28};

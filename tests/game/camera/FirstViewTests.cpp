@@ -52,7 +52,7 @@ TEST_P(FirstView, ShowsTheFieldWithTheMowerInSightUntilTheGameRunsAndThenSettles
     ASSERT_TRUE(round.RunUntilPlaying());
     // The mower held still at the fence: after the settle the bottom edge shows the usual margin.
     ShippedRound::Object("Player").GetComponent<Pellora::Autopilot>()->SetEnabled(false);
-    ShippedRound::Object("Canvas/Joystick").GetComponent<UI::Joystick>()->SetAxesForAutopilot(0.0f, 0.0f);
+    ShippedRound::Object("Canvas/Joystick").GetComponent<UI::Joystick>()->SetAxesFromCode(0.0f, 0.0f);
     round.RunUntil([] { return false; }, 1.2f);
     EXPECT_NEAR(GroundAtBottomRow(), NEAR_FENCE - 6.0f, 0.3f);
 }

@@ -17,7 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ protected:
         VibrationService::SetSupportedOverride(std::nullopt);
         VibrationService::ClearRequests();
     }
-    TestSupport::TempDir m_dir{ExtrasTest::ScratchName("pellora-extras-settings")};
+    TestSupport::TempDir m_dir{TestSupport::ScratchName("pellora-extras-settings")};
 };
 
 } // namespace
 
 TEST_F(ComfortSettingsTest, AFirstStartHasVibrationAndSoundOnAtTheDefaultVolume)
 {
-    ExtrasTest::AppRun run(m_dir);
+    TestSupport::AppRun run(m_dir);
     EXPECT_TRUE(ComfortSettings::VibrationOn());
     EXPECT_TRUE(ComfortSettings::SoundOn());
     EXPECT_FLOAT_EQ(ComfortSettings::Volume(), ComfortSettings::DEFAULT_VOLUME);
@@ -63,7 +63,7 @@ TEST_F(ComfortSettingsTest, AFirstStartHasVibrationAndSoundOnAtTheDefaultVolume)
 TEST_F(ComfortSettingsTest, SettingsSurviveARestartAndReachTheMixerWhenTheGameStarts)
 {
     {
-        ExtrasTest::AppRun first(m_dir);
+        TestSupport::AppRun first(m_dir);
         ComfortSettings::SetVibrationOn(false);
         ComfortSettings::SetSoundOn(false);
         ComfortSettings::SetVolume(0.35f);
@@ -74,7 +74,7 @@ TEST_F(ComfortSettingsTest, SettingsSurviveARestartAndReachTheMixerWhenTheGameSt
     AudioService::Mixer().SetEnabled(true);
     AudioService::Mixer().SetMasterVolume(1.0f);
 
-    ExtrasTest::AppRun second(m_dir);
+    TestSupport::AppRun second(m_dir);
     LocalSaveData* store = LocalSaveData::instance();
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->IsFirstOpen()) << "a second store read the first one's file";
@@ -91,7 +91,7 @@ TEST_F(ComfortSettingsTest, SettingsSurviveARestartAndReachTheMixerWhenTheGameSt
 
 TEST_F(ComfortSettingsTest, StoredVolumesThatAreNotUsableFallBackOrAreClamped)
 {
-    ExtrasTest::AppRun run(m_dir);
+    TestSupport::AppRun run(m_dir);
     LocalSaveData* store = LocalSaveData::instance();
     ASSERT_NE(store, nullptr);
     const struct
@@ -115,8 +115,8 @@ TEST_F(ComfortSettingsTest, WithVibrationOffAWholeRoundOfCutsNeverAsksTheDevice)
     for (bool vibrationOn : {false, true})
     {
         SCOPED_TRACE(vibrationOn ? "vibration on" : "vibration off");
-        TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-extras-vibration"));
-        ExtrasTest::AppRun run(dir);
+        TestSupport::TempDir dir(TestSupport::ScratchName("pellora-extras-vibration"));
+        TestSupport::AppRun run(dir);
         ComfortSettings::SetVibrationOn(vibrationOn);
         VibrationService::ClearRequests();
         ASSERT_TRUE(run.LoadGame());
@@ -140,7 +140,7 @@ protected:
     void SetUp() override
     {
         ComfortSettingsTest::SetUp();
-        m_run = std::make_unique<ExtrasTest::AppRun>(m_dir);
+        m_run = std::make_unique<TestSupport::AppRun>(m_dir);
         Screen::SetSize(720, 1280);
         SceneLoader::Result r = SceneLoader::LoadSceneText("Scenes/ExtrasPanelTest.json", R"({ "objects": [
             { "name": "Canvas", "components": [
@@ -184,7 +184,7 @@ protected:
     }
     static std::string TextOf(const char* path) { return Hud(path)->GetComponent<UI::Text>()->GetText(); }
 
-    std::unique_ptr<ExtrasTest::AppRun> m_run;
+    std::unique_ptr<TestSupport::AppRun> m_run;
     Pellora::SettingsPanel* m_panel = nullptr;
 };
 

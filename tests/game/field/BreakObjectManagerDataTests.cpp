@@ -4,14 +4,11 @@
 // so the player is never left behind the white cover.
 #include "tests/support/GameTestWorld.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 using namespace Platform;
 using Pellora::BreakObjectManager;
-using Pellora::GrassGrid;
 using Pellora::GrassObj;
 
 namespace
@@ -189,49 +186,4 @@ TEST_F(FieldBuildData, ARectangleWithoutANameIsAWarningAndBecomesFlowers)
                                              "size (1, 1): has no name, so it is filled with flowers"),
         1);
     EXPECT_EQ(TilesOf(GrassObj::GrassType::Flower), 1);
-}
-
-TEST_F(FieldBuildData, AGridOverAHugeAreaGrowsItsCellsNotItsSizeAndStillFindsTheNearestTile)
-{
-    GrassGrid grid;
-    EXPECT_TRUE(grid.Reset(-20, -20, 20, 20));
-    EXPECT_EQ(grid.CellSize(), GrassGrid::CELL_SIZE);
-    EXPECT_EQ(grid.CellCount(), 11u * 11u);
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
-    grid.Reset(nan, -inf, inf, nan);
-    EXPECT_EQ(grid.CellCount(), 1u) << "bounds that are no numbers count as 0";
-
-    EXPECT_FALSE(grid.Reset(-1e7f, -3e6f, 1e7f, 2e7f));
-    EXPECT_LE(grid.CellCount(), static_cast<size_t>(GrassGrid::MAX_CELLS));
-    EXPECT_GT(grid.CellSize(), GrassGrid::CELL_SIZE);
-    std::vector<GrassObj*> tiles;
-    for (Vec3 at : {Vec3{-9e6f, 0, 1e7f}, Vec3{0, 0, 0}, Vec3{3, 0, 4}, Vec3{1e6f, 0, -2e6f},
-                    Vec3{9.9e6f, 0, 1.9e7f}, Vec3{-1e5f, 0, 5}, Vec3{nan, 0, 0}})
-    {
-        GameObject& o = (*engine)->CreateObject("Tile");
-        o.GetTransform().SetPosition(at);
-        GrassObj& tile = o.AddComponent<GrassObj>();
-        grid.Add(tile, at);
-        if (std::isfinite(at.x))
-            tiles.push_back(&tile);
-    }
-    for (Vec3 from :
-         {Vec3{1, 0, 1}, Vec3{-8e6f, 0, 9e6f}, Vec3{2e6f, 0, -1e6f}, Vec3{1e7f, 0, 2e7f}, Vec3{-5e4f, 0, 0}})
-    {
-        GrassObj* best = nullptr;
-        double bestSqr = std::numeric_limits<double>::max();
-        for (GrassObj* t : tiles)
-        {
-            const Vec3 p = t->GetTransform().Position();
-            const double dx = double(p.x) - from.x;
-            const double dz = double(p.z) - from.z;
-            if (dx * dx + dz * dz < bestSqr)
-                bestSqr = dx * dx + dz * dz, best = t;
-        }
-        EXPECT_EQ(grid.FindNearest(from, [](const GrassObj& t)
-                                   { return std::isfinite(t.GetTransform().Position().x); }),
-                  best)
-            << from.x << ", " << from.z;
-    }
 }

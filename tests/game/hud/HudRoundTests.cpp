@@ -21,7 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +85,8 @@ TEST_P(FirstRound, ShowsTheLevelTheRivalsAndAReadableRanking)
 {
     const Language& lang = GetParam();
     Application::SetLanguage(lang.language);
-    TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-first-round"));
-    ExtrasTest::AppRun run(dir);
+    TestSupport::TempDir dir(TestSupport::ScratchName("pellora-first-round"));
+    TestSupport::AppRun run(dir);
     MirvoLib::LocalSaveData::instance()->SetInt("level", 3);
     ASSERT_TRUE(run.LoadGame());
     GameManager* game = GameManager::Instance();

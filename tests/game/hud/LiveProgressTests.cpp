@@ -9,7 +9,7 @@
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ TEST(LiveProgress, APlaceReadsAsItsNumberAfterAHash)
 
 TEST(LiveProgressRound, TheHudFollowsTheFieldAndTheScoresEveryFrameAndMatchesTheFinalRanking)
 {
-    TestSupport::TempDir dir(ExtrasTest::ScratchName("pellora-extras-progress"));
-    ExtrasTest::AppRun run(dir);
+    TestSupport::TempDir dir(TestSupport::ScratchName("pellora-extras-progress"));
+    TestSupport::AppRun run(dir);
     ASSERT_TRUE(run.LoadGame());
     GameObject* bar = GameObject::Find("/Canvas/ExtrasHud/ProgressBar");
     ASSERT_NE(bar, nullptr) << "the game's canvas carries the progress bar";

@@ -43,7 +43,7 @@ TEST(MotionOnScreen, ThePlayersMowerIsDrawnFurtherOnInEveryFrameWhileItDrivesAtA
     GameObject& player = ShippedRound::Object("Player");
     player.GetComponent<Pellora::Autopilot>()->SetEnabled(false);
     auto* stick = ShippedRound::Object("Canvas/Joystick").GetComponent<UI::Joystick>();
-    stick->SetAxesForAutopilot(0.0f, 1.0f);     // full ahead, up the field
+    stick->SetAxesFromCode(0.0f, 1.0f);     // full ahead, up the field
     round.RunUntil([] { return false; }, 0.5f); // settled on its heading and speed
 
     const Transform& mower = player.GetTransform();

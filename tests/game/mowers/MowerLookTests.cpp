@@ -254,7 +254,7 @@ TEST_F(MowerLife, TheFencerBouncesAsItWalks)
     float low = 1e9f, high = -1e9f;
     for (int frame = 0; frame < 120; ++frame)
     {
-        stick.SetAxesForAutopilot(0.0f, 1.0f);
+        stick.SetAxesFromCode(0.0f, 1.0f);
         engine.Frame();
         if (frame >= 30) // once "Speed" has eased up
         {

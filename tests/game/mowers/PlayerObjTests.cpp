@@ -61,7 +61,7 @@ TEST_F(PlayerMower, IgnoresTheStickUntilTheGameStartsAndAfterItEnds)
     LoadMower();
     const Vec3 start = Mower().Position();
     const Quat heading = Mower().Rotation();
-    Stick().SetAxesForAutopilot(1, 0);
+    Stick().SetAxesFromCode(1, 0);
     Frames(30);
     EXPECT_EQ(Mower().Position(), start) << "no driving during the countdown";
     EXPECT_EQ(Mower().Rotation(), heading);
@@ -94,7 +94,7 @@ TEST_F(PlayerMower, DrivesAlongTheStickAtOnceWhileTheBodyTurnsTowardItGradually)
         Unload();
         LoadMower();
         GameFlow().GameStart();
-        Stick().SetAxesForAutopilot(c.h, c.v);
+        Stick().SetAxesFromCode(c.h, c.v);
         const Vec2 in = Stick().Direction(); // what the widget reports, clamped to the unit circle
         const Vec3 start = Mower().Position();
         Frames(30);
@@ -116,12 +116,12 @@ TEST_F(PlayerMower, TheAutopilotMowsTheFieldThroughTheStickAlone)
     LoadMower(true, "ThreeGrassRows");
     ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
     Frames(30);
-    EXPECT_FALSE(Stick().IsAutopilot()) << "nothing to steer before the game starts";
+    EXPECT_FALSE(Stick().IsSteeredFromCode()) << "nothing to steer before the game starts";
     GameFlow().GameStart();
     ASSERT_TRUE(RunUntil([&] { return GameFlow().IsGameEnd(); }, 30.0f)) << "count " << Builder().Count();
     EXPECT_LE(Builder().Count(), 9);
     EXPECT_GE(GameFlow().PlayerGrassScore(), 2 * 3);
-    EXPECT_FALSE(Stick().IsAutopilot()) << "the stick is let go when the game ends";
+    EXPECT_FALSE(Stick().IsSteeredFromCode()) << "the stick is let go when the game ends";
 }
 
 TEST_F(PlayerMower, TheAutopilotIsOffInAWindowUnlessAskedFor)

@@ -1,19 +1,16 @@
-// The computer mowers' difficulty curve (blend by level, order, the plain mower
-// without one), the round's tally of idle and outside time and gems, and the
-// fenced field's bounds.
-#include "game/field/FieldBounds.h"
+// The computer mowers' difficulty curve: the blend by level, the order of the
+// steps, the plain mower without one, and the shipped curve as the rivals
+// drive it.
 #include "game/mowers/PlayerObj.h"
 #include "game/rivals/NpcObj.h"
 #include "game/rivals/RivalDifficulty.h"
-#include "game/round/RoundTally.h"
-#include "platform/core/objects/Transform.h"
 #include "tests/support/GameTestWorld.h"
 #include "tests/support/ShippedRound.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace Platform;
-using Pellora::FieldBounds;
 using Pellora::RivalDifficulty;
 using Pellora::RivalLevel;
 
@@ -103,129 +100,64 @@ TEST_F(Curve, AnEmptyCurveIsThePlainComputerMower)
     EXPECT_EQ(step.catchUp, 0.0f);
 }
 
-TEST(ShippedCurve, TheRivalsDriveAtTheLevelsShareOfThePlayersSpeedAndAtItWithoutTheCurve)
-{
-    for (bool curve : {true, false})
-        for (int level : {0, 19})
-        {
-            ShippedTests::ShippedRound round;
-            ASSERT_TRUE(round.Load("Game", level));
-            if (!curve)
-                ShippedTests::ShippedRound::Object("Rivals").SetActive(false);
-            round.engine.Frame();
-            const float player =
-                ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed();
-            const float expected =
-                curve ? player * RivalDifficulty::Current()->ForLevel(level).speed : player;
-            for (const char* name : {"Npc0", "Npc1", "Npc2"})
-            {
-                EXPECT_NEAR(ShippedTests::ShippedRound::Object(name).GetComponent<Pellora::NpcObj>()->Speed(),
-                            expected, 1e-4f)
-                    << name << " at level " << level << (curve ? " with the curve" : " without it");
-            }
-            if (curve)
-            {
-                EXPECT_LT(RivalDifficulty::Current()->ForLevel(0).speed,
-                          RivalDifficulty::Current()->ForLevel(19).speed)
-                    << "the rivals get faster with the level";
-            }
-        }
-}
-
 namespace
 {
 
-class Tally : public GameTests::GameWorld
+/// The shipped curve ("Rivals" in Game.json) as the rivals drive it at a level: speed in world units per
+/// second (the player drives at SHIPPED_PLAYER_SPEED), look-ahead in world units, gem chance per step.
+/// A retune of the curve changes this table and nothing else.
+struct ShippedStep
 {
-protected:
-    void SetUp() override
-    {
-        Load({R"({ "name": "Field", "position": [100, 0, 0], "components": [
-                   { "type": "Pellora.FieldBounds", "m_size": [10, 6] } ] })",
-              R"({ "name": "You", "tag": "Player", "position": [100, 0, 0] })",
-              R"({ "name": "Pl1", "tag": "NPC", "position": [100, 0, 0],
-                   "components": [ { "type": "Pellora.NpcObj", "m_id": 0 } ] })"});
-        Frame();
-    }
+    int level;
+    float speed, lookAhead, gemChance;
 };
+constexpr float SHIPPED_PLAYER_SPEED = 5.0f;
+constexpr ShippedStep SHIPPED_CURVE[] = {
+    {0, 3.5f, 3.0f, 0.05f},     // 0.7 of the player's speed
+    {5, 3.775f, 3.25f, 0.125f}, // halfway between the steps of levels 0 and 10
+    {10, 4.05f, 3.5f, 0.2f},    {19, 4.6f, 4.0f, 0.4f}, {30, 4.6f, 4.0f, 0.4f}, // past the last step
+};
+
+/// Runs `check` on each computer mower of the shipped "Game" at `level`, once they have started.
+void ForEachRival(int level, bool curve,
+                  const std::function<void(const Pellora::NpcObj&, const char*)>& check)
+{
+    ShippedTests::ShippedRound round;
+    ASSERT_TRUE(round.Load("Game", level));
+    if (!curve)
+        ShippedTests::ShippedRound::Object("Rivals").SetActive(false);
+    round.engine.Frame();
+    EXPECT_EQ(ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed(),
+              SHIPPED_PLAYER_SPEED);
+    for (const char* name : {"Npc0", "Npc1", "Npc2"})
+        check(*ShippedTests::ShippedRound::Object(name).GetComponent<Pellora::NpcObj>(), name);
+}
 
 } // namespace
 
-TEST_F(Tally, TheLongestStretchWithoutACutCountsFromTheStartAndToTheFinish)
+TEST(ShippedCurve, TheRivalsDriveLookAheadAndGoForGemsAsTheCurveSaysForTheLevel)
 {
-    Pellora::RoundTally round;
-    round.Start(10.0f);
-    round.Cut(0, false, 12.0f, true);
-    round.Cut(0, true, 20.0f, true); // a flower cut is a cut too
-    round.Cut(0, false, 21.0f, true);
-    round.Cut(1, false, 11.0f, true);
-    round.Finish(26.0f);
-    EXPECT_FLOAT_EQ(round.Mower(0).longestIdle, 8.0f);
-    EXPECT_FLOAT_EQ(round.Mower(1).longestIdle, 15.0f) << "from its last cut to the finish";
-    EXPECT_FLOAT_EQ(round.Mower(2).longestIdle, 16.0f) << "no cut at all: the whole game";
-    EXPECT_EQ(round.Mower(0).grass, 2);
-    EXPECT_EQ(round.Mower(0).flowers, 1);
+    for (const ShippedStep& step : SHIPPED_CURVE)
+        ForEachRival(step.level, true,
+                     [&](const Pellora::NpcObj& npc, const char* name)
+                     {
+                         EXPECT_NEAR(npc.Speed(), step.speed, 1e-4f) << name << " at level " << step.level;
+                         EXPECT_NEAR(npc.LookAhead(), step.lookAhead, 1e-4f)
+                             << name << " at level " << step.level;
+                         EXPECT_NEAR(npc.GemChance(), step.gemChance, 1e-4f)
+                             << name << " at level " << step.level;
+                     });
 }
 
-TEST_F(Tally, ACutBeforeTheStartOrAfterTheRunCountsButEndsNoStretch)
+TEST(ShippedCurve, WithoutTheCurveEveryLevelHasThePlainRivalAtThePlayersSpeed)
 {
-    Pellora::RoundTally round;
-    round.Cut(0, false, 1.0f, false);
-    round.Start(10.0f);
-    round.Cut(0, false, 13.0f, false);
-    round.Finish(14.0f);
-    EXPECT_EQ(round.Mower(0).grass, 2);
-    EXPECT_FLOAT_EQ(round.Mower(0).longestIdle, 4.0f);
-}
-
-TEST_F(Tally, OutsideTimeGrowsOnlyWhileAMowerIsOutsideTheFencedField)
-{
-    Pellora::RoundTally round;
-    round.Start(0.0f);
-    Transform& you = GameObject::Find("You")->GetTransform();
-    you.SetPosition({104.9f, 0, 2.9f}); // inside, by a whisker
-    round.Sample(0.5f);
-    you.SetPosition({105.2f, 0, 0});
-    round.Sample(0.25f);
-    round.Sample(0.25f);
-    you.SetPosition({100, 0, -3.5f});
-    round.Sample(1.0f);
-    EXPECT_FLOAT_EQ(round.Mower(0).outsideSeconds, 1.5f);
-    EXPECT_FLOAT_EQ(round.Mower(1).outsideSeconds, 0.0f);
-}
-
-TEST_F(Tally, GemsNotTakenByTheFinishAreLost)
-{
-    Pellora::RoundTally round;
-    round.Start(0.0f);
-    for (int i = 0; i < 5; ++i)
-        round.GemPopped();
-    round.GemTaken(0);
-    round.GemTaken(3);
-    round.GemTaken(7); // no such mower
-    round.Finish(9.0f);
-    EXPECT_EQ(round.Gems().popped, 5);
-    EXPECT_EQ(round.Gems().taken, 2);
-    EXPECT_EQ(round.Gems().lost, 3);
-    EXPECT_EQ(round.Mower(3).gems, 1);
-}
-
-TEST_F(Tally, TheFenceKeepsAWalkingCharactersCentreInsideAndASceneWithoutOneKeepsEverything)
-{
-    struct Case
-    {
-        Vec3 wanted, kept;
-    };
-    const float in = 5.0f - FieldBounds::BODY_MARGIN; // half of 10 less the margin
-    const Case cases[] = {{{101, 0.3f, 1}, {101, 0.3f, 1}},
-                          {{120, 0, 0}, {100 + in, 0, 0}},
-                          {{80, 0, -9}, {100 - in, 0, -(3.0f - FieldBounds::BODY_MARGIN)}}};
-    for (const Case& c : cases)
-    {
-        const Vec3 kept = FieldBounds::KeepInside(c.wanted);
-        EXPECT_NEAR(Vec3::Distance(kept, c.kept), 0.0f, 1e-4f) << c.wanted.x << ", " << c.wanted.z;
-    }
-    Unload();
-    EXPECT_EQ(FieldBounds::Current(), nullptr) << "the bounds went with their scene";
-    EXPECT_EQ(FieldBounds::KeepInside({500, 0, 500}), Vec3(500, 0, 500));
+    for (int level : {0, 19})
+        ForEachRival(level, false,
+                     [&](const Pellora::NpcObj& npc, const char* name)
+                     {
+                         EXPECT_NEAR(npc.Speed(), SHIPPED_PLAYER_SPEED, 1e-4f)
+                             << name << " at level " << level;
+                         EXPECT_EQ(npc.LookAhead(), 3.0f) << name;
+                         EXPECT_EQ(npc.GemChance(), 0.4f) << name;
+                     });
 }

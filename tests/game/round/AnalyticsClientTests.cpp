@@ -47,3 +47,20 @@ TEST(Analytics, AFolderThatCannotBeWrittenIsReportedOnceAndTheEventLogStillGetsE
     EXPECT_EQ(EventLog::Lines().size(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "analytics: cannot append"), 1);
 }
+
+TEST(Analytics, TheFileIsKeptToItsBoundByRenamingItToOneOlderCopy)
+{
+    TempDir dir("pellora-analytics-rotate");
+    Application::SetPersistentDataPath(dir.Path().string());
+    const std::string file = dir.File("analytics.jsonl");
+    const std::string older = file + std::string(Analytics::OLDER_SUFFIX);
+    TempDir::Write(older, "the copy before");
+    TempDir::Write(file, std::string(Analytics::ROTATE_BYTES - 10, 'x') + "\n");
+    Analytics::Send(Event(1)); // still under the bound before it
+    EXPECT_EQ(TempDir::Read(older), "the copy before");
+    Analytics::Send(Event(2));
+    EXPECT_EQ(TempDir::Read(file), Event(2).Text() + "\n") << "a new file after the bound";
+    const std::string previous = TempDir::Read(older);
+    EXPECT_EQ(previous.size(), Analytics::ROTATE_BYTES - 9 + Event(1).Text().size() + 1);
+    EXPECT_TRUE(previous.ends_with(Event(1).Text() + "\n"));
+}

@@ -1,8 +1,9 @@
 // The round as the shipped scenes play it, in this process: nothing moves,
 // cuts or scores once the game has finished; the rivals finish levels where
 // grass stands under flowers without the player's help; a gem goal off the
-// field is dropped; the field ends at the fence for every mower; thrown gems
-// land within reach; the variants' autopilots drive through their controls only.
+// field is dropped; every mower works along the fence and none goes past it;
+// thrown gems land as far as measured; the variants' autopilots drive through
+// their controls only.
 #include "game/field/FieldBounds.h"
 #include "game/field/GrassObj.h"
 #include "game/gems/ItemManager.h"
@@ -106,7 +107,7 @@ TEST_P(ShippedScene, ARoundEndsTheSameWithItsVisualsLeftOutAsAHeadlessRunLeavesT
     EXPECT_EQ(play(false), seen) << "something the game plays by reads what only the picture shows";
 }
 
-TEST_P(ShippedScene, NoMowerLeavesTheFencedFieldOnTheLargestLevel)
+TEST_P(ShippedScene, EveryMowerWorksAlongTheFenceAndNoneLeavesTheFieldOnTheLargestLevel)
 {
     ShippedRound round;
     // Level 4 fills the field up to a unit from the fence.
@@ -114,19 +115,29 @@ TEST_P(ShippedScene, NoMowerLeavesTheFencedFieldOnTheLargestLevel)
     ASSERT_TRUE(round.RunUntilPlaying());
     const FieldBounds* bounds = FieldBounds::Current();
     ASSERT_NE(bounds, nullptr) << "the scene has no fenced field";
-    int outsideFrames = 0;
-    std::string who;
+    const Vec3 centre = bounds->GetTransform().Position();
+    std::array<int, 4> outsideFrames{};
+    std::array<float, 4> nearest{99.0f, 99.0f, 99.0f, 99.0f}; // closest approach to the fence
     ASSERT_TRUE(round.PlayToEnd(120.0f,
                                 [&]
                                 {
-                                    for (const char* m : MOWERS)
-                                        if (!bounds->Contains(PositionOf(m)))
-                                        {
-                                            ++outsideFrames;
-                                            who = m;
-                                        }
+                                    for (size_t i = 0; i < 4; ++i)
+                                    {
+                                        const Vec3 at = PositionOf(MOWERS[i]);
+                                        const float gap =
+                                            std::min(bounds->Size().x * 0.5f - std::abs(at.x - centre.x),
+                                                     bounds->Size().y * 0.5f - std::abs(at.z - centre.z));
+                                        nearest[i] = std::min(nearest[i], gap);
+                                        outsideFrames[i] += bounds->Contains(at) ? 0 : 1;
+                                    }
                                 }));
-    EXPECT_EQ(outsideFrames, 0) << who << " was outside the fence";
+    for (size_t i = 0; i < 4; ++i)
+    {
+        // Each of them at the fence, the computer mowers as much as the player: the fence was put to the
+        // test.
+        EXPECT_LT(nearest[i], 1.5f) << MOWERS[i] << " never came near the fence";
+        EXPECT_EQ(outsideFrames[i], 0) << MOWERS[i] << " was outside the fence";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::Values("Game", "GameFencer", "GameBlade"));
@@ -221,19 +232,24 @@ struct Throw
     const char* name;
     Vec3 from;
     Vec3 direction;
-    bool againstFence; ///< thrown at a fence a few units away: it stops there
+    float flight; ///< how far from `from` it comes to rest, measured on the shipped gem
 };
+
+/// The shipped gem (Templates/Gem) lands about five units ahead on the open field after a hop about
+/// 0.6 high, and stops at a fence it is thrown at. A change of its mass, drag or throw changes this table.
+constexpr float GEM_HOP_HEIGHT = 0.61f;
+constexpr float GEM_LANDING_TOLERANCE = 0.1f;
 } // namespace
 
-TEST(ShippedGemThrow, LandsWithinReachComesToRestAndStaysOnTheField)
+TEST(ShippedGemThrow, LandsAsFarAsMeasuredComesToRestAndStaysOnTheField)
 {
-    const std::vector<Throw> throws = {{"centre +x", {0, 0, 0}, {1, 0, 0}, false},
-                                       {"centre -x", {-5, 0, 5}, {-1, 0, 0}, false},
-                                       {"centre +z", {5, 0, -5}, {0, 0, 1}, false},
-                                       {"centre -z", {10, 0, 10}, {0, 0, -1}, false},
-                                       {"east fence", {26, 0, 12}, {1, 0, 0}, true},
-                                       {"north fence", {-12, 0, 26}, {0, 0, 1}, true},
-                                       {"south-east corner", {25, 0, -25}, {0.7071f, 0, -0.7071f}, true}};
+    const std::vector<Throw> throws = {{"centre +x", {0, 0, 0}, {1, 0, 0}, 4.77f},
+                                       {"centre -x", {-5, 0, 5}, {-1, 0, 0}, 4.83f},
+                                       {"centre +z", {5, 0, -5}, {0, 0, 1}, 4.77f},
+                                       {"centre -z", {10, 0, 10}, {0, 0, -1}, 4.83f},
+                                       {"east fence", {26, 0, 12}, {1, 0, 0}, 1.70f},
+                                       {"north fence", {-12, 0, 26}, {0, 0, 1}, 1.70f},
+                                       {"south-east corner", {25, 0, -25}, {0.7071f, 0, -0.7071f}, 3.96f}};
     ShippedRound round;
     ASSERT_TRUE(round.Load("Game", 0));
     round.engine.Frame();
@@ -269,14 +285,10 @@ TEST(ShippedGemThrow, LandsWithinReachComesToRestAndStaysOnTheField)
         EXPECT_TRUE(bounds->Contains(at)) << t.name << ": the gem left the field";
         EXPECT_LT(gems[i]->GetComponent<Rigidbody>()->Velocity().Length(), 0.3f)
             << t.name << ": still moving";
-        EXPECT_LT(peak[i], 1.5f) << t.name << ": thrown too high to reach";
+        EXPECT_NEAR(peak[i], GEM_HOP_HEIGHT, 0.05f) << t.name << ": the hop";
         EXPECT_LT(at.y, 0.5f) << t.name << ": not on the ground";
-        const float flight = Planar(at, t.from);
-        EXPECT_LT(flight, 8.0f) << t.name;
-        if (!t.againstFence)
-        {
-            EXPECT_GT(flight, 2.0f) << t.name << ": it should hop clear of the tile it came from";
-        }
+        EXPECT_NEAR(Planar(at, t.from), t.flight, GEM_LANDING_TOLERANCE)
+            << t.name << ": where it came to rest";
     }
 }
 
@@ -350,7 +362,7 @@ TEST_P(WalkingCharacter, StopsAtTheFenceWhenSteeredIntoIt)
     round.RunUntil(
         [&]
         {
-            stick->SetAxesForAutopilot(1.0f, 0.0f);
+            stick->SetAxesFromCode(1.0f, 0.0f);
             stayed = stayed && bounds->Contains(PositionOf("Player"));
             return false;
         },

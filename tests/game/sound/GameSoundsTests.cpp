@@ -3,12 +3,13 @@
 #include "game/comfort/ComfortSettings.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
+#include "game/sound/GameSoundBank.h"
 #include "game/sound/GameSounds.h"
 #include "game/sound/SoundThrottle.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/objects/GameObject.h"
-#include "tests/support/ExtrasRound.h"
+#include "tests/support/AppRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,10 @@
 #include <vector>
 
 using namespace Platform;
+using Pellora::GameSound;
+using Pellora::GameSoundBank;
 using Platform::Audio::AudioMixer;
 using Platform::Audio::AudioService;
-using Platform::Audio::SoundId;
 
 TEST(SoundThrottle, LetsASoundThroughAtMostOncePerInterval)
 {
@@ -39,7 +41,7 @@ namespace
 
 struct HeardRound
 {
-    uint32_t played[Platform::Audio::SOUND_ID_COUNT] = {};
+    uint32_t played[Pellora::GAME_SOUND_COUNT] = {};
     float peak = 0.0f;
     int minFramesBetweenCuts = 1 << 30;
     int playerCuts = 0;
@@ -47,23 +49,28 @@ struct HeardRound
     float humSpeedWhilePlaying = 0.0f;
 };
 
-uint32_t Count(const HeardRound& r, SoundId s)
+uint32_t Count(const HeardRound& r, GameSound s)
 {
     return r.played[static_cast<int>(s)];
+}
+
+uint32_t Played(const AudioMixer& mixer, int sound)
+{
+    return mixer.PlayedCount(GameSoundBank::Id(static_cast<GameSound>(sound)));
 }
 
 /// One whole round with sound set to `soundOn`, the mixer drained every frame into a buffer.
 HeardRound HearRound(bool soundOn)
 {
     TestSupport::TempDir dir(
-        ExtrasTest::ScratchName(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off"));
-    ExtrasTest::AppRun run(dir);
+        TestSupport::ScratchName(soundOn ? "pellora-extras-sound-on" : "pellora-extras-sound-off"));
+    TestSupport::AppRun run(dir);
     Pellora::ComfortSettings::SetSoundOn(soundOn);
     Pellora::ComfortSettings::SetVolume(1.0f);
     AudioMixer& mixer = AudioService::Mixer();
-    uint32_t before[Platform::Audio::SOUND_ID_COUNT];
-    for (int s = 0; s < Platform::Audio::SOUND_ID_COUNT; ++s)
-        before[s] = mixer.PlayedCount(static_cast<SoundId>(s));
+    uint32_t before[Pellora::GAME_SOUND_COUNT];
+    for (int s = 0; s < Pellora::GAME_SOUND_COUNT; ++s)
+        before[s] = Played(mixer, s);
 
     std::vector<float> buffer(static_cast<size_t>(mixer.SampleRate() / 60));
     // Earlier runs in this process posted without anyone listening: start from an empty ring.
@@ -77,14 +84,15 @@ HeardRound HearRound(bool soundOn)
     EXPECT_NE(sounds, nullptr) << "the game scene carries its sounds";
     Pellora::GameManager* game = Pellora::GameManager::Instance();
     int frame = 0, lastCutFrame = -1;
-    uint32_t cutsSoFar = mixer.PlayedCount(SoundId::Cut);
+    uint32_t cutsSoFar = mixer.PlayedCount(GameSoundBank::Id(GameSound::Cut));
     auto listen = [&]
     {
         ++frame;
-        if (mixer.PlayedCount(SoundId::Cut) != cutsSoFar)
+        if (mixer.PlayedCount(GameSoundBank::Id(GameSound::Cut)) != cutsSoFar)
         {
-            EXPECT_EQ(mixer.PlayedCount(SoundId::Cut), cutsSoFar + 1) << "one snip per frame at the most";
-            cutsSoFar = mixer.PlayedCount(SoundId::Cut);
+            EXPECT_EQ(mixer.PlayedCount(GameSoundBank::Id(GameSound::Cut)), cutsSoFar + 1)
+                << "one snip per frame at the most";
+            cutsSoFar = mixer.PlayedCount(GameSoundBank::Id(GameSound::Cut));
             if (lastCutFrame >= 0)
                 heard.minFramesBetweenCuts = std::min(heard.minFramesBetweenCuts, frame - lastCutFrame);
             lastCutFrame = frame;
@@ -105,8 +113,8 @@ HeardRound HearRound(bool soundOn)
     heard.playerCuts = game ? game->PlayerGrassScore() : 0;
     heard.playerWon =
         Pellora::RankingManager::Instance() && Pellora::RankingManager::Instance()->IsPlayerWin();
-    for (int s = 0; s < Platform::Audio::SOUND_ID_COUNT; ++s)
-        heard.played[s] = mixer.PlayedCount(static_cast<SoundId>(s)) - before[s];
+    for (int s = 0; s < Pellora::GAME_SOUND_COUNT; ++s)
+        heard.played[s] = Played(mixer, s) - before[s];
     return heard;
 }
 
@@ -117,15 +125,15 @@ TEST(GameSoundsRound, WithSoundOnARoundIsHeardCutsThrottledAndOneEndingThatMatch
     HeardRound heard = HearRound(true);
     EXPECT_GT(heard.peak, 0.01f) << "the offline render of the round is not silent";
     EXPECT_LE(heard.peak, 1.0f);
-    EXPECT_GT(Count(heard, SoundId::Cut), 20u);
-    EXPECT_LE(Count(heard, SoundId::Cut), static_cast<uint32_t>(heard.playerCuts))
+    EXPECT_GT(Count(heard, GameSound::Cut), 20u);
+    EXPECT_LE(Count(heard, GameSound::Cut), static_cast<uint32_t>(heard.playerCuts))
         << "never more snips than the player's cuts";
     // Frames of 1/60 s: 0.05 s is three frames.
     EXPECT_GE(heard.minFramesBetweenCuts, 3) << "at most one snip per 0.05 s";
-    EXPECT_EQ(Count(heard, SoundId::CountBeep), 3u) << "3, 2, 1";
-    EXPECT_EQ(Count(heard, SoundId::CountGo), 1u);
-    EXPECT_EQ(Count(heard, SoundId::Victory), heard.playerWon ? 1u : 0u);
-    EXPECT_EQ(Count(heard, SoundId::RoundOver), heard.playerWon ? 0u : 1u);
+    EXPECT_EQ(Count(heard, GameSound::CountBeep), 3u) << "3, 2, 1";
+    EXPECT_EQ(Count(heard, GameSound::CountGo), 1u);
+    EXPECT_EQ(Count(heard, GameSound::Victory), heard.playerWon ? 1u : 0u);
+    EXPECT_EQ(Count(heard, GameSound::RoundOver), heard.playerWon ? 0u : 1u);
     EXPECT_GT(heard.humSpeedWhilePlaying, 0.5f) << "the hum heard the mower drive";
     EXPECT_LE(heard.humSpeedWhilePlaying, 1.0f);
 }

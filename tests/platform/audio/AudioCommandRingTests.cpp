@@ -1,6 +1,7 @@
 #include "platform/audio/AudioCommandRing.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/runtime/Application.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(AudioCommandRing, KeepsOrderAndDropsWhatDoesNotFitInsteadOfWaiting)
     AudioCommandRing ring;
     uint32_t accepted = 0;
     for (int i = 0; i < 100; ++i)
-        accepted += ring.Push({SoundId::Cut, static_cast<float>(i), 1.0f}) ? 1 : 0;
+        accepted += ring.Push({0, static_cast<float>(i), 1.0f}) ? 1 : 0;
     EXPECT_EQ(accepted, AudioCommandRing::CAPACITY - 1);
     EXPECT_EQ(ring.Size(), AudioCommandRing::CAPACITY - 1);
     AudioCommand c;
@@ -24,7 +25,7 @@ TEST(AudioCommandRing, KeepsOrderAndDropsWhatDoesNotFitInsteadOfWaiting)
         EXPECT_EQ(c.gain, static_cast<float>(i));
     }
     EXPECT_FALSE(ring.Pop(c));
-    EXPECT_TRUE(ring.Push({SoundId::Gem, 7.0f, 1.0f})) << "room again once read";
+    EXPECT_TRUE(ring.Push({1, 7.0f, 1.0f})) << "room again once read";
 }
 
 TEST(AudioCommandRing, AProducerAndAConsumerOnTwoThreadsSeeEveryCommandOnceInOrder)
@@ -35,7 +36,7 @@ TEST(AudioCommandRing, AProducerAndAConsumerOnTwoThreadsSeeEveryCommandOnceInOrd
         [&]
         {
             for (int i = 0; i < COUNT;)
-                if (ring.Push({SoundId::Cut, static_cast<float>(i), 1.0f}))
+                if (ring.Push({0, static_cast<float>(i), 1.0f}))
                     ++i;
         });
     int expected = 0;
@@ -55,7 +56,7 @@ TEST(AudioService, AHeadlessRunNeverOpensADeviceAndStillTakesRequests)
     Platform::Application::SetHeadless(true);
     EXPECT_FALSE(AudioService::OpenDevice());
     EXPECT_FALSE(AudioService::IsDeviceOpen());
-    EXPECT_TRUE(AudioService::Mixer().Play(SoundId::Gem));
+    EXPECT_TRUE(AudioService::Mixer().Play(SoundBank::Instance().Add("TestTick", SoundRecipe::Of({{}}))));
     AudioService::SetPaused(true); // harmless without a device
     AudioService::CloseDevice();
 }

@@ -2,6 +2,7 @@
 // mixer through the callback, with no sound card needed.
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/SoundBank.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(AudioDevice, TheDeviceThreadTakesTheGamesCommandsAndClosesCleanly)
     EXPECT_TRUE(device.IsOpen());
     EXPECT_GT(mixer.SampleRate(), 0);
 
-    ASSERT_TRUE(mixer.Play(SoundId::Cut));
+    ASSERT_TRUE(mixer.Play(SoundBank::Instance().Add("TestTick", SoundRecipe::Of({{}}))));
     // Waiting for the other thread, not timing it: a generous bound for a loaded machine.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (mixer.PendingCommands() != 0 && std::chrono::steady_clock::now() < giveUp)

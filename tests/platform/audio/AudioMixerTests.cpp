@@ -1,8 +1,8 @@
 // The mixer rendered offline into buffers: no device, no thread, the same code
-// the audio callback runs.
+// the audio callback runs. The sounds are the tests' own, added to the bank.
 #include "platform/audio/AudioMixer.h"
-#include "platform/audio/HumVoice.h"
-#include "platform/audio/SoundRecipe.h"
+#include "platform/audio/SoundBank.h"
+#include "tests/support/MixerRender.h"
 
 #include <gtest/gtest.h>
 
@@ -11,109 +11,91 @@
 #include <vector>
 
 using namespace Platform::Audio;
+using TestSupport::Peak;
+using TestSupport::Render;
+using TestSupport::Rms;
+using TestSupport::Samples;
 
 namespace
 {
 
-constexpr int RATE = AudioMixer::DEFAULT_SAMPLE_RATE;
-
-std::vector<float> Render(AudioMixer& mixer, float seconds)
+// A short blip, and a long chord that rings for a second.
+SoundId Blip()
 {
-    std::vector<float> out(static_cast<size_t>(seconds * static_cast<float>(mixer.SampleRate())));
-    // In device-sized blocks, as the callback asks for them.
-    for (size_t at = 0; at < out.size(); at += 512)
-        mixer.Render(out.data() + at, static_cast<int>(std::min<size_t>(512, out.size() - at)));
-    return out;
+    static const SoundId id = SoundBank::Instance().Add(
+        "TestBlip", SoundRecipe::Of({{0.0f, 0.04f, 1000.0f, 600.0f, 0.3f, Wave::Sine, 0.002f, 0.02f},
+                                     {0.0f, 0.03f, 0.0f, 0.0f, 0.2f, Wave::Noise, 0.001f, 0.01f}}));
+    return id;
 }
 
-float Peak(const std::vector<float>& s, size_t from = 0, size_t to = SIZE_MAX)
+SoundId Chord()
 {
-    float peak = 0.0f;
-    for (size_t i = from; i < std::min(to, s.size()); ++i)
-        peak = std::max(peak, std::fabs(s[i]));
-    return peak;
+    static const SoundId id = SoundBank::Instance().Add(
+        "TestChord", SoundRecipe::Of({{0.0f, 1.2f, 440.0f, 440.0f, 0.25f, Wave::Triangle, 0.004f, 0.5f},
+                                      {0.1f, 1.1f, 660.0f, 660.0f, 0.2f, Wave::Sine, 0.004f, 0.5f}}));
+    return id;
 }
 
-float Rms(const std::vector<float>& s, size_t from, size_t to)
+// A drone of 100 Hz at level 0 and 200 Hz at level 1.
+void SetTestDrone()
 {
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i)
-        sum += static_cast<double>(s[i]) * s[i];
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(to - from)));
+    DroneRecipe drone;
+    drone.restFrequency = 100.0f;
+    drone.fullFrequency = 200.0f;
+    drone.restGain = 0.05f;
+    drone.fullGain = 0.15f;
+    drone.harmonic2 = 0.5f;
+    SoundBank::Instance().SetDrone(drone);
 }
-
-int RisingZeroCrossings(const std::vector<float>& s)
-{
-    int n = 0;
-    for (size_t i = 1; i < s.size(); ++i)
-        n += s[i - 1] < 0.0f && s[i] >= 0.0f ? 1 : 0;
-    return n;
-}
-
-size_t Samples(float seconds)
-{
-    return static_cast<size_t>(seconds * RATE);
-}
-
-} // namespace
 
 TEST(AudioMixer, WithSoundOffEveryBufferIsExactlySilentWhateverIsAsked)
 {
+    SetTestDrone();
     AudioMixer mixer;
-    mixer.Play(SoundId::Victory); // queued while still on: must not leak out after switching off
+    mixer.Play(Chord()); // queued while still on: must not leak out after switching off
     mixer.SetEnabled(false);
-    EXPECT_FALSE(mixer.Play(SoundId::Cut)) << "a sound asked for while off is dropped";
-    mixer.SetHum(1.0f, true);
+    EXPECT_FALSE(mixer.Play(Blip())) << "a sound asked for while off is dropped";
+    mixer.SetDrone(1.0f, true);
     std::vector<float> out = Render(mixer, 0.5f);
     EXPECT_EQ(Peak(out), 0.0f);
     EXPECT_EQ(mixer.ActiveVoices(), 0);
-    EXPECT_EQ(mixer.PlayedCount(SoundId::Cut), 0u);
+    EXPECT_EQ(mixer.PlayedCount(Blip()), 0u);
 }
 
-TEST(AudioMixer, ACutWithSoundOnIsAudibleShortAndWithinRange)
+TEST(AudioMixer, ASoundOfTheBankIsAudibleWithinRangeAndOverAtItsLengthWithoutAClick)
 {
-    AudioMixer mixer;
-    ASSERT_TRUE(mixer.Play(SoundId::Cut));
-    std::vector<float> out = Render(mixer, 0.2f);
-    const float length = SoundRecipe::For(SoundId::Cut).length;
-    EXPECT_GT(Rms(out, 0, Samples(length)), 0.02f) << "the snip is heard";
-    EXPECT_LE(Peak(out), 1.0f);
-    EXPECT_EQ(Peak(out, Samples(length) + 1), 0.0f) << "and over within its " << length << " s";
-    EXPECT_LT(length, 0.05f) << "shorter than the gap between two cuts, so a sweep stays a series of snips";
-    EXPECT_EQ(mixer.ActiveVoices(), 0);
-    EXPECT_EQ(mixer.PlayedCount(SoundId::Cut), 1u);
-}
-
-TEST(AudioMixer, EverySoundIsAudibleFiniteAndEndsAtItsLength)
-{
-    const SoundId sounds[] = {SoundId::Cut,     SoundId::Gem,     SoundId::CountBeep,
-                              SoundId::CountGo, SoundId::Victory, SoundId::RoundOver};
-    for (SoundId sound : sounds)
+    for (SoundId sound : {Blip(), Chord()})
     {
         SCOPED_TRACE(static_cast<int>(sound));
         AudioMixer mixer;
-        mixer.Play(sound);
-        const float length = SoundRecipe::For(sound).length;
+        ASSERT_TRUE(mixer.Play(sound));
+        const float length = SoundBank::Instance().Get(sound).length;
         std::vector<float> out = Render(mixer, length + 0.1f);
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return std::isfinite(v); }));
-        EXPECT_GT(Peak(out), 0.05f);
+        EXPECT_GT(Rms(out, 0, Samples(length)), 0.01f);
         EXPECT_LE(Peak(out), 1.0f);
-        EXPECT_EQ(Peak(out, Samples(length) + 1), 0.0f);
-        // No click at the start: the first millisecond rises from near zero.
-        EXPECT_LT(std::fabs(out[0]), 0.05f);
+        EXPECT_EQ(Peak(out, Samples(length) + 1), 0.0f) << "over within its " << length << " s";
+        EXPECT_LT(std::fabs(out[0]), 0.05f) << "the first sample rises from near zero";
+        EXPECT_EQ(mixer.ActiveVoices(), 0);
+        EXPECT_EQ(mixer.PlayedCount(sound), 1u);
     }
 }
 
-TEST(AudioMixer, TheRoundOverSoundIsSofterThanTheVictoryJingle)
+TEST(SoundBank, ANameKeepsItsIdWhenItsRecipeIsReplacedAndUnknownIdsAreSilent)
 {
-    auto loudness = [](SoundId sound)
-    {
-        AudioMixer mixer;
-        mixer.Play(sound);
-        std::vector<float> out = Render(mixer, SoundRecipe::For(sound).length);
-        return Rms(out, 0, out.size());
-    };
-    EXPECT_LT(loudness(SoundId::RoundOver), 0.8f * loudness(SoundId::Victory));
+    SoundBank& bank = SoundBank::Instance();
+    const SoundId id = bank.Add("TestSwap", SoundRecipe::Of({{0.0f, 0.1f, 500.0f, 500.0f}}));
+    EXPECT_EQ(bank.Find("TestSwap"), id);
+    EXPECT_EQ(bank.Add("TestSwap", SoundRecipe::Of({{0.0f, 0.3f, 500.0f, 500.0f}})), id);
+    EXPECT_FLOAT_EQ(bank.Get(id).length, 0.3f) << "the new recipe plays under the old id";
+    EXPECT_FALSE(bank.Find("NoSuchSound"));
+
+    AudioMixer mixer;
+    EXPECT_EQ(bank.Get(static_cast<SoundId>(bank.Count())).toneCount, 0) << "an id nothing was added under";
+    EXPECT_TRUE(mixer.Play(static_cast<SoundId>(bank.Count())));
+    EXPECT_EQ(Peak(Render(mixer, 0.1f)), 0.0f) << "plays as silence";
+    EXPECT_FALSE(mixer.Play(SoundBank::NONE)) << "an id past the bank is refused";
+    EXPECT_EQ(mixer.PlayedCount(SoundBank::NONE), 0u);
 }
 
 TEST(AudioMixer, TheMasterVolumeScalesTheOutputAndZeroIsSilence)
@@ -123,7 +105,7 @@ TEST(AudioMixer, TheMasterVolumeScalesTheOutputAndZeroIsSilence)
         AudioMixer mixer;
         mixer.SetMasterVolume(volume);
         Render(mixer, 0.2f); // let the volume glide settle
-        mixer.Play(SoundId::Gem);
+        mixer.Play(Chord());
         return Peak(Render(mixer, 0.5f));
     };
     const float full = peakAt(1.0f);
@@ -133,46 +115,33 @@ TEST(AudioMixer, TheMasterVolumeScalesTheOutputAndZeroIsSilence)
     EXPECT_EQ(peakAt(0.0f), 0.0f);
 }
 
-TEST(AudioMixer, TheHumsPitchFollowsTheMowersSpeed)
+TEST(AudioMixer, TheDronesPitchFollowsItsLevel)
 {
-    auto crossingsPerSecond = [](float speed)
-    {
-        AudioMixer mixer;
-        mixer.SetHum(speed, true);
-        Render(mixer, 0.5f); // past the glide
-        return RisingZeroCrossings(Render(mixer, 1.0f));
-    };
-    const int slow = crossingsPerSecond(0.0f);
-    const int fast = crossingsPerSecond(1.0f);
-    const float expected = HumVoice::FrequencyFor(1.0f) / HumVoice::FrequencyFor(0.0f);
-    ASSERT_GT(slow, 0);
-    EXPECT_NEAR(static_cast<float>(fast) / static_cast<float>(slow), expected, 0.05f * expected);
-    EXPECT_NEAR(static_cast<float>(slow), HumVoice::FrequencyFor(0.0f), 0.05f * HumVoice::FrequencyFor(0.0f))
+    SetTestDrone();
+    const DroneRecipe& drone = SoundBank::Instance().Drone();
+    const int slow = TestSupport::DroneCrossingsPerSecond(0.0f);
+    const int half = TestSupport::DroneCrossingsPerSecond(0.5f);
+    const int fast = TestSupport::DroneCrossingsPerSecond(1.0f);
+    EXPECT_NEAR(static_cast<float>(slow), drone.restFrequency, 0.05f * drone.restFrequency)
         << "one rising crossing per period of the fundamental";
+    EXPECT_NEAR(static_cast<float>(half), 150.0f, 0.05f * 150.0f);
+    EXPECT_NEAR(static_cast<float>(fast), drone.fullFrequency, 0.05f * drone.fullFrequency);
 }
 
-TEST(AudioMixer, TheHumFadesOutWhenTheEngineStopsAndIsLouderAtSpeed)
+TEST(AudioMixer, TheDroneFadesOutWhenOffAndIsLouderAtFullLevel)
 {
-    AudioMixer mixer;
-    mixer.SetHum(0.0f, true);
-    Render(mixer, 0.5f);
-    const float idle = Peak(Render(mixer, 0.2f));
-    mixer.SetHum(1.0f, true);
-    Render(mixer, 0.5f);
-    const float flatOut = Peak(Render(mixer, 0.2f));
-    mixer.SetHum(1.0f, false);
-    Render(mixer, 1.5f);
-    const float stopped = Peak(Render(mixer, 0.2f));
-    EXPECT_GT(idle, 0.0f);
-    EXPECT_GT(flatOut, 1.5f * idle);
-    EXPECT_EQ(stopped, 0.0f);
+    SetTestDrone();
+    const TestSupport::DronePeaks peaks = TestSupport::MeasureDrone();
+    EXPECT_GT(peaks.rest, 0.0f);
+    EXPECT_GT(peaks.full, 1.5f * peaks.rest);
+    EXPECT_EQ(peaks.off, 0.0f);
 }
 
 TEST(AudioMixer, MoreSoundsThanVoicesReplaceTheOldestWithoutGrowing)
 {
     AudioMixer mixer;
     for (int i = 0; i < AudioMixer::MAX_VOICES + 8; ++i)
-        mixer.Play(SoundId::Victory);
+        mixer.Play(Chord());
     std::vector<float> out = Render(mixer, 0.01f);
     EXPECT_EQ(mixer.ActiveVoices(), AudioMixer::MAX_VOICES);
     EXPECT_LE(Peak(out), 1.0f) << "a pile-up saturates softly instead of overflowing";
@@ -181,13 +150,15 @@ TEST(AudioMixer, MoreSoundsThanVoicesReplaceTheOldestWithoutGrowing)
 TEST(AudioMixer, SwitchingSoundBackOnStartsCleanAndPlaysAgain)
 {
     AudioMixer mixer;
-    mixer.Play(SoundId::Victory);
+    mixer.Play(Chord());
     Render(mixer, 0.1f);
     mixer.SetEnabled(false);
     Render(mixer, 0.01f);
     mixer.SetEnabled(true);
     std::vector<float> quiet = Render(mixer, 0.3f);
-    EXPECT_EQ(Peak(quiet), 0.0f) << "the jingle cut off by switching off does not resume";
-    mixer.Play(SoundId::Cut);
+    EXPECT_EQ(Peak(quiet), 0.0f) << "the chord cut off by switching off does not resume";
+    mixer.Play(Blip());
     EXPECT_GT(Peak(Render(mixer, 0.05f)), 0.0f);
 }
+
+} // namespace

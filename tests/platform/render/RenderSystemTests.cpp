@@ -1,5 +1,7 @@
 #include "tests/support/RenderedScene.h"
 
+#include "game/LookComponents.h"
+#include "game/look/GameMaterials.h"
 #include "platform/render/Font.h"
 #include "platform/render/components/ParticleBurst.h"
 #include "platform/render/components/TextMesh.h"
@@ -15,6 +17,13 @@ namespace
 class RenderSystemTest : public PlatformTest::RenderedScene
 {
 protected:
+    // The scenes here draw the game's own shapes.
+    void SetUp() override
+    {
+        Pellora::RegisterLookComponents();
+        RenderedScene::SetUp();
+    }
+
     // Share of pixels in a region whose colour is near (r, g, b).
     static float Share(const Image& frame, RectF region, Rgba c, float tolerance = 0.08f)
     {
@@ -105,7 +114,7 @@ TEST_F(RenderSystemTest, MeshDrawCallsDoNotGrowWithTheNumberOfTiles)
                 Vec3 at{static_cast<float>(x) - half, 0, static_cast<float>(z) - half};
                 bool flower = (x * 7 + z * 3) % 11 == 0;
                 made.push_back(&MakeMesh("Tile", flower ? "Flower" : "Grass", at, Rgba::White(),
-                                         flower ? MaterialKind::Lit : MaterialKind::Grass)
+                                         flower ? MaterialKind::Lit : Pellora::GameMaterials::Grass())
                                     .GetGameObject());
             }
         Frame();

@@ -68,7 +68,7 @@ TEST_F(SettingsTest, ABrokenSettingsFileIsReportedOnceWithWhereAndIgnored)
     const Case cases[] = {
         {"not JSON", "{\n  \"Name\": x}", ": not valid JSON at line 2, column 11: "},
         {"a number out of range", R"({"Other": 1e400})",
-         ": not valid JSON at line 1, column 11: the number 1e400 is out of range"},
+         ": not valid JSON at line 1, column 11: a number is out of range"},
         {"not an object", R"(["Name"])", " is not a JSON object"},
         {"a value that is no string", R"({"Name": 42})", ": \"Name\" must be a string"},
     };
@@ -97,4 +97,52 @@ TEST_F(SettingsTest, WithoutTheVariableTheFileLivesInTheDataFolder)
     ::unsetenv("PELLORA_SETTINGS");
     Platform::Application::SetPersistentDataPath(m_dir.string());
     EXPECT_EQ(Settings::FilePath(), (m_dir / "settings.json").string());
+}
+
+TEST_F(SettingsTest, ALargeFileIsReadOnlyWhenItChangesAndAValueProblemIsSaidOncePerContent)
+{
+    const std::string padding(200 * 1024, ' ');
+    WriteFile("{\"Name\": \"first\"," + padding + "\"Other\": \"x\"}");
+    const int before = Settings::FileReads();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(Settings::Lookup("Name", "PELLORA_TEST_SETTING")->value, "first");
+    EXPECT_EQ(Settings::FileReads() - before, 1) << "a large file that did not change is not read again";
+    WriteFile("{\"Name\": \"second\"," + padding + "\"Other\": \"x\"}");
+    EXPECT_EQ(Settings::Lookup("Name", "PELLORA_TEST_SETTING")->value, "second")
+        << "read again once it changed";
+
+    // A caller's problem with a value: once for a content, again for a new one.
+    Platform::LogCapture log;
+    for (int i = 0; i < 5; ++i)
+        Settings::WarnOnce(*Settings::Lookup("Name", "PELLORA_TEST_SETTING"), "Name is no good");
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning, "Name is no good"), 1);
+    WriteFile("{\"Name\": \"third\"}");
+    Settings::WarnOnce(*Settings::Lookup("Name", "PELLORA_TEST_SETTING"), "Name is no good");
+    EXPECT_EQ(log.Count(Platform::LogLevel::Warning, "Name is no good"), 2);
+}
+
+// The file may hold the save key: a broken one is reported by where it breaks, never by what it says.
+TEST_F(SettingsTest, NoMessageAboutABrokenFileCarriesAnyPartOfItsText)
+{
+    const std::string secret = "Wq7eLm2Rtz8Kd4Hp";
+    const std::string cases[] = {
+        "{\"EncryptKey\": \"" + secret + "\n\"}",               // a line feed inside the string
+        "{\"EncryptKey\": \"" + secret,                         // the string never ends
+        "{\"EncryptKey\": \"" + secret + "\x01\"}",             // a control character
+        "{\"EncryptKey\": \"" + secret + "\\q\"}",              // a bad escape
+        "{\"EncryptKey\": 123456789012345678901234567890e999}", // a number out of range
+        "{\"EncryptKey\" \"" + secret + "\"}",                  // no colon
+    };
+    for (const std::string& text : cases)
+    {
+        SCOPED_TRACE(text);
+        Platform::LogCapture log;
+        WriteFile(text);
+        EXPECT_FALSE(Settings::Lookup("EncryptKey", "PELLORA_TEST_SETTING"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines()[0].text;
+        for (const std::string& piece : {secret.substr(0, 4), secret.substr(6, 4), secret.substr(12, 4),
+                                         std::string("12345678"), std::string("e999")})
+            EXPECT_EQ(line.find(piece), std::string::npos) << piece << " in: " << line;
+    }
 }

@@ -287,21 +287,21 @@ TEST(Joystick, TheDeadZoneAndSnappingShapeTheAxes)
 TEST(Joystick, TheAutopilotSteersUntilAFingerTakesOver)
 {
     JoystickFixture f;
-    f.stick.SetAxesForAutopilot(3, 4);
-    EXPECT_TRUE(f.stick.IsAutopilot());
+    f.stick.SetAxesFromCode(3, 4);
+    EXPECT_TRUE(f.stick.IsSteeredFromCode());
     EXPECT_NEAR(f.stick.Horizontal(), 0.6f, 1e-5f);
     EXPECT_NEAR(f.stick.Vertical(), 0.8f, 1e-5f);
     EXPECT_TRUE(f.base.GetGameObject().ActiveSelf());
 
     EventSystem::PointerDown(0, {540, 960});
-    EXPECT_FALSE(f.stick.IsAutopilot());
-    f.stick.SetAxesForAutopilot(-1, 0); // ignored while a finger steers
+    EXPECT_FALSE(f.stick.IsSteeredFromCode());
+    f.stick.SetAxesFromCode(-1, 0); // ignored while a finger steers
     EXPECT_EQ(f.stick.Direction(), Vec2(0, 0));
     EventSystem::PointerUp(0, {540, 960});
 
-    f.stick.SetAxesForAutopilot(-1, 0);
+    f.stick.SetAxesFromCode(-1, 0);
     EXPECT_EQ(f.stick.Direction(), Vec2(-1, 0));
-    f.stick.ReleaseAutopilot();
+    f.stick.ReleaseFromCode();
     EXPECT_EQ(f.stick.Direction(), Vec2(0, 0));
     EXPECT_FALSE(f.base.GetGameObject().ActiveSelf());
 }

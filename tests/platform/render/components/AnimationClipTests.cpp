@@ -1,14 +1,10 @@
 #include "platform/render/components/AnimationClip.h"
 
-#include "platform/anim/AnimComponents.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/objects/GameObject.h"
-#include "platform/core/objects/Transform.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/HandIK.h"
 #include "platform/render/components/TextMesh.h"
-#include "tests/support/TestEngine.h"
+#include "platform/scene/SceneLoader.h"
+#include "tests/support/AnimationClipRig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,61 +16,41 @@ using namespace Platform;
 namespace
 {
 
-class AnimationClipTest : public ::testing::Test
+using AnimationClipTest = TestSupport::AnimationClipRig;
+
+// A motion of the test's own: rises by the amplitude times the drive, and
+// counts its frames in the phase the clip keeps for it.
+void Rise(ClipMotionFrame& frame)
 {
-protected:
-    void SetUp() override
-    {
-        RegisterRenderComponents();
-        RegisterAnimComponents();
-    }
+    frame.position.y += frame.amplitude * frame.drive;
+    frame.phase += 1.0f;
+    frame.scale = frame.scale * (1.0f + frame.phase * 0.01f);
+}
 
-    // A mower root with an animator and a "Body" child carrying the clip.
-    struct Mower
-    {
-        Animator* animator;
-        Transform* body;
-        AnimationClip* clip;
-    };
-    Mower MakeMower(ClipKind kind)
-    {
-        GameObject& root = GameObject::Create("Mower");
-        Animator& animator = root.AddComponent<Animator>();
-        GameObject& body = GameObject::Create("Body");
-        body.GetTransform().SetParent(&root.GetTransform());
-        body.GetTransform().SetLocalPosition({0, 0.5f, 0});
-        AnimationClip& clip = body.AddComponent<AnimationClip>();
-        clip.SetKind(kind);
-        return {&animator, &body.GetTransform(), &clip};
-    }
-
-    // Highest minus lowest local height of `t` over `frames` frames.
-    float HeightRange(Transform& t, int frames)
-    {
-        float lo = 1e9f, hi = -1e9f;
-        for (int i = 0; i < frames; ++i)
-        {
-            engine.Frame();
-            lo = std::min(lo, t.LocalPosition().y);
-            hi = std::max(hi, t.LocalPosition().y);
-        }
-        return hi - lo;
-    }
-
-    TestSupport::TestEngine engine;
-};
-
-TEST_F(AnimationClipTest, AMowerBobsMoreWhenItsSpeedIsHigh)
+TEST_F(AnimationClipTest, AMotionAddedByNameIsReadFromSceneDataAndPlaysWithItsDrive)
 {
-    Mower m = MakeMower(ClipKind::MowerBob);
-    m.animator->SetFloat("Speed", 0.0f);
-    float idle = HeightRange(*m.body, 60);
-    m.animator->SetFloat("Speed", 1.0f);
-    float driving = HeightRange(*m.body, 60);
-    EXPECT_GT(idle, 0.0f) << "an idling engine still shakes a little";
-    EXPECT_GT(driving, idle * 2.0f);
-    EXPECT_LT(driving, 0.2f) << "a bob, not a jump";
-    EXPECT_NEAR(m.body->LocalPosition().y, 0.5f, 0.05f) << "around its resting height";
+    const ClipKind rise = AnimationClip::AddMotion("TestRise", &Rise);
+    EXPECT_GE(static_cast<int>(rise), BUILTIN_CLIP_KINDS);
+    EXPECT_EQ(AnimationClip::AddMotion("TestRise", &Rise), rise) << "added again, the same kind";
+    EXPECT_EQ(AnimationClip::FindKind("TestRise"), rise);
+    EXPECT_EQ(AnimationClip::FindKind("Walk"), ClipKind::Walk);
+    EXPECT_FALSE(AnimationClip::FindKind("NoSuchMotion"));
+
+    const char* scene = R"({ "objects": [
+        { "name": "Mower", "components": [
+            { "type": "Platform.Animator", "m_parameters": [ { "name": "Speed", "value": 2.0 } ] } ],
+          "children": [ { "name": "Body", "components": [
+            { "type": "Platform.AnimationClip", "m_clip": "TestRise", "m_reference": 4.0, "m_amplitude": 0.2 } ] } ] },
+        { "name": "Typo", "components": [ { "type": "Platform.AnimationClip", "m_clip": "TestRize" } ] } ] })";
+    SceneLoader::Result result = SceneLoader::LoadSceneText("clips.json", scene);
+    ASSERT_EQ(result.errors.size(), 1u) << "the unknown name, and nothing else";
+    EXPECT_NE(result.errors[0].find("TestRize"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[0].find("TestRise"), std::string::npos) << "the added names are offered";
+
+    Transform& body = GameObject::Find("Body")->GetTransform();
+    engine.Frames(10);
+    EXPECT_NEAR(body.LocalPosition().y, 0.2f * 0.5f, 1e-6f) << "laid over the rest pose, not summed up";
+    EXPECT_NEAR(body.LocalScale().x, 1.1f, 1e-5f) << "the phase is kept from frame to frame";
 }
 
 TEST_F(AnimationClipTest, AScorePopIsHiddenUntilItsAnimatorStartsThenRisesAndFades)
@@ -134,9 +110,9 @@ public:
 
 TEST_F(AnimationClipTest, AHandPinnedToAPartThatAClipMovesStaysOnItInEveryFrame)
 {
-    // The grip rides on a bobbing body and a steering wheel that turns with
+    // The grip rides on a bouncing body and a steering wheel that turns with
     // the mower: the IK pass must read where this frame's clips put it.
-    Mower m = MakeMower(ClipKind::MowerBob);
+    Mower m = MakeMower(ClipKind::Walk);
     m.animator->SetFloat("Speed", 1.0f);
     GameObject& steering = GameObject::Create("Steering");
     steering.GetTransform().SetParent(m.body);

@@ -17,8 +17,8 @@ size_t BatchCount(const RenderQueue& queue)
 
 TEST(RenderQueue, InstancesOfOneMeshAndMaterialShareOneBatchWhateverTheirNumber)
 {
-    int grass = MeshLibrary::Instance().Find("Grass");
-    int flower = MeshLibrary::Instance().Find("Flower");
+    int cube = MeshLibrary::Instance().Find("Cube");
+    int sphere = MeshLibrary::Instance().Find("Sphere");
     for (int tiles : {1, 100, 40000})
     {
         SCOPED_TRACE(tiles);
@@ -27,8 +27,8 @@ TEST(RenderQueue, InstancesOfOneMeshAndMaterialShareOneBatchWhateverTheirNumber)
         {
             Mat4 at =
                 Mat4::TRS({static_cast<float>(i % 200), 0, static_cast<float>(i / 200)}, {}, Vec3::One());
-            queue.Add(grass, MaterialKind::Grass, at, Rgba::White());
-            queue.Add(flower, MaterialKind::Lit, at, Rgba::White());
+            queue.Add(cube, MaterialKind::Unlit, at, Rgba::White());
+            queue.Add(sphere, MaterialKind::Lit, at, Rgba::White());
         }
         EXPECT_EQ(BatchCount(queue), 2u);
         EXPECT_EQ(queue.InstanceCount(), static_cast<size_t>(tiles) * 2);

@@ -1,9 +1,13 @@
 #include "tests/support/OffscreenGl.h"
 
+#include "game/LookComponents.h"
+#include "game/look/GameMaterials.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/gpu/Screenshot.h"
+#include "platform/render/gpu/ShaderUniforms.h"
+#include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
 #include <algorithm>
@@ -17,9 +21,32 @@ using PlatformTest::Near;
 namespace
 {
 
+// A material kind of the tests' own: moved by a uniform it sets itself, and painted red.
+void SetTestShift(ShaderUniforms& uniforms)
+{
+    uniforms.SetVec3("uTestShift", {4, 0, 0});
+}
+
+MaterialKind AddTestShift()
+{
+    return MaterialLibrary::Add("TestShift", {"uniform vec3 uTestShift;\n", "        world += uTestShift;\n",
+                                              "        color = vec3(1.0, 0.0, 0.0);\n", &SetTestShift});
+}
+
 class SceneRendererTest : public PlatformTest::OffscreenGl
 {
 protected:
+    // The grass and the mown ground are the game's: its looks (and the tests' own
+    // kind) are added before the shaders are built.
+    void SetUp() override
+    {
+        Pellora::RegisterLookComponents();
+        m_testShift = AddTestShift();
+        OffscreenGl::SetUp();
+    }
+
+    MaterialKind m_testShift = MaterialKind::Lit;
+
     // A camera 10 units above the origin looking straight down, world +z up the screen.
     RenderCamera TopDown(float height = 10.0f) const
     {
@@ -123,7 +150,8 @@ TEST_F(SceneRendererTest, DrawCallsStayOnePerBatchForAnyNumberOfTiles)
             {
                 Mat4 at = Mat4::TRS({static_cast<float>(x) - half, 0, static_cast<float>(z) - half}, {},
                                     Vec3::One());
-                queue.Add(Mesh((x + z) % 7 ? "Grass" : "Flower"), MaterialKind::Grass, at, Rgba::White());
+                queue.Add(Mesh((x + z) % 7 ? "Grass" : "Flower"), Pellora::GameMaterials::Grass(), at,
+                          Rgba::White());
             }
         queue.Add(Mesh("Plane"), MaterialKind::Lit, Mat4::TRS({}, {}, {200, 1, 200}), Rgba::White());
         Draw(camera, NoFog(), queue);
@@ -142,9 +170,9 @@ TEST_F(SceneRendererTest, GrassBendsAwayFromPublishedPointsAndOnlyAsManyAsTheCou
     camera.projection =
         Mat4::Perspective(50.0f, static_cast<float>(Width()) / static_cast<float>(Height()), 0.1f, 50);
     camera.clearColor = {0, 0, 0, 1};
-    m_renderer->Scene().SetSway(1.4f, 0.45f, 0.0f);
     RenderQueue queue;
-    queue.Add(Mesh("Grass"), MaterialKind::Grass, Mat4::TRS({}, {}, {1.5f, 1.5f, 1.5f}), Rgba::White());
+    queue.Add(Mesh("Grass"), Pellora::GameMaterials::Grass(), Mat4::TRS({}, {}, {1.5f, 1.5f, 1.5f}),
+              Rgba::White());
 
     auto differing = [&](const Image& a, const Image& b)
     {
@@ -188,8 +216,8 @@ TEST_F(SceneRendererTest, MownTilesKeepTheWorldsAxesSoTurnedTilesStillJoinEdgeTo
     for (int i = 0; i < 4; ++i)
     {
         Vec3 at{i % 2 ? 0.5f : -0.5f, 0, i / 2 ? 0.5f : -0.5f};
-        queue.Add(Mesh("Plane"), MaterialKind::Mown, Mat4::TRS(at, Quat::Euler(0, yaws[i], 0), Vec3::One()),
-                  mown);
+        queue.Add(Mesh("Plane"), Pellora::GameMaterials::Mown(),
+                  Mat4::TRS(at, Quat::Euler(0, yaws[i], 0), Vec3::One()), mown);
     }
     Image frame = Draw(TopDown(), lighting, queue);
     DumpIfAsked("mown-tiles", frame);
@@ -227,11 +255,38 @@ TEST_F(SceneRendererTest, BlendedKindsDrawAfterEveryOpaqueKind)
     RenderQueue queue;
     queue.Add(Mesh("Plane"), MaterialKind::Transparent, Mat4::TRS({0, 0.05f, 0}, {}, {6, 1, 6}),
               {1, 0, 0, 0.5f});
-    queue.Add(Mesh("Plane"), MaterialKind::Mown, Mat4::TRS({}, {}, {6, 1, 6}), {0, 0.8f, 0, 1});
+    queue.Add(Mesh("Plane"), Pellora::GameMaterials::Mown(), Mat4::TRS({}, {}, {6, 1, 6}), {0, 0.8f, 0, 1});
     Image frame = Draw(TopDown(), NoFog(), queue);
     const Rgba centre = frame.At(Width() / 2, Height() / 2);
     EXPECT_GT(centre.r, 0.3f) << "the sheet tints the ground below it";
     EXPECT_GT(centre.g, 0.1f);
+}
+
+TEST_F(SceneRendererTest, AnAddedKindsCodeAndUniformsApplyToItsOwnBatchesOnly)
+{
+    EXPECT_EQ(MaterialLibrary::Find("TestShift"), m_testShift);
+    EXPECT_EQ(AddTestShift(), m_testShift) << "added again, the same kind";
+    EXPECT_GE(static_cast<int>(m_testShift), BUILTIN_MATERIAL_KINDS);
+
+    // Both cubes stand left of the centre; the added kind's code moves its own 4 units right.
+    RenderQueue queue;
+    queue.Add(Mesh("Cube"), MaterialKind::Lit, Mat4::TRS({-2, 0, 0}, {}, Vec3::One()), Rgba::White());
+    queue.Add(Mesh("Cube"), m_testShift, Mat4::TRS({-2, 0, 1.5f}, {}, Vec3::One()), Rgba::White());
+    Image frame = Draw(TopDown(), LightFromAbove(0.0f), queue);
+    DumpIfAsked("added-kind", frame);
+    int whiteLeft = 0, redRight = 0, redLeft = 0;
+    for (int y = 0; y < Height(); ++y)
+        for (int x = 0; x < Width(); ++x)
+        {
+            const bool left = x < Width() / 2;
+            const Rgba c = frame.At(x, y);
+            whiteLeft += left && Near(c, 1, 1, 1);
+            redRight += !left && Near(c, 1, 0, 0);
+            redLeft += left && Near(c, 1, 0, 0);
+        }
+    EXPECT_GT(whiteLeft, 20) << "the lit cube stays where it was put, white";
+    EXPECT_GT(redRight, 20) << "the added kind's cube moved by its own uniform, and red";
+    EXPECT_EQ(redLeft, 0);
 }
 
 TEST_F(SceneRendererTest, FogBlendsFarObjectsIntoTheFogColour)

@@ -359,7 +359,7 @@ TEST_F(JoystickTest, ArrowKeysSteerTheJoystickInADesktopWindowOnly)
     EXPECT_FLOAT_EQ(m_stick->Horizontal(), -1.0f);
     Frame(); // keys released
     EXPECT_EQ(m_stick->Direction(), (Vec2{0, 0}));
-    EXPECT_FALSE(m_stick->IsAutopilot());
+    EXPECT_FALSE(m_stick->IsSteeredFromCode());
 }
 
 } // namespace

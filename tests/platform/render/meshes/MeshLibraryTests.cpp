@@ -1,5 +1,6 @@
 #include "platform/render/meshes/MeshBuilder.h"
 #include "platform/render/meshes/MeshLibrary.h"
+#include "tests/support/WellFormedMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -8,43 +9,17 @@ using namespace Platform;
 namespace
 {
 
-TEST(MeshLibrary, EveryGameShapeExistsAndIsWellFormed)
+TEST(MeshLibrary, EveryPrimitiveExistsAndIsWellFormed)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
-    for (const char* name :
-         {"Cube",  "Sphere",   "Cylinder", "Cone",      "Plane", "Quad",          "BlobShadow",
-          "Grass", "GrassCut", "Flower",   "MowerBody", "Wheel", "SteeringWheel", "Driver",
-          "Hand",  "Gem",      "Fence",    "Tree",      "Rock",  "Bush"})
+    for (const char* name : {"Cube", "Sphere", "Cylinder", "Cone", "Plane", "Quad", "BlobShadow"})
     {
         SCOPED_TRACE(name);
         int id = library.Find(name);
         ASSERT_GE(id, 0);
-        const MeshData& mesh = library.Get(id);
-        ASSERT_FALSE(mesh.indices.empty());
-        EXPECT_EQ(mesh.indices.size() % 3, 0u);
-        for (uint16_t i : mesh.indices)
-            ASSERT_LT(i, mesh.vertices.size());
-        for (const MeshVertex& v : mesh.vertices)
-        {
-            EXPECT_NEAR(v.normal.Length(), 1.0f, 1e-3f);
-            EXPECT_LE((v.position - mesh.boundsCenter).Length(), mesh.boundsRadius + 1e-4f);
-        }
+        TestSupport::ExpectWellFormed(library.Get(id));
     }
     EXPECT_EQ(library.Find("NoSuchMesh"), -1);
-}
-
-TEST(MeshLibrary, StandingGrassIsTallerThanCutStubble)
-{
-    const MeshLibrary& library = MeshLibrary::Instance();
-    auto top = [&](const char* name)
-    {
-        float y = 0.0f;
-        for (const MeshVertex& v : library.Get(library.Find(name)).vertices)
-            y = std::max(y, v.position.y);
-        return y;
-    };
-    EXPECT_GT(top("Grass"), 0.4f);
-    EXPECT_LT(top("GrassCut"), 0.2f);
 }
 
 // Culling keeps front faces only: a closed shape must have every face pointing out.
@@ -99,6 +74,33 @@ TEST(MeshLibrary, ReplacingAMeshKeepsItsIdAndBumpsTheRevision)
     EXPECT_EQ(library.Add(again.Build()), id);
     EXPECT_GT(library.Revision(), revision);
     EXPECT_NEAR(library.Get(id).boundsRadius, std::sqrt(3.0f), 1e-4f);
+}
+
+int recipeMade = 0;
+
+MeshData MakeRecipeShape()
+{
+    ++recipeMade;
+    MeshBuilder builder("RecipeShape");
+    builder.AddBox({}, {1, 1, 1}, Rgba::White());
+    return builder.Build();
+}
+
+TEST(MeshLibrary, ARecipeIsMadeOnceAtTheFirstLookHoweverOftenItIsAdded)
+{
+    MeshLibrary& library = MeshLibrary::Instance();
+    library.Add(&MakeRecipeShape);
+    library.Add(&MakeRecipeShape);
+    EXPECT_EQ(recipeMade, 0) << "nothing is made before someone looks";
+    const int id = library.Find("RecipeShape");
+    ASSERT_GE(id, 0);
+    EXPECT_LT(id, library.Count());
+    EXPECT_EQ(recipeMade, 1);
+    const uint64_t revision = library.Revision();
+    library.Add(&MakeRecipeShape);
+    EXPECT_EQ(library.Find("RecipeShape"), id);
+    EXPECT_EQ(recipeMade, 1) << "a second registration makes nothing again";
+    EXPECT_EQ(library.Revision(), revision) << "nor reloads the GPU copies";
 }
 
 } // namespace

@@ -33,11 +33,11 @@ void PrintTo(const Variant& v, std::ostream* os)
 
 } // namespace
 
-class AltPlayerScene : public ::testing::TestWithParam<Variant>
+class GameSceneVariants : public ::testing::TestWithParam<Variant>
 {
 };
 
-TEST_P(AltPlayerScene, MatchesGameExceptForThePlayerCharacter)
+TEST_P(GameSceneVariants, MatchesGameExceptForThePlayerCharacter)
 {
     const Variant& v = GetParam();
     nlohmann::json game = SceneFile("Game");
@@ -69,7 +69,7 @@ TEST_P(AltPlayerScene, MatchesGameExceptForThePlayerCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Variants, AltPlayerScene,
+    Variants, GameSceneVariants,
     ::testing::Values(Variant{"GameFencer", "Templates/FencerPlayer", "Pellora.PlayerFencerObj"},
                       Variant{"GameBlade", "Templates/BladePlayer", "Pellora.RotatingBladePlObj"}),
     [](const auto& testInfo) { return std::string(testInfo.param.scene); });

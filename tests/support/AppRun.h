@@ -1,7 +1,7 @@
 #pragma once
-// One app run in this process for the extras' tests: a fresh data folder, the
-// app's services as the start-up hook makes them, and the real "Game" scene played by
-// the autopilot frame by frame.
+// One app run in this process: a fresh data folder, the app's services as the
+// start-up hook makes them, and the real "Game" scene played by the autopilot
+// frame by frame.
 #include "app/SystemManager.h"
 #include "game/round/GameManager.h"
 #include "main/AllComponents.h"
@@ -17,7 +17,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace ExtrasTest
+namespace TestSupport
 {
 
 /// A folder name of this process's own: two test runs at once never share a save file.
@@ -66,4 +66,4 @@ public:
     TestSupport::TestEngine engine;
 };
 
-} // namespace ExtrasTest
+} // namespace TestSupport

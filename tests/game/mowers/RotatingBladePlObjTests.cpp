@@ -1,28 +1,16 @@
-// The two characters that can stand in for the player's mower: the fencer
-// and the spinning blade, steered through the joystick and the input manager.
+// The spinning blade that stands in for the player's mower in "GameBlade":
+// circling the stick spins it, the spin decays, a flick throws it.
 #include "app/input/InputManager.h"
-#include "game/mowers/PlayerFencerObj.h"
 #include "game/mowers/RotatingBladePlObj.h"
-#include "game/round/GameManager.h"
-#include "main/AllComponents.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Screen.h"
-#include "platform/core/time/Time.h"
 #include "platform/input/Gesture.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/ui/RectTransform.h"
-
-#include "platform/ui/Joystick.h"
-#include "tests/support/NpcTestWorld.h"
-#include "tests/support/TestEngine.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/JoystickScene.h"
 
 #include <cmath>
 #include <string>
@@ -35,27 +23,8 @@ using Pellora::RotatingBladePlObj;
 namespace
 {
 
-constexpr float STEP = 0.02f;
-
-class AltPlayer : public ::testing::Test
+class RotatingBlade : public TestSupport::JoystickScene
 {
-protected:
-    void SetUp() override { Time::SetFixedDeltaTime(STEP); }
-    void Load(const std::string& objects)
-    {
-        NpcTests::LoadObjects(R"(
-            { "name": "GameManager", "components": [ { "type": "Pellora.GameManager" } ] },
-            { "name": "Canvas", "components": [ { "type": "Platform.UI.Canvas" } ], "children": [
-                { "name": "Joystick", "components": [ { "type": "Platform.UI.RectTransform" },
-                                                      { "type": "Platform.UI.Joystick" } ] } ] },
-            )" + objects);
-        stick = GameObject::Find("Canvas/Joystick")->GetComponent<UI::Joystick>();
-    }
-    /// One frame that runs exactly one physics step.
-    void Step() { engine.Frame(STEP); }
-
-    TestSupport::TestEngine engine;
-    UI::Joystick* stick = nullptr;
 };
 
 const char* BLADE = R"({ "name": "Blade", "tag": "Player", "components": [
@@ -65,7 +34,7 @@ const char* BLADE = R"({ "name": "Blade", "tag": "Player", "components": [
 
 } // namespace
 
-TEST_F(AltPlayer, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsideTwoDegreesPerSecond)
+TEST_F(RotatingBlade, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsideTwoDegreesPerSecond)
 {
     Load(BLADE);
     Step();
@@ -76,7 +45,7 @@ TEST_F(AltPlayer, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsid
     for (int i = 0; i <= 10; ++i)
     {
         float a = 9.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
-        stick->SetAxesForAutopilot(std::cos(a), std::sin(a));
+        stick->SetAxesFromCode(std::cos(a), std::sin(a));
         Step();
         if (i == 0)
         {
@@ -118,7 +87,7 @@ TEST_F(AltPlayer, CirclingTheStickSpinsTheBladeAndTheSpinDecaysUntilItStopsInsid
     EXPECT_NEAR(t.EulerAngles().y, stoppedYaw, 1e-4f) << "a stopped blade stays";
 }
 
-TEST_F(AltPlayer, TheBladeSpinBandIsInclusiveAndAResistanceOfOneKeepsTheSpin)
+TEST_F(RotatingBlade, TheBladeSpinBandIsInclusiveAndAResistanceOfOneKeepsTheSpin)
 {
     Load(BLADE);
     Step();
@@ -139,7 +108,7 @@ TEST_F(AltPlayer, TheBladeSpinBandIsInclusiveAndAResistanceOfOneKeepsTheSpin)
     }
 }
 
-TEST_F(AltPlayer, AFlickThrowsTheBladeWithAnImpulseAlongTheStroke)
+TEST_F(RotatingBlade, AFlickThrowsTheBladeWithAnImpulseAlongTheStroke)
 {
     Screen::SetSize(720, 1280);
     BaseSystem::InputManager::Create();
@@ -156,34 +125,4 @@ TEST_F(AltPlayer, AFlickThrowsTheBladeWithAnImpulseAlongTheStroke)
     EXPECT_NEAR(v.x, 1.5f, 1e-3f);
     EXPECT_NEAR(v.z, 2.0f, 1e-3f);
     EXPECT_NEAR(v.y, 0.0f, 1e-4f);
-}
-
-TEST_F(AltPlayer, TheFencerIgnoresTheStickUntilTheGameRunsAndThenFacesAndWalksItsWay)
-{
-    Load(R"({ "name": "Fencer", "tag": "Player", "components": [
-        { "type": "Platform.Rigidbody", "m_isKinematic": true, "m_useGravity": false },
-        { "type": "Platform.Animator", "m_parameters": [ { "name": "Speed", "value": 0 } ] },
-        { "type": "Pellora.PlayerFencerObj", "m_joystick": "/Canvas/Joystick", "m_speed": 5, "m_rotSpeed": 50 } ] },
-        { "name": "CountDownCanvas", "components": [ { "type": "Platform.UI.Canvas" } ], "children": [
-        { "name": "Count", "components": [ { "type": "Platform.UI.RectTransform" }, { "type": "Platform.UI.Text" },
-            { "type": "Pellora.UICountDownText", "m_text": ".", "m_count": 1, "m_lastText": "GO" } ] } ] })");
-    Transform& t = GameObject::Find("Fencer")->GetTransform();
-    Animator* animator = GameObject::Find("Fencer")->GetComponent<Animator>();
-    GameManager* game = GameManager::Instance();
-    stick->SetAxesForAutopilot(1.0f, 0.0f);
-    Step();
-    Quat facing = t.Rotation();
-    while (!game->IsGamePlay())
-    {
-        Step();
-        ASSERT_LT(Time::FrameCount(), 200u);
-        EXPECT_EQ(t.Position(), Vec3::Zero()) << "the countdown holds the fencer";
-        EXPECT_EQ(t.Rotation(), facing);
-        EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.0f);
-    }
-    Step();
-    Step();
-    EXPECT_NEAR(t.Forward().x, 1.0f, 1e-4f) << "50 x 0.02 turns all the way in one step";
-    EXPECT_NEAR(t.Position().x, 5.0f * STEP * 2, 0.02f);
-    EXPECT_GT(animator->GetFloat("Speed"), 0.0f);
 }
