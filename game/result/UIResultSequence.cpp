@@ -3,6 +3,7 @@
 #include "game/hud/HudText.h"
 #include "game/hud/UIWinCelebration.h"
 #include "game/result/ResultLines.h"
+#include "game/rewards/RoundReward.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "platform/core/objects/GameObject.h"
@@ -42,6 +43,7 @@ void UIResultSequence::Describe(TypeBuilder<UIResultSequence>& t)
     t.Field("m_why", &UIResultSequence::m_why);
     t.Field("m_winBurst", &UIResultSequence::m_winBurst);
     t.Field("m_next", &UIResultSequence::m_next);
+    t.Field("m_reward", &UIResultSequence::m_reward);
     t.Field("m_finishText", &UIResultSequence::m_finishText);
     t.Field("m_finishTextId", &UIResultSequence::m_finishTextId);
     t.Field("m_winColor", &UIResultSequence::m_winColor);
@@ -150,6 +152,9 @@ void UIResultSequence::Reveal()
     if (UI::Text* breakdown = m_breakdown.Get())
         if (const GameManager* game = GameManager::Instance())
             breakdown->SetText(ResultLines::Breakdown(game->Score(0)));
+    // The star is given by the time the beat is over (the frame the ranking stood).
+    if (const RoundReward* reward = m_reward.Get(); reward && m_place == 1)
+        m_whyText = reward->Line();
     if (UI::Text* why = m_why.Get())
         why->SetText(m_whyText);
 }

@@ -19,13 +19,14 @@ namespace Pellora
 {
 
 class RankingManager;
+class RoundReward;
 
 /// How the ranking panel comes on when a round ends, so that the finish lands:
 /// "FINISH!" pops over the field while the panel darkens (the beat), then the
 /// headline turns into the result ("YOU WIN!" with its confetti, or the
 /// place), the bars slide in one after the other with their scores counting
-/// up, the player's total shows as grass and gems, a lost round says why, and
-/// the NEXT control comes last. The ranking itself is the ranking manager's
+/// up, the player's total shows as grass and gems, a lost round says why (a won
+/// one what it earned), and the NEXT control comes last. The ranking itself is the ranking manager's
 /// (filled and shown by the end-of-game sequence); this only presents it.
 /// Sits on the panel, so it starts when the panel is first shown.
 class UIResultSequence : public Platform::Component
@@ -70,6 +71,7 @@ private:
     Platform::Handle<Platform::UI::Text> m_why;
     Platform::Handle<Platform::GameObject> m_winBurst;
     Platform::Handle<Platform::UI::CanvasGroup> m_next;
+    Platform::Handle<RoundReward> m_reward;
     std::string m_finishText = "FINISH!";
     std::string m_finishTextId = "RESULT_FINISH";
     Platform::Rgba m_winColor{1.0f, 0.85f, 0.2f, 1.0f};
