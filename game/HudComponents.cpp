@@ -5,6 +5,7 @@
 #include "game/hud/UIAddScoreText.h"
 #include "game/hud/UICharaText.h"
 #include "game/hud/UICountDownText.h"
+#include "game/hud/UIFirstRoundsHint.h"
 #include "game/hud/UIGem3DIcon.h"
 #include "game/hud/UIKeepLabelsOut.h"
 #include "game/hud/UIManager.h"
@@ -38,6 +39,7 @@ void RegisterHudComponents()
     registry.Add<UIReadableSize>("Pellora.UIReadableSize");
     registry.Add<UIResultSequence>("Pellora.UIResultSequence");
     registry.Add<UIKeepLabelsOut>("Pellora.UIKeepLabelsOut");
+    registry.Add<UIFirstRoundsHint>("Pellora.UIFirstRoundsHint");
 }
 
 } // namespace Pellora
