@@ -108,7 +108,7 @@ TEST(HudNames, WithTheTableTheRivalsGetShortNamesInTheDevicesLanguage)
     Application::SetLanguage(SystemLanguage::English);
 }
 
-TEST_F(HudPieces, AWaitingCountdownHoldsWhileTheFieldIsNotShownAndCountsAtOnceWithoutAGame)
+TEST_F(HudPieces, AWaitingCountdownCountsFromTheFirstFrameAndHoldsItsLastSecondWhileTheFieldIsNotShown)
 {
     const char* countdown = R"(
         { "name": "CountDownCanvas", "components": [ { "type": "Platform.UI.Canvas" } ], "children": [
@@ -119,9 +119,11 @@ TEST_F(HudPieces, AWaitingCountdownHoldsWhileTheFieldIsNotShownAndCountsAtOnceWi
     Load(std::string(R"({ "name": "GameManager", "components": [ { "type": "Pellora.GameManager" } ] },)") +
          countdown);
     auto* count = GameObject::Find("/CountDownCanvas/Count")->GetComponent<Pellora::UICountDownText>();
+    engine.Frames(62);
+    EXPECT_EQ(count->Count(), 2) << "the count runs while the field is covered";
     engine.Frames(300);
-    EXPECT_EQ(count->Count(), 3);
-    EXPECT_EQ(count->GetTransform().LocalScale(), Vec3::Zero()) << "unseen while it waits";
+    EXPECT_EQ(count->Count(), 1) << "no GO before the field is in view";
+    EXPECT_EQ(count->GetTransform().LocalScale(), Vec3::One());
     EXPECT_FALSE(Pellora::GameManager::Instance()->IsGamePlay());
 }
 
