@@ -45,7 +45,7 @@ Rgba ReadableInk::TintOn(Rgba tint, Rgba ground)
     for (int step = 0; step <= 20; ++step)
     {
         const Rgba mixed = Mix(tint, toward, static_cast<float>(step) / 20.0f);
-        if (Contrast(mixed, ground) >= MIN_CONTRAST)
+        if (Contrast(mixed, ground) >= TINT_CONTRAST)
             return mixed;
     }
     return {toward.r, toward.g, toward.b, tint.a};
