@@ -39,6 +39,7 @@ void UIResultSequence::Describe(TypeBuilder<UIResultSequence>& t)
 {
     t.Field("m_headline", &UIResultSequence::m_headline);
     t.Field("m_background", &UIResultSequence::m_background);
+    t.Field("m_backgroundAlpha", &UIResultSequence::m_backgroundAlpha);
     t.Field("m_breakdown", &UIResultSequence::m_breakdown);
     t.Field("m_why", &UIResultSequence::m_why);
     t.Field("m_winBurst", &UIResultSequence::m_winBurst);
@@ -80,7 +81,6 @@ void UIResultSequence::Start()
     if (UI::Image* background = m_background.Get())
     {
         Rgba c = background->Color();
-        m_backgroundAlpha = c.a;
         c.a = 0.0f;
         background->SetColor(c);
     }

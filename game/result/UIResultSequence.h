@@ -28,7 +28,9 @@ class RoundReward;
 /// up, the player's total shows as grass and gems, a lost round says why (a won
 /// one what it earned), and the NEXT control comes last. The ranking itself is the ranking manager's
 /// (filled and shown by the end-of-game sequence); this only presents it.
-/// Sits on the panel, so it starts when the panel is first shown.
+/// Sits on the panel, so it starts when the panel is first shown; the panel's
+/// scene data shows the beat's look from the start (no ground, no bars, no NEXT),
+/// so the frame the panel comes on in, before this starts, shows no result yet.
 class UIResultSequence : public Platform::Component
 {
 public:
@@ -86,8 +88,10 @@ private:
     float m_countTime = 0.8f;
     float m_nextTime = 1.5f;
 
+    /// How dark the panel's ground gets by the end of the beat.
+    float m_backgroundAlpha = 0.72f;
+
     std::vector<Bar> m_bars;
-    float m_backgroundAlpha = 0.0f;
     float m_time = 0.0f;
     bool m_revealed = false;
     int32_t m_place = 0;

@@ -259,4 +259,7 @@ TEST(ReadableSize, ALabelGrowsWithItsDistanceOnlyBeyondTheReference)
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(32.0f, 32.0f), 1.0f);
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 32.0f), 2.0f);
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 0.0f), 1.0f) << "no reference, no growth";
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(16.0f, 32.0f, 0.7f), 0.7f) << "near, down to the floor";
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(28.8f, 32.0f, 0.7f), 0.9f);
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(16.0f, 32.0f, 1.5f), 1.0f) << "a floor above 1 is 1";
 }
