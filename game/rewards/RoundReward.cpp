@@ -39,7 +39,7 @@ std::string RoundReward::Line() const
 {
     if (!m_given)
         return {};
-    std::string line = HudText::Format(HudText::Localised("RESULT_STAR", "\u2605 +1  ({0} stars)"), m_stars);
+    std::string line = HudText::Format(HudText::Localised("RESULT_STAR", "\u2605 +1 (you have {0})"), m_stars);
     if (m_unlocked >= 0)
         line += "\n" + HudText::Format(HudText::Localised("RESULT_UNLOCK", "New colour: {0}!"),
                                        {MowerColours::Name(m_unlocked)});

@@ -114,7 +114,7 @@ TEST_F(Rewards, AWonRoundEarnsAStarAndTheColourItUnlocksIsWornAtOnceAndALostRoun
     EXPECT_EQ(name->PlateColor().g, pink.g);
     // The result says what was earned.
     auto* result = GameObject::Find("/Canvas/Ranking")->GetComponent<Pellora::UIResultSequence>();
-    EXPECT_EQ(result->WhyLine(), "\u2605 +1  (2 stars)\nNew colour: Pink!");
+    EXPECT_EQ(result->WhyLine(), "\u2605 +1 (you have 2)\nNew colour: Pink!");
     round.RunUntil([] { return false; }, 1.0f);
     EXPECT_EQ(MowerColours::Stars(), 2) << "one star per round";
 }
