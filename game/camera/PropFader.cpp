@@ -36,11 +36,13 @@ bool PropFader::Covers(Vec3 eye, Vec3 target, Vec3 center, float radius)
     const float length = sight.SqrLength();
     if (length <= 1e-8f || radius <= 0.0f)
         return false;
-    const float along = Vec3::Dot(center - eye, sight) / length;
+    const Vec3 toCenter = center - eye;
+    const float along = Vec3::Dot(toCenter, sight);
     // Only what stands in front of the mower: a tree behind it hides nothing.
-    if (along <= 0.0f || along >= 1.0f)
+    if (along <= 0.0f || along >= length)
         return false;
-    return Vec3::Distance(center, eye + sight * along) < radius;
+    // Squared distance from the centre to the line of sight, without a root or a division per prop.
+    return toCenter.SqrLength() * length - along * along < radius * radius * length;
 }
 
 MeshRenderer* PropFader::Renderer(size_t prop) const
@@ -51,6 +53,9 @@ MeshRenderer* PropFader::Renderer(size_t prop) const
 void PropFader::Collect()
 {
     m_collected = true;
+    for (const std::string& tag : m_tags)
+        for (GameObject* mower : GameObject::FindGameObjectsWithTag(tag))
+            m_mowers.emplace_back(&mower->GetTransform());
     std::vector<Transform*> walk{&GetTransform()};
     while (!walk.empty())
     {
@@ -58,7 +63,11 @@ void PropFader::Collect()
         walk.pop_back();
         if (t->GetGameObject().Name() == PROPS)
             for (MeshRenderer* r : t->GetGameObject().GetComponentsInChildren<MeshRenderer>(true))
-                m_props.push_back({r, r->Material(), r->Color().a, 1.0f});
+            {
+                Prop prop{r, r->Material(), r->Color().a, 1.0f, {}, 0.0f};
+                if (r->WorldBounds(prop.center, prop.radius))
+                    m_props.push_back(prop);
+            }
         else
             for (Transform* child : t->Children())
                 walk.push_back(child);
@@ -87,32 +96,24 @@ void PropFader::LateUpdate()
     if (!camera || m_props.empty())
         return;
     const Vec3 eye = PoseSmoothing::DrawnPositionOf(camera->GetTransform());
-    m_mowers.clear();
-    for (const std::string& tag : m_tags)
-    {
-        GameObject::FindGameObjectsWithTag(tag, m_found);
-        m_mowers.insert(m_mowers.end(), m_found.begin(), m_found.end());
-    }
+    m_targets.clear();
+    for (const auto& handle : m_mowers)
+        if (const Transform* mower = handle.Get())
+            m_targets.push_back(PoseSmoothing::DrawnPositionOf(*mower) + Vec3::Up() * m_targetHeight);
     const float step = m_fadeTime > 0.0f ? Time::UnscaledDeltaTime() / m_fadeTime : 1.0f;
     for (Prop& prop : m_props)
     {
         MeshRenderer* r = prop.renderer.Get();
         if (!r)
             continue;
-        Vec3 center;
-        float radius = 0.0f;
         bool covering = false;
-        if (r->IsActiveAndEnabled() && r->WorldBounds(center, radius))
-            for (const GameObject* mower : m_mowers)
-            {
-                const Vec3 target =
-                    PoseSmoothing::DrawnPositionOf(mower->GetTransform()) + Vec3::Up() * m_targetHeight;
-                if (Covers(eye, target, center, radius * m_boundsShare))
+        if (r->IsActiveAndEnabled())
+            for (const Vec3& target : m_targets)
+                if (Covers(eye, target, prop.center, prop.radius * m_boundsShare))
                 {
                     covering = true;
                     break;
                 }
-            }
         const float goal = covering ? m_fadedAlpha : 1.0f;
         const float before = prop.shown;
         prop.shown =

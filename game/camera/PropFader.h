@@ -18,8 +18,8 @@ namespace Pellora
 /// a mower, so no mower is ever hidden behind a prop: a prop turns see-through
 /// while it covers one and comes back once the view is clear. Drawing only
 /// (nothing happens where nothing is drawn). The props are the renderers below
-/// every object named "Props" under this one, the stage's scenery; it sits on
-/// the stage manager, whose stage is built as its child.
+/// every object named "Props" under this one, the stage's scenery, which stands
+/// still; it sits on the stage manager, whose stage is built as its child.
 class PropFader : public Platform::Component
 {
 public:
@@ -42,6 +42,9 @@ private:
         Platform::MaterialKind material = Platform::MaterialKind::Lit;
         float alpha = 1.0f;
         float shown = 1.0f;
+        /// Its bounding sphere, taken once: scenery stands still.
+        Platform::Vec3 center;
+        float radius = 0.0f;
     };
     void Collect();
     void Apply(Prop& prop) const;
@@ -56,8 +59,9 @@ private:
 
     std::vector<Prop> m_props;
     bool m_collected = false;
-    std::vector<Platform::GameObject*> m_mowers;
-    std::vector<Platform::GameObject*> m_found;
+    /// The mowers watched, found with the props (a round's mowers stay for the round).
+    std::vector<Platform::Handle<Platform::Transform>> m_mowers;
+    std::vector<Platform::Vec3> m_targets;
 };
 
 } // namespace Pellora

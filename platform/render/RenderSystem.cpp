@@ -181,6 +181,14 @@ void RenderSystem::PlaceHands()
             hand->Apply();
 }
 
+PoseSmoothing* RenderSystem::SmoothingOn(const GameObject& object) const
+{
+    for (PoseSmoothing* s : m_smoothings)
+        if (&s->GetGameObject() == &object && s->IsActiveAndEnabled())
+            return s;
+    return nullptr;
+}
+
 void RenderSystem::FixedStep(float)
 {
     if (!Application::UpdatesVisuals())
@@ -335,7 +343,7 @@ void RenderSystem::PlaceSmoothed(uint64_t frame)
                 m_readTransforms.push_back(t);
             for (Transform* child : t->Children())
                 // A smoothing further down carries its own subtree.
-                if (!child->GetGameObject().GetComponent<PoseSmoothing>())
+                if (!SmoothingOn(child->GetGameObject()))
                     m_walk.push_back(child);
         }
     }

@@ -73,6 +73,8 @@ public:
     /// of this frame: one over it is not drawn, one near it fades. HUD panels ask for it
     /// every frame they show; the list is emptied once the frame is drawn.
     static void KeepWorldTextsOut(RectF screenRect);
+    /// The active PoseSmoothing on `object` itself, or nullptr (a look through the few there are).
+    PoseSmoothing* SmoothingOn(const GameObject& object) const;
     /// Throws out a burst of particles at a world point.
     void Emit(const BurstSettings& settings, Vec3 origin);
     const ParticlePool& Particles() const { return m_particles; }

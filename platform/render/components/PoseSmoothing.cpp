@@ -1,5 +1,6 @@
 #include "platform/render/components/PoseSmoothing.h"
 
+#include "platform/core/engine/Engine.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Application.h"
@@ -26,8 +27,12 @@ bool SamePose(Vec3 p, Quat q, Vec3 p2, Quat q2)
 /// The nearest active smoothing on `t`'s object or above it.
 PoseSmoothing* SmoothingOf(const Transform& t)
 {
+    // The render system knows the few there are: cheaper than asking every object up the line.
+    const RenderSystem* system = Engine::Exists() ? Engine::Current().FindSystem<RenderSystem>() : nullptr;
+    if (!system)
+        return nullptr;
     for (const GameObject* o = &t.GetGameObject(); o; o = o->ParentObject())
-        if (PoseSmoothing* s = o->GetComponent<PoseSmoothing>(); s && s->IsActiveAndEnabled())
+        if (PoseSmoothing* s = system->SmoothingOn(*o))
             return s;
     return nullptr;
 }
