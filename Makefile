@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 600
 WEB_DIR ?= build-web
 WEB_OBJ_DIR ?= build-web-obj
 
-.PHONY: all deps configure build build-game run test test-fast bench playtest playtest-docs test-sanitize fuzz check-data clean web test-web web-budget serve-web
+.PHONY: all deps configure build build-game run test test-fast bench playtest playtest-docs test-sanitize fuzz check-data clean web test-web web-budget serve-web serve-web-https
 
 all: build
 
@@ -23,19 +23,25 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) > /dev/null
 
+# Everything in build/; the compiler's lines go to a log, shown only when the build fails.
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@echo "make: building everything in $(BUILD_DIR)/ (log: $(BUILD_DIR)/build.log)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) > $(BUILD_DIR)/build.log 2>&1 || \
+	  { tail -n 60 $(BUILD_DIR)/build.log; echo "make: the build failed (the lines above say why)"; exit 1; }
 
-# The game alone: no test or benchmark program is built for it.
+# The game alone: no test or benchmark program is built for it. Quiet: the
+# compiler's lines go to a log, shown only when the build fails.
 build-game: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellora
+	@echo "make: building the game, $(BUILD_DIR)/pellora (log: $(BUILD_DIR)/build-game.log)"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target pellora > $(BUILD_DIR)/build-game.log 2>&1 || \
+	  { tail -n 60 $(BUILD_DIR)/build-game.log; echo "make: the game did not build (the lines above say why)"; exit 1; }
 
 run: build-game
 	@bash scripts/run.sh $(ARGS)
 
 # The regular suite alone (CTest, gcc build): what to run while working.
 test-fast: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure --progress -j $(JOBS)
 
 # The whole suite, the shipped data checked, then the same suite under the
 # sanitizers and a short run of every fuzz target.
@@ -44,7 +50,11 @@ test: test-fast
 	@$(MAKE) --no-print-directory test-sanitize
 	@SANITIZE_DIR=$(SANITIZE_DIR) FUZZ_JOBS=$(JOBS) bash scripts/fuzz.sh -t $(FUZZ_SHORT_SECONDS)
 	@if bash scripts/web-deps.sh --can-get $(WEB_OBJ_DIR)/deps; then \
-	  $(MAKE) --no-print-directory test-web; \
+	  echo "test-web: building the browser version (log: $(WEB_OBJ_DIR)/web-build.log)"; \
+	  mkdir -p $(WEB_OBJ_DIR); \
+	  $(MAKE) --no-print-directory web > $(WEB_OBJ_DIR)/web-build.log 2>&1 || \
+	    { tail -n 60 $(WEB_OBJ_DIR)/web-build.log; echo "test-web: FAILED: the browser build failed (the lines above say why)"; exit 1; }; \
+	  $(WEB_ROUND_TEST); \
 	elif [ "$${PELLORA_REQUIRE_WEB:-0}" = 1 ]; then \
 	  echo "test-web: FAILED: the browser build's library sources cannot be had (see the line above)"; exit 1; \
 	else \
@@ -57,17 +67,25 @@ web:
 	@WEB_DIR=$(WEB_DIR) WEB_OBJ_DIR=$(WEB_OBJ_DIR) JOBS=$(JOBS) bash scripts/web-build.sh
 
 # One autopilot round of the page in headless Chromium, and the save across a reload.
+WEB_ROUND_TEST = python3 tests/web/web_round_test.py $(WEB_DIR) --desktop $(BUILD_DIR)/pellora
 test-web: web build
-	@python3 tests/web/web_round_test.py $(WEB_DIR) --desktop $(BUILD_DIR)/pellora
+	@$(WEB_ROUND_TEST)
 
 # Sizes, first frame and frame time of the page, measured against the budgets.
 web-budget: web build
 	@python3 tests/web/web_budget.py $(WEB_DIR) $(BUILD_DIR)/pellora
 
-# Serves the page to this machine and the local network (a phone on the same Wi-Fi).
+# Serves the page to this machine and the local network (a phone on the same Wi-Fi,
+# or one whose localhost reaches this port over USB: see the README).
 serve-web: web
-	@echo "Open http://<this machine's address>:8000/ on the phone (Ctrl-C stops)"
-	@python3 -m http.server --bind 0.0.0.0 --directory $(WEB_DIR) 8000
+	@python3 scripts/serve-web.py $(WEB_DIR) --port 8000
+
+# The same over HTTPS, which a phone on the Wi-Fi needs to install the game and play it
+# offline; the certificates come from scripts/web-cert.sh.
+WEB_CERT_DIR ?= $(or $(PELLORA_WEB_CERT_DIR),$(or $(XDG_DATA_HOME),$(HOME)/.local/share)/pellora/web-cert)
+serve-web-https: web
+	@bash scripts/web-cert.sh $(WEB_CERT_DIR)
+	@python3 scripts/serve-web.py $(WEB_DIR) --port 8443 --https $(WEB_CERT_DIR)
 
 test-sanitize: deps
 	@SANITIZE_DIR=$(SANITIZE_DIR) JOBS=$(JOBS) bash scripts/test-sanitize.sh

@@ -6,8 +6,9 @@
 namespace BaseSystem
 {
 
-/// Build and environment settings of the app frame. Only letterBoxDirection is
-/// written at run time (by the screen metrics, every frame).
+/// The build settings: build and environment settings of the app frame. Only
+/// letterBoxDirection is written at run time (by the screen metrics, every
+/// frame).
 class AppEnv
 {
 public:

@@ -8,8 +8,9 @@
 namespace BaseSystem
 {
 
-/// Debug log functions. Call them as GameDebug::Log(x): in builds without
-/// GAME_DEBUG the whole call, arguments included, is never evaluated.
+/// The debug log (GameDebug): call its functions as GameDebug::Log(x); in
+/// builds without GAME_DEBUG the whole call, arguments included, is never
+/// evaluated.
 class GameDebugLogger
 {
 public:

@@ -7,11 +7,12 @@
 namespace BaseSystem
 {
 
-/// Maps between platform screen positions (pixels, origin bottom-left, y up),
-/// screen positions (pixels, origin top-left, y down) and app positions (units
-/// of the 1184 × 792 base screen, origin top-left, y down; the base screen is
-/// fitted along the screen's proportionally smaller axis and centred on the
-/// other). The mapping is computed once, before the service's first frame.
+/// The coordinate converter of the screen: maps between platform screen
+/// positions (pixels, origin bottom-left, y up), screen positions (pixels,
+/// origin top-left, y down) and app positions (units of the 1184 × 792 base
+/// screen, origin top-left, y down; the base screen is fitted along the
+/// screen's proportionally smaller axis and centred on the other). The mapping
+/// is computed once, before the service's first frame.
 class RenderManager final : public Platform::Component
 {
 public:

@@ -28,10 +28,11 @@ enum class OverPermissionAspectResult : int32_t
     VdivH = 2,
 };
 
-/// The application frame's root: created by the start-up hook before the first
-/// scene, it builds the persistent "BaseSystem" group, creates every
-/// application-wide service in a fixed order, computes the screen metrics
-/// (ScreenMetrics) and keeps a short window of the heap size. Lives for the whole run.
+/// The system manager, the application frame's root: created by the start-up
+/// hook before the first scene, it builds the persistent "BaseSystem" group,
+/// creates every application-wide service in a fixed order, computes the screen
+/// metrics (ScreenMetrics) and keeps a short window of the heap size. Lives for
+/// the whole run.
 class SystemManager final : public Platform::Component
 {
 public:

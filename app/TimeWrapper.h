@@ -4,7 +4,7 @@
 namespace BaseSystem
 {
 
-/// Forwards one for one to the platform's frame clock.
+/// The frame clock as the app reads it: forwards one for one to the platform's.
 class TimeWrapper
 {
 public:

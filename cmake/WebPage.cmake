@@ -1,5 +1,6 @@
 # The browser build's page: pellora.js, pellora.wasm, pellora.data (scene data
-# and the font subset, packed) and index.html, all in PELLORA_WEB_OUT.
+# and the font subset, packed), index.html, the web app manifest, its icons and
+# the service worker, all in PELLORA_WEB_OUT.
 
 set(PELLORA_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Folder of the finished page")
 set(WEB_FONT_SOURCE /usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf)
@@ -27,10 +28,22 @@ target_link_options(pellora PRIVATE
   -sENVIRONMENT=web
   -lidbfs.js
   # The save folder from outside: the budget script puts a save of the largest level there.
-  -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  # Named here, since nothing in the program calls it and the linker would leave its object out.
+  -sEXPORTED_FUNCTIONS=_main,_pellora_page_arguments
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pellora-pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file README.md"
   "SHELL:--preload-file ${WEB_FONT}@/fonts/VL-Gothic-Regular.ttf")
 
-configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${PELLORA_WEB_OUT}/index.html COPYONLY)
+# The page around the program, made after every link: it names the build after
+# the contents of its files (scripts/web-page.py).
+set(WEB_PAGE_SOURCES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+  ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/icons/icon-192.png
+  ${CMAKE_SOURCE_DIR}/web/icons/icon-512.png ${CMAKE_SOURCE_DIR}/web/icons/icon-maskable-512.png
+  ${CMAKE_SOURCE_DIR}/web/icons/favicon-48.png)
+add_custom_command(OUTPUT ${PELLORA_WEB_OUT}/sw.js ${PELLORA_WEB_OUT}/index.html
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/web-page.py ${CMAKE_SOURCE_DIR}/web ${PELLORA_WEB_OUT}
+  DEPENDS pellora ${CMAKE_SOURCE_DIR}/scripts/web-page.py ${WEB_PAGE_SOURCES}
+  COMMENT "Finishing the page: manifest, icons, versioned addresses and the service worker")
+add_custom_target(pellora_web_page ALL DEPENDS ${PELLORA_WEB_OUT}/sw.js)

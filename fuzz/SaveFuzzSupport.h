@@ -36,13 +36,16 @@ inline void UseDefaultSaveKey()
 struct LoadOutcome
 {
     Entries entries;
-    bool rejected = false; ///< the file could not be read and the store started fresh
+    bool rejected = false;    ///< the file could not be read and the store started fresh
+    bool notTheGames = false; ///< the file decrypted but is no save of the game: kept aside, level 0
 };
 
 /// Puts `fileBytes` where the store looks and creates a store in a fresh
 /// engine. Must hold: the store always holds the data version; a file it
 /// cannot read is reported in one error line that names it, stays in place
-/// until the next save and is also kept beside it as the ".bad" copy.
+/// until the next save and is also kept beside it as the ".bad" copy; a file
+/// that decrypts but is no save of the game is said in a warning that names
+/// it, kept as the ".bad" copy first and then rewritten at once.
 inline LoadOutcome LoadStore(std::string_view fileBytes)
 {
     using MirvoLib::LocalSaveData;
@@ -72,9 +75,18 @@ inline LoadOutcome LoadStore(std::string_view fileBytes)
         Check(ReadFile(badPath) == fileBytes, "the copy of the unreadable file differs from it");
         Check(ReadFile(path) == fileBytes, "the unreadable file was replaced before any save");
     }
+    else if ((outcome.notTheGames =
+                  log.Count(Platform::LogLevel::Warning, path + " is no save of this game") > 0))
+    {
+        Check(outcome.entries.size() == 1,
+              "a store that set its file aside holds more than the data version");
+        Check(ReadFile(badPath) == fileBytes,
+              "the copy of a file that is no save of the game differs from it");
+        Check(ReadFile(path) != fileBytes, "a file that is no save of the game was not rewritten at once");
+    }
     else
     {
-        Check(!std::filesystem::exists(badPath), "a readable file was copied aside as unreadable");
+        Check(!std::filesystem::exists(badPath), "a save of the game was copied aside");
     }
     // Destroying the store saves: the dirty flag is always set after a load.
     engine.reset();

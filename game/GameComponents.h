@@ -1,5 +1,8 @@
 #pragma once
 
+// Pellora: the game itself, game/ and scenes/ (the round, the field, the gems,
+// the mowers, the HUD, the developer scenes). The application frame below it
+// is BaseSystem (app/AppComponents.h), the engine layer Platform.
 namespace Pellora
 {
 

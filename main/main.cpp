@@ -41,7 +41,7 @@ int Refuse(const std::string& why, int code)
     return code;
 }
 
-/// --new-game: the old progress goes aside under a dated name, never away.
+/// --new-game: the old progress goes aside under a dated name (or, when it holds nothing, away).
 bool StartNewGame()
 {
     try

@@ -11,8 +11,9 @@
 namespace Pellora
 {
 
-/// Keeps a list of 2D segments in screen pixels (origin bottom-left) and draws
-/// them as thin white quads after the camera has rendered.
+/// The line-drawing sample: keeps a list of 2D segments in screen pixels
+/// (origin bottom-left) and draws them as thin white quads after the camera
+/// has rendered.
 class GLDrawTest : public Platform::Component
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/objects/Component.h"
+#include "platform/math/RectF.h"
 #include "scenes/SaveData.h"
 
 #include <optional>
@@ -9,7 +10,8 @@ namespace Pellora
 {
 
 /// Save sample: a "save" and a "load" button that write a sample record as
-/// JSON text under TEST_KEY of the save store and read it back.
+/// JSON text under TEST_KEY of the save store and read it back; what each
+/// press did shows below them.
 class SampleLocalSaveData : public Platform::Component
 {
 public:
@@ -26,8 +28,26 @@ public:
     /// What "load" does: reads the stored JSON back into a record (nullopt when there is none).
     std::optional<SaveData> Load();
 
-    /// Draws the two buttons and acts on a press.
+    /// Where the sample draws on a screen of `width` x `height` pixels.
+    struct Layout
+    {
+        Platform::RectF save, load, result;
+        int buttonFontSize = 0;
+        int resultFontSize = 0;
+    };
+    static Layout LayoutFor(int width, int height);
+    /// The "save" button: Save(), and the stored text shown.
+    void PressSave();
+    /// The "load" button: Load(), and what it read shown (or that nothing is stored yet).
+    void PressLoad();
+    /// What the last press did, as shown under the buttons; empty before any.
+    const std::string& Result() const { return m_result; }
+
+    /// Draws the two buttons and the result, and acts on a press.
     void OnGUI() override;
+
+private:
+    std::string m_result;
 };
 
 } // namespace Pellora

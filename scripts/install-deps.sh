@@ -16,8 +16,9 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--web" ]; then
   # emscripten compiles the browser build, fonttools cuts its font down,
-  # chromium runs it headless in the tests.
-  PACKAGES+=(emscripten fonttools chromium)
+  # chromium runs it headless in the tests, openssl makes the certificates
+  # that serve it to a phone over HTTPS (scripts/web-cert.sh).
+  PACKAGES+=(emscripten fonttools chromium openssl)
 fi
 
 missing=()

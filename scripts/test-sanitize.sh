@@ -17,13 +17,16 @@ bash scripts/install-deps.sh
 cmake -S . -B "$DIR" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORA_SANITIZE=ON -DPELLORA_FUZZ=ON \
   -DPELLORA_WERROR=ON -DPELLORA_BENCH=OFF > /dev/null
-cmake --build "$DIR" -j "$JOBS"
+# The compiler's lines go to a log, shown only when the build fails.
+echo "test-sanitize: building $DIR (clang, ASan + UBSan; log: $DIR/build.log)"
+cmake --build "$DIR" -j "$JOBS" > "$DIR/build.log" 2>&1 || {
+  tail -n 60 "$DIR/build.log"; echo "test-sanitize: the build failed (the lines above say why)"; exit 1; }
 [ "$BUILD_ONLY" = 1 ] && exit 0
 
 source scripts/sanitizer-env.sh
 
 echo "test-sanitize: the test suite under ASan + UBSan ($DIR)"
-(cd "$DIR" && LD_PRELOAD="$SANITIZE_GL_PRELOAD" ctest --output-on-failure -j "$JOBS")
+(cd "$DIR" && LD_PRELOAD="$SANITIZE_GL_PRELOAD" ctest --output-on-failure --progress -j "$JOBS")
 
 echo "test-sanitize: --check-data under ASan + UBSan"
 "$DIR/pellora" --check-data

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # `make web`: builds the browser version of the game into WEB_DIR (default
-# build-web/: index.html, pellora.js, pellora.wasm, pellora.data). Installs
-# emscripten and the other tools it needs, makes a writable copy of
-# emscripten's cache, and compiles the libraries from their sources
-# (PELLORA_WEB_DEPS, default ../shared/deps; see scripts/web-deps.sh).
+# build-web/: index.html, pellora.js, pellora.wasm, pellora.data, the manifest,
+# its icons and the service worker). Installs emscripten and the other tools it
+# needs, makes a writable copy of emscripten's cache, and compiles the
+# libraries from their sources (PELLORA_WEB_DEPS, default ../shared/deps; see
+# scripts/web-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -22,5 +23,6 @@ if [ ! -f "$OBJ_DIR/CMakeCache.txt" ]; then
   emcmake cmake -S "$ROOT" -B "$OBJ_DIR" -DCMAKE_BUILD_TYPE=Release \
     -DPELLORA_WEB_SRC="$OBJ_DIR/deps" -DPELLORA_WEB_OUT="$WEB_DIR" -DPELLORA_BENCH=OFF > /dev/null
 fi
-cmake --build "$OBJ_DIR" -j "$JOBS" --target pellora
-echo "web: built $WEB_DIR (serve it with: python3 -m http.server -d $WEB_DIR 8000)"
+# The default target: the program and the page around it (and the build files again when they changed).
+cmake --build "$OBJ_DIR" -j "$JOBS"
+echo "web: built $WEB_DIR (serve it with: make serve-web)"

@@ -12,11 +12,11 @@ class Image;
 namespace BaseSystem
 {
 
-/// Covers the whole screen with one coloured image on the system canvas and
-/// animates its alpha on unscaled time: a fade-out goes from clear to opaque,
-/// a fade-in from opaque to clear. One fade at a time; a new request stops the
-/// running one and starts from its own start alpha. Created once at start-up
-/// by SystemManager; lives for the whole run.
+/// The screen fader: covers the whole screen with one coloured image on the
+/// system canvas and animates its alpha on unscaled time: a fade-out goes from
+/// clear to opaque, a fade-in from opaque to clear. One fade at a time; a new
+/// request stops the running one and starts from its own start alpha. Created
+/// once at start-up by SystemManager; lives for the whole run.
 class FadeManager final : public Platform::Component
 {
 public:

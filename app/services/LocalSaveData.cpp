@@ -13,6 +13,7 @@
 #include "platform/core/objects/Handle.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
+#include "platform/services/StorageSync.h"
 
 #include <stdexcept>
 
@@ -138,7 +139,7 @@ bool LocalSaveData::SetString(const std::string& key, const std::string& value)
         entry->second = value;
     else
         m_dataBox.emplace_back(key, value);
-    m_update = true;
+    m_update = m_changedThisFrame = true;
     return true;
 }
 
@@ -181,13 +182,13 @@ void LocalSaveData::DeleteKey(const std::string& key)
     if (!entry)
         return;
     m_dataBox.erase(m_dataBox.begin() + (entry - m_dataBox.data()));
-    m_update = true;
+    m_update = m_changedThisFrame = true;
 }
 
 void LocalSaveData::DeleteAll()
 {
     m_dataBox.clear();
-    m_update = true;
+    m_update = m_changedThisFrame = true;
 }
 
 void LocalSaveData::Reset()
@@ -352,6 +353,18 @@ bool LocalSaveData::SaveOnTrigger(const char* when, bool last)
             Platform::Application::SetExitCode(1);
         return false;
     }
+}
+
+void LocalSaveData::LateUpdate()
+{
+    if (!m_changedThisFrame)
+        return;
+    m_changedThisFrame = false;
+    // A browser tab can close at any moment, with no quit and no time left to
+    // write: the file, and the page's copy of it, follow every change. A failure
+    // is logged once per change; the dirty flag stays for the next trigger.
+    if (Platform::StorageSync::IsActive())
+        SaveOnTrigger("after a change", false);
 }
 
 void LocalSaveData::OnApplicationFocus(bool hasFocus)

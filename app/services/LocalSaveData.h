@@ -13,11 +13,14 @@
 namespace MirvoLib
 {
 
-/// The app's only persistent storage: a flat map of string keys to string
-/// values, held in memory for the whole run and written as one AES-encrypted
-/// file "where.bytes" in the persistent data folder when the app loses focus,
-/// quits, when the store is destroyed and on Reset(). Writes to the map only
-/// mark the store dirty. Created once at start-up by SystemManager.
+/// The encrypted save store, the app's only persistent storage: a flat map of
+/// string keys to string values, held in memory for the whole run and written
+/// as one AES-encrypted file "where.bytes" in the persistent data folder when
+/// the app loses focus, quits, when the store is destroyed and on Reset().
+/// Writes to the map only mark the store dirty; where files last only once
+/// copied out (a browser page, which can close without a quit), the frame that
+/// changed a value also ends with a save. Created once at start-up by
+/// SystemManager.
 ///
 /// The store decides what is kept and when; the file's layout is SaveFileCodec's, the encryption
 /// SaveCipher's, the key SaveKeySetting's and the file's safety on disk (atomic replace, copies of
@@ -104,6 +107,8 @@ public:
 
     /// Sets the data-version entry, then loads the file (inside Create).
     void Awake() override;
+    /// Saves a change of this frame where the platform can end without a quit (StorageSync::IsActive).
+    void LateUpdate() override;
     /// Saves when the app loses focus.
     void OnApplicationFocus(bool hasFocus) override;
     /// Saves at quit; a failure marks the run failed.
@@ -130,6 +135,7 @@ private:
 
     std::vector<std::pair<std::string, std::string>> m_dataBox; ///< insertion order; a handful of entries
     bool m_update = false;
+    bool m_changedThisFrame = false; ///< for LateUpdate: set by every change, cleared at the frame's end
     bool m_isFirstOpen = false;
     std::string m_unusable;
     bool m_quitSaveFailed = false;

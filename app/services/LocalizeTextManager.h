@@ -11,9 +11,10 @@
 namespace BaseSystem
 {
 
-/// The display texts of the device's language, by key, read once before the
-/// manager's first frame from the text resource "Text/TextQRN37_<Language>"
-/// (English or Japanese; every other language falls back to English).
+/// The localised text table: the display texts of the device's language, by
+/// key, read once before the manager's first frame from the text resource
+/// "Text/TextQRN37_<Language>" (English or Japanese; every other language falls
+/// back to English).
 ///
 /// Table format: lines split at "\n" (a "\r" stays in the line); a line
 /// without a comma is skipped; the key is everything before the first comma;

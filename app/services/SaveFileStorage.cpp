@@ -1,15 +1,12 @@
 #include "app/services/SaveFileStorage.h"
 
+#include "app/services/Utils.h"
 #include "platform/core/runtime/Application.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFile.h"
 #include "platform/services/StorageSync.h"
 
-#include "app/services/Utils.h"
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 

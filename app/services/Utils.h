@@ -9,6 +9,10 @@ namespace Platform
 class Transform;
 }
 
+// MirvoLib: the in-house library the application frame carries along, in
+// app/services/: the encrypted save store (LocalSaveData and its file helpers),
+// device vibration and these general utilities; the rest of the frame is
+// BaseSystem (app/AppComponents.h).
 namespace MirvoLib
 {
 

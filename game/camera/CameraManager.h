@@ -9,9 +9,9 @@
 namespace Pellora
 {
 
-/// The game camera's controller: keeps the camera (this object) at a fixed
-/// world offset from the player's mower and aims it near the mower. It never
-/// turns with the mower, so the joystick's axes stay the world's x and z.
+/// The follow camera: keeps the camera (this object) at a fixed world offset
+/// from the player's mower and aims it near the mower. It never turns with the
+/// mower, so the joystick's axes stay the world's x and z.
 ///
 /// With field bounds set, the point it follows is the mower's position held
 /// inside the bounds far enough that the view stays on the field: the screen's

@@ -9,8 +9,8 @@
 namespace Pellora
 {
 
-/// Creates bonus items from templates and throws them onto the field (the
-/// gems that cut grass tiles sometimes drop). Per-scene singleton.
+/// The gem thrower: creates bonus items from templates and throws them onto the
+/// field (the gems that cut grass tiles sometimes drop). Per-scene singleton.
 class ItemManager : public BaseSystem::SingletonComponent<ItemManager>
 {
 public:

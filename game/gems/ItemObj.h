@@ -15,11 +15,11 @@ namespace Pellora
 
 class GameManager;
 
-/// One gem on the field (on the child of the gem's root that carries its
-/// trigger volume; the parent is the whole gem). It cannot be taken in its
-/// first moments, lies for a few seconds, then shrinks away within 1 s; at
-/// the end of the game every gem shrinks away, and none can be taken any more.
-/// The first mower to touch it takes it, with its blade or its body. With
+/// A gem on the field (this component sits on the child of the gem's root that
+/// carries its trigger volume; the parent is the whole gem). It cannot be taken
+/// in its first moments, lies for a few seconds, then shrinks away within 1 s;
+/// at the end of the game every gem shrinks away, and none can be taken any
+/// more. The first mower to touch it takes it, with its blade or its body. With
 /// "m_attractRadius" set, a gem that can be taken drifts to the nearest mower
 /// passing within that distance of it, so a near miss still takes it.
 class ItemObj : public Platform::Component

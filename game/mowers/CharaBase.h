@@ -13,10 +13,11 @@ namespace Pellora
 
 class GameManager;
 
-/// What every mower shares: driving speed and turn rate, the rigid body and
-/// animator of its root object, the spinning wheel, the hand targets the
-/// driver's hands are pinned to, and the game flow controller. Cutting is the
-/// tiles' business: a mower only drives its blade (a child tagged "Cutter") over them.
+/// The mower base: what every mower shares, driving speed and turn rate, the
+/// rigid body and animator of its root object, the spinning wheel, the hand
+/// targets the driver's hands are pinned to, and the game flow controller.
+/// Cutting is the tiles' business: a mower only drives its blade (a child
+/// tagged "Cutter") over them.
 class CharaBase : public Platform::Component
 {
 public:

@@ -5,10 +5,11 @@
 namespace Pellora
 {
 
-/// Sits on a computer mower's search sphere (a trigger) and hands it goals:
-/// the first uncut grass tile reported while the mower has none, and gems,
-/// which win over the current goal with the mower's gem chance per physics
-/// step (40 % by default). Goals the mower has just given up on are passed over.
+/// A computer mower's eyes: sits on its search sphere (a trigger) and hands it
+/// goals: the first uncut grass tile reported while the mower has none, and
+/// gems, which win over the current goal with the mower's gem chance per
+/// physics step (40 % by default). Goals the mower has just given up on are
+/// passed over.
 class NpcSensor : public Platform::Component
 {
 public:

@@ -4,7 +4,7 @@
 namespace Pellora
 {
 
-/// The game's public constants.
+/// The game's shared constants (a holder of names, no behaviour).
 class CommonDefines
 {
 public:

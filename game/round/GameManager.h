@@ -14,10 +14,11 @@ namespace Pellora
 class BreakObjectManager;
 class PlayerObj;
 
-/// Runs one game of the game scene: covers the screen until the field is
-/// built, keeps the four mowers' scores (grass and other points apart),
-/// finishes the game when 9 or fewer grass tiles stand, and reloads the scene
-/// behind a white fade on request. Per-scene singleton.
+/// The round flow (the game flow controller): runs one game of the game scene.
+/// It covers the screen until the field is built, keeps the four mowers' scores
+/// (grass and other points apart), finishes the game when 9 or fewer grass
+/// tiles stand, and reloads the scene behind a white fade on request. Per-scene
+/// singleton.
 ///
 /// Mower numbers: 0 the player, 1..3 the computer mowers whose Id is 0..2.
 class GameManager : public BaseSystem::SingletonComponent<GameManager>

@@ -15,10 +15,10 @@ class Text;
 namespace Pellora
 {
 
-/// Shows a finished game's result: one bar per place with the place, the
-/// mower's name, its score and its colour, and a victory effect 4 s later when
-/// the player came first. The game flow controller fills and sorts the
-/// ranking; this class only shows it. Per-scene singleton.
+/// The ranking panel: shows a finished game's result, one bar per place with
+/// the place, the mower's name, its score and its colour, and a victory effect
+/// 4 s later when the player came first. The game flow controller fills and
+/// sorts the ranking; this class only shows it. Per-scene singleton.
 ///
 /// The rivals' names are the HUD's (HudText::MowerName: from the localised
 /// table, "PL1".."PL3" without it), and the bar's texts take the colour that

@@ -4,10 +4,10 @@
 namespace Pellora
 {
 
-/// Asks the store's review service, once before its first frame, to show its
-/// review dialog. Gives the service WAIT_TIME seconds to prepare the flow and
-/// records whether the flow has ended and whether it failed. Where it sits in
-/// the scene decides when the player is asked.
+/// The store review prompt: asks the store's review service, once before its
+/// first frame, to show its review dialog. Gives the service WAIT_TIME seconds
+/// to prepare the flow and records whether the flow has ended and whether it
+/// failed. Where it sits in the scene decides when the player is asked.
 class ReviewManager : public Platform::Component
 {
 public:

@@ -9,9 +9,9 @@
 namespace Pellora
 {
 
-/// Shows one of the stage templates (the scenery around the field) and
-/// moves on to the next with every finished game, wrapping around at the
-/// number of templates. Per-scene singleton.
+/// The stage counter: shows one of the stage templates (the scenery around the
+/// field) and moves on to the next with every finished game, wrapping around at
+/// the number of templates. Per-scene singleton.
 class StageManager : public BaseSystem::SingletonComponent<StageManager>
 {
 public:
@@ -22,7 +22,6 @@ public:
     void Start() override;
     /// Stores the count that the next scene load uses; nothing when the scene data fixes the stage.
     void SaveStageCount();
-
 
     static void Describe(Platform::TypeBuilder<StageManager>& t);
 

@@ -10,10 +10,11 @@
 namespace Pellora
 {
 
-/// Decorative grass that bends away from the mowers: scatters grass copies
-/// over a rectangle when created, and every frame publishes the positions of
-/// the objects tagged `interactionTag` to the grass shader as the globals
-/// "_PositionArray" (count) and "_Positions" (the whole array).
+/// The grass sway: decorative grass that bends away from the mowers; it
+/// scatters grass copies over a rectangle when created, and every frame
+/// publishes the positions of the objects tagged `interactionTag` to the grass
+/// shader as the globals "_PositionArray" (count) and "_Positions" (the whole
+/// array).
 class GrassController : public Platform::Component
 {
 public:

@@ -31,6 +31,9 @@ void DrawStyledText(ImGuiLayer& layer, RectF rect, std::string_view text, const 
         return;
     ImFont* font = layer.Font();
     float size = FontSizeOf(style);
+    ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
+    const float pad = std::min({style.padding, rect.width * 0.25f, rect.height * 0.25f});
+    rect = RectF{rect.x + pad, rect.y + pad, rect.width - 2.0f * pad, rect.height - 2.0f * pad};
     float wrap = style.wordWrap ? rect.width : 0.0f;
     const char* begin = text.data();
     const char* end = text.data() + text.size();
@@ -45,7 +48,6 @@ void DrawStyledText(ImGuiLayer& layer, RectF rect, std::string_view text, const 
         y += (rect.height - extent.y) * 0.5f;
     else if (anchor / 3 == 2)
         y += rect.height - extent.y;
-    ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
     ImGui::GetWindowDrawList()->AddText(font, size, ImVec2(x, y), ToColor(style.textColor), begin, end, wrap,
                                         &clip);
 }
@@ -54,6 +56,9 @@ GUISkin MakeSkin()
 {
     GUISkin skin;
     skin.label.alignment = TextAnchor::UpperLeft;
+    skin.label.padding = 4.0f;
+    skin.button.padding = 4.0f;
+    skin.box.padding = 4.0f;
     skin.button.alignment = TextAnchor::MiddleCenter;
     skin.button.background = Rgba{0.25f, 0.27f, 0.32f, 0.95f};
     skin.box.alignment = TextAnchor::UpperCenter;
@@ -95,8 +100,9 @@ bool GUI::Button(RectF rect, std::string_view text, const GUIStyle& style)
     float rounding = std::min(rect.height, rect.width) * 0.12f;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     draw->AddRectFilled(ImVec2(rect.x, rect.y), ImVec2(rect.XMax(), rect.YMax()), ToColor(fill), rounding);
-    draw->AddRect(ImVec2(rect.x, rect.y), ImVec2(rect.XMax(), rect.YMax()), ToColor({1, 1, 1, 0.35f}),
-                  rounding);
+    // The outline's line is centred on its path: half a pixel in, so none of it falls off the screen.
+    draw->AddRect(ImVec2(rect.x + 0.5f, rect.y + 0.5f), ImVec2(rect.XMax() - 0.5f, rect.YMax() - 0.5f),
+                  ToColor({1, 1, 1, 0.35f}), rounding);
     DrawStyledText(*layer, rect, text, style);
     return pressed;
 }

@@ -17,6 +17,8 @@ struct GUIStyle
     bool wordWrap = true;
     /// The fill behind buttons and boxes (transparent for labels).
     Rgba background{0.0f, 0.0f, 0.0f, 0.0f};
+    /// Pixels between the rectangle's edges and the text, so no glyph is cut at the screen's edge.
+    float padding = 0.0f;
 };
 
 /// The styles the widgets use when none is given.

@@ -30,18 +30,20 @@ AnalyticsState& S()
     return state;
 }
 
-// The file has grown to its bound: it becomes the one older copy, and a new file starts.
-void RotateIfFull(const std::string& path, int& fd)
+// The file has grown to its bound: it becomes the one older copy, and a new file starts. When it
+// cannot be renamed nothing more goes in (the returned problem): the bound holds either way.
+std::string RotateIfFull(const std::string& path, int& fd)
 {
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(Analytics::ROTATE_BYTES))
-        return;
+        return {};
     ::close(fd);
     fd = -1;
     const std::string older = path + std::string(Analytics::OLDER_SUFFIX);
     if (::rename(path.c_str(), older.c_str()) != 0)
-        Log::Warning("analytics: " + path + " has reached " + std::to_string(Analytics::ROTATE_BYTES) +
-                     " bytes but cannot be renamed to " + older + " (" + std::strerror(errno) + ")");
+        return "it has reached " + std::to_string(Analytics::ROTATE_BYTES) +
+               " bytes and cannot be renamed to " + older + ": " + std::strerror(errno);
+    return {};
 }
 
 // Appends in one write so that a reader never sees half a line; `problem` says why not.
@@ -49,7 +51,7 @@ bool AppendLine(const std::string& path, std::string_view line, std::string& pro
 {
     int fd = DataFile::OpenForWriting(path, true, false, &problem);
     if (fd >= 0)
-        RotateIfFull(path, fd);
+        problem = RotateIfFull(path, fd);
     if (fd < 0 && problem.empty())
         fd = DataFile::OpenForWriting(path, true, false, &problem);
     if (fd < 0)

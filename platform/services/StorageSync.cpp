@@ -17,6 +17,11 @@ void StorageSync::SetHandler(Handler handler)
     Current() = std::move(handler);
 }
 
+bool StorageSync::IsActive()
+{
+    return static_cast<bool>(Current());
+}
+
 void StorageSync::FileChanged(const std::string& path)
 {
     if (Current())

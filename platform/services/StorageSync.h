@@ -16,6 +16,10 @@ public:
 
     /// Installs the platform's handler (nullptr removes it).
     static void SetHandler(Handler handler);
+    /// Whether a handler is installed: files last only once copied out, and the
+    /// platform can end without a quit (a browser tab closing), so what must
+    /// last is written as soon as it changes.
+    static bool IsActive();
     /// Called after `path` was written, replaced or removed.
     static void FileChanged(const std::string& path);
 };

@@ -19,7 +19,7 @@ public:
     virtual std::shared_ptr<ReviewOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info) = 0;
 };
 
-/// Defined by StoreReviewDesktop.cpp or StoreReviewAndroid.cpp.
+/// Defined by StoreReviewDesktop.cpp, StoreReviewAndroid.cpp or StoreReviewWeb.cpp.
 std::unique_ptr<Client> CreateClient();
 
 /// Calls `poll` at the start of every frame of the running engine until it returns true.

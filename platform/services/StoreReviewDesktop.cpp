@@ -2,7 +2,7 @@
 // and with the error codes of DesktopReviewBehaviour (settings), which lets a
 // developer walk every path of the review prompt: success, refusal, failure
 // and a service too slow to answer.
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include "platform/core/runtime/Application.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/core/time/Time.h"

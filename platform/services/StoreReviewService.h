@@ -3,7 +3,8 @@
 // review flow, and the launch of that flow. Both calls answer asynchronously;
 // wait on them with WaitForOperation. On Android this is the store's own
 // review API (StoreReviewAndroid.cpp); on desktop an implementation of our own whose answer
-// delays and error codes are settings (StoreReviewDesktop.cpp).
+// delays and error codes are settings (StoreReviewDesktop.cpp); in a browser, which has no
+// store, the request ends at once with STORE_NOT_FOUND (StoreReviewWeb.cpp).
 #include "platform/core/tasks/Task.h"
 
 #include <memory>

@@ -19,8 +19,12 @@ constexpr int64_t LONGEST_VIBRATION_MS = 10000;
 EM_JS(int, BrowserCanVibrate, (), {
     return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0;
 });
+// One call of the browser's, so one buzz, per request. Before the player has
+// touched the page the browser refuses it and says so on the console each
+// time; it is not asked then.
 EM_JS(void, BrowserVibrate, (int milliseconds), {
-    try { navigator.vibrate(milliseconds); } catch (e) { /* refused (no user gesture yet): nothing to do */ }
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    try { navigator.vibrate(milliseconds); } catch (e) { /* refused: nothing to do */ }
 });
 // clang-format on
 

@@ -3,8 +3,9 @@
 // (the callback loop simulates an endless loop, so the engine on main's
 // stack stays alive); the quit path runs when the game asks to quit, and the
 // page then keeps its last picture. The page's own script (web/pellora-pre.js)
-// mounts the save folder, turns URL parameters into the command line and
-// syncs the save folder to IndexedDB when this file asks it to.
+// mounts the save folder, turns URL parameters into the command line, syncs
+// the save folder to IndexedDB when this file asks it to, and holds the game
+// while a phone is turned sideways.
 #ifdef __EMSCRIPTEN__
 #include "platform/window/WindowApp.h"
 
@@ -32,6 +33,8 @@ struct BrowserRun
     std::unique_ptr<WindowSession> session;
     double lastFrameMs = 0.0;
     bool firstFrameShown = false;
+    bool held = false; ///< the page asks for the phone upright: no frame runs
+    bool over = false; ///< the quit path has run
     FrameTimes times;
     std::string statsText;
 };
@@ -52,14 +55,23 @@ EM_JS(int, PageSafeArea, (float* insets), {
     for (var i = 0; i < 4; ++i) HEAPF32[(insets >> 2) + i] = a[i];
     return 1;
 });
-EM_JS(void, PageRunOver, (int code), {
-    if (Module.pelloraRunOver) Module.pelloraRunOver(code);
+EM_JS(void, PageLoopStarted, (), {
+    if (Module.pelloraLoopStarted) Module.pelloraLoopStarted();
+});
+EM_JS(void, PageRunOver, (int code, double frames), {
+    if (Module.pelloraRunOver) Module.pelloraRunOver(code, frames);
 });
 // clang-format on
 
 void Tick()
 {
     BrowserRun& run = Run();
+    if (run.held)
+    {
+        // The next frame after the hold is an ordinary one, not the whole wait.
+        run.lastFrameMs = 0.0;
+        return;
+    }
     double now = emscripten_get_now();
     // The engine clamps long gaps (a tab in the background) to its largest frame delta.
     double intervalMs = run.lastFrameMs > 0.0 ? now - run.lastFrameMs : 1000.0 / 60.0;
@@ -85,11 +97,12 @@ void Tick()
     if (goOn)
         return;
     int code = run.session->Finish(WindowSession::Teardown::KeepPicture);
+    run.over = true;
     Audio::AudioService::SetPaused(true);
     EventLog::Close();
     emscripten_cancel_main_loop();
     Log::Info("The run is over (exit code " + std::to_string(code) + "); the page keeps its last picture");
-    PageRunOver(code);
+    PageRunOver(code, static_cast<double>(run.session->FramesRun()));
 }
 } // namespace
 
@@ -100,6 +113,7 @@ int RunWindowed(const LaunchOptions& options, std::string_view firstScene)
     run.session = WindowSession::Start(options, firstScene);
     if (!run.session)
         return 1;
+    PageLoopStarted();
     // Paced by the browser (requestAnimationFrame); never returns.
     emscripten_set_main_loop(Tick, 0, 1);
     return 0;
@@ -116,6 +130,17 @@ extern "C"
     {
         if (Platform::Run().session)
             Platform::Run().session->SetFocused(visible != 0);
+    }
+
+    /// Held sideways, a phone's page asks for it upright: the game waits, silent, until it is.
+    EMSCRIPTEN_KEEPALIVE void pellora_page_upright(int upright)
+    {
+        Platform::BrowserRun& run = Platform::Run();
+        if (run.held == (upright == 0))
+            return;
+        run.held = upright == 0;
+        if (!run.over)
+            Platform::Audio::AudioService::SetPaused(run.held);
     }
 
     /// Frame work statistics since the last reset, as JSON.

@@ -44,6 +44,8 @@ public:
     /// The device's safe-area insets in pixels, for a platform that reports
     /// them; --safe-area, when given, still wins.
     void SetSafeAreaInsets(float left, float top, float right, float bottom);
+    /// Frames run so far.
+    int64_t FramesRun() const { return m_frame; }
     /// Whether frames advance by a fixed 1/60 s and are not paced (--screenshot).
     bool IsScreenshotRun() const { return m_screenshotRun; }
     /// The normal quit path (components hear OnApplicationQuit, the save store

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using CliTests::EventLines;
 using CliTests::SavedLevel;
@@ -76,4 +78,34 @@ TEST(DataFolderCli, ABadValueInTheSettingsFileIsSaidOnceNotEveryRound)
          at = r.output.find("StoreReviewRequestDelay", at + 1))
         ++said;
     EXPECT_EQ(said, 1u) << r.output;
+}
+
+// A long life of new games leaves the latest few copies of the old progress, and none of a game that
+// saved nothing.
+TEST(DataFolderCli, ANewGameKeepsTheLatestFewCopiesOfTheOldProgressAndNoneOfAGameThatSavedNothing)
+{
+    TempDir dir("pellora-new-games");
+    const std::string data = dir.File("data");
+    const std::string args = "--headless --scene Game --seed 3 --data-dir " + data;
+    auto oldCopies = [&]
+    {
+        std::vector<int> levels;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().filename().string().ends_with(".old"))
+                levels.push_back(SavedLevel(entry.path().string()));
+        std::sort(levels.begin(), levels.end());
+        return levels;
+    };
+    ASSERT_EQ(RunPellora(args + " --frames 2", RunOptions{"", 60, false}).exitCode, 0);
+    auto nothing = RunPellora(args + " --frames 2 --new-game", RunOptions{"", 60, false});
+    ASSERT_EQ(nothing.exitCode, 0) << nothing.output;
+    EXPECT_TRUE(oldCopies().empty()) << "a game that saved nothing leaves no copy: " << nothing.output;
+
+    for (int game = 1; game <= 7; ++game)
+    {
+        // Each game plays one round more than the one before, so each copy tells its game.
+        auto r = RunPellora(args + " --new-game --games " + std::to_string(game), RunOptions{"", 60, false});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    EXPECT_EQ(oldCopies(), (std::vector<int>{2, 3, 4, 5, 6})) << "the latest five, whole";
 }

@@ -91,3 +91,33 @@ TEST_F(SaveSample, LoadWithoutARecordOrWithABrokenOneYieldsNothingAndKeepsTheTex
         EXPECT_EQ(store->GetString(SampleLocalSaveData::TEST_KEY, ""), broken);
     }
 }
+
+// The buttons fit the screen with labels sized for it, and each press shows what it did.
+TEST_F(SaveSample, TheButtonsFitTheScreenAndEachPressShowsWhatItDid)
+{
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{720, 1280}})
+    {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const SampleLocalSaveData::Layout layout = SampleLocalSaveData::LayoutFor(width, height);
+        for (const RectF& r : {layout.save, layout.load})
+        {
+            EXPECT_GT(r.x, 0.0f);
+            EXPECT_GT(r.y, 0.0f);
+            EXPECT_LT(r.XMax(), static_cast<float>(width));
+        }
+        EXPECT_LE(layout.save.YMax(), layout.load.y) << "apart";
+        EXPECT_LE(layout.load.YMax(), layout.result.y);
+        EXPECT_LE(layout.result.YMax(), static_cast<float>(height));
+        EXPECT_GE(layout.buttonFontSize, height / 40) << "a label readable on this screen";
+    }
+
+    EXPECT_EQ(sample->Result(), "");
+    sample->PressLoad();
+    EXPECT_NE(sample->Result().find("nothing is stored under TestKey yet"), std::string::npos)
+        << sample->Result();
+    sample->PressSave();
+    const std::string json = SampleLocalSaveData::MakeSampleRecord().ToJson();
+    EXPECT_EQ(sample->Result(), "save: stored under TestKey\n" + json);
+    sample->PressLoad();
+    EXPECT_EQ(sample->Result(), "load: read back from TestKey\n" + json);
+}

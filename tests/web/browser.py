@@ -32,41 +32,104 @@ def find_chromium():
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
-                      ".js": "text/javascript", ".data": "application/octet-stream"}
+                      ".js": "text/javascript", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
 
     def log_message(self, *args):
         pass
 
 
 class PageServer:
-    """Serves a folder on 127.0.0.1 at a free port, in a thread."""
+    """Serves a folder on 127.0.0.1 at a free port, in a thread. stop() cuts the network as far as
+    the page can tell (nothing listens there any more); start() serves again at the same address."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=str(folder))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.handler = functools.partial(QuietHandler, directory=str(folder))
+        self.port = 0
+        self.httpd = None
+        self.start()
+
+    def start(self):
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), self.handler)
         self.port = self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
+
+    def stop(self):
+        if self.httpd:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.httpd = None
 
     def url(self, path):
         return f"http://127.0.0.1:{self.port}/{path}"
 
     def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
+        self.stop()
+
+
+class Tab:
+    """One page of the browser: its console lines (with their arrival time; the browser's own
+    messages about the page start with "browser ") and its protocol session."""
+
+    def __init__(self, browser, target_id, width, height):
+        self.browser = browser
+        self.target_id = target_id
+        self.console = []  # (seconds since the browser started, text)
+        self.exceptions = []
+        self.session = browser._send("Target.attachToTarget", None, {"targetId": target_id, "flatten": True})[
+            "sessionId"]
+        browser._tabs[self.session] = self
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.call("Log.enable")  # the browser's own messages: failed loads, refused requests
+        # A phone held upright that reports touches, as the game is made for.
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                  mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def call(self, method, timeout=60, **params):
+        return self.browser._send(method, self.session, params, timeout)
+
+    def wait_for_console(self, predicate, timeout, start=0):
+        """The first console line from index `start` on for which predicate(text) holds: (index, text);
+        (start, None) when none arrives within `timeout` seconds."""
+        return self.browser._wait_for(self.console, predicate, timeout, start)
+
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def reload(self):
+        self.call("Page.reload", ignoreCache=False)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise RuntimeError(f"{expression[:80]}: {details.get('exception', {}).get('description') or details}")
+        return result.get("result", {}).get("value")
+
+    def screenshot(self):
+        return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
+
+    def close(self):
+        """Closes the page as a player closes its tab."""
+        self.browser._send("Target.closeTarget", None, {"targetId": self.target_id})
 
 
 class Browser:
-    """One headless Chromium with one page; console lines are collected with their arrival time."""
+    """One headless Chromium; its first page is the default tab, which the methods below act on."""
 
     def __init__(self, width=360, height=640, profile=None, extra_args=()):
         self.profile = profile or tempfile.mkdtemp(prefix="pellora-chromium-")
+        self.width, self.height = width, height
         to_chrome_r, self._to_chrome = os.pipe()
         self._from_chrome, from_chrome_w = os.pipe()
         args = [find_chromium(), "--headless", "--remote-debugging-pipe", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", f"--window-size={width},{height}",
                 f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--autoplay-policy=no-user-gesture-required", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to start its sandbox as root
@@ -84,22 +147,50 @@ class Browser:
         os.close(from_chrome_w)
         self._next_id = 0
         self._replies = {}
+        self._tabs = {}  # session id -> Tab
         self._lock = threading.Condition()
-        self.console = []  # (seconds since start, text)
-        self.exceptions = []
         self._started = time.monotonic()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
-        self.session = None
-        targets = self.call("Target.getTargets")["targetInfos"]
+        targets = self._send("Target.getTargets", None, {})["targetInfos"]
         page = next(t for t in targets if t["type"] == "page")
-        self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
-        self.call("Runtime.enable")
-        self.call("Page.enable")
-        # A phone held upright that reports touches, as the game is made for.
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
-                  mobile=True)
-        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.tab = Tab(self, page["targetId"], width, height)
+
+    def open_tab(self, url="about:blank"):
+        """A new page of the same browser (and so of the same profile and storage)."""
+        # A window of its own: a tab behind another would be hidden, and a hidden page draws no frames.
+        target = self._send("Target.createTarget", None, {"url": "about:blank", "newWindow": True})["targetId"]
+        tab = Tab(self, target, self.width, self.height)
+        if url != "about:blank":
+            tab.navigate(url)
+        return tab
+
+    # The default tab's methods, for a test of one page.
+    @property
+    def console(self):
+        return self.tab.console
+
+    @property
+    def exceptions(self):
+        return self.tab.exceptions
+
+    def call(self, method, timeout=60, **params):
+        return self.tab.call(method, timeout, **params)
+
+    def wait_for_console(self, predicate, timeout, start=0):
+        return self.tab.wait_for_console(predicate, timeout, start)
+
+    def navigate(self, url):
+        self.tab.navigate(url)
+
+    def reload(self):
+        self.tab.reload()
+
+    def evaluate(self, expression):
+        return self.tab.evaluate(expression)
+
+    def screenshot(self):
+        return self.tab.screenshot()
 
     def _read(self):
         buffer = b""
@@ -126,27 +217,35 @@ class Browser:
 
     def _event(self, message):
         method, params = message.get("method"), message.get("params", {})
+        tab = self._tabs.get(message.get("sessionId"))
+        if tab is None:
+            return
         now = time.monotonic() - self._started
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
             with self._lock:
-                self.console.append((now, text))
+                tab.console.append((now, text))
+                self._lock.notify_all()
+        elif method == "Log.entryAdded":
+            entry = params.get("entry", {})
+            with self._lock:
+                tab.console.append((now, f"browser {entry.get('level')}: {entry.get('text')} {entry.get('url', '')}"))
                 self._lock.notify_all()
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})
             text = details.get("exception", {}).get("description") or details.get("text", "")
             with self._lock:
-                self.exceptions.append(text)
-                self.console.append((now, "uncaught: " + text))
+                tab.exceptions.append(text)
+                tab.console.append((now, "uncaught: " + text))
                 self._lock.notify_all()
 
-    def call(self, method, timeout=60, **params):
+    def _send(self, method, session, params, timeout=60):
         with self._lock:
             self._next_id += 1
             ident = self._next_id
         message = {"id": ident, "method": method, "params": params}
-        if self.session:
-            message["sessionId"] = self.session
+        if session:
+            message["sessionId"] = session
         os.write(self._to_chrome, json.dumps(message).encode() + b"\0")
         deadline = time.monotonic() + timeout
         with self._lock:
@@ -162,38 +261,23 @@ class Browser:
             raise RuntimeError(f"{method}: {reply['error']}")
         return reply.get("result", {})
 
-    def wait_for_console(self, predicate, timeout, start=0):
-        """The first console line from index `start` on for which predicate(text) holds: (index, text);
-        (start, None) when none arrives within `timeout` seconds."""
+    def _wait_for(self, lines, predicate, timeout, start):
         deadline = time.monotonic() + timeout
         with self._lock:
             i = start
             while True:
-                while i < len(self.console):
-                    if predicate(self.console[i][1]):
-                        return i, self.console[i][1]
+                while i < len(lines):
+                    if predicate(lines[i][1]):
+                        return i, lines[i][1]
                     i += 1
                 left = deadline - time.monotonic()
                 if left <= 0 or None in self._replies:
                     return start, None
                 self._lock.wait(min(left, 1.0))
 
-    def navigate(self, url):
-        self.call("Page.navigate", url=url)
-
-    def reload(self):
-        self.call("Page.reload", ignoreCache=False)
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
-        return result.get("result", {}).get("value")
-
-    def screenshot(self):
-        return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
-
     def close(self):
         try:
-            self.call("Browser.close", timeout=5)
+            self._send("Browser.close", None, {}, timeout=5)
         except Exception:
             pass
         try:

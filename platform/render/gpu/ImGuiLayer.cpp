@@ -11,6 +11,7 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,7 +171,9 @@ void ImGuiLayer::NewFrame(int width, int height, float deltaTime, const InputFra
     // The GUI measures from the top-left corner; the frame's positions are bottom-up.
     bool touching = !input.touches.empty();
     Vec2 pointer = touching ? input.touches.front().position : input.mousePosition;
-    io.MousePos = ImVec2(pointer.x, static_cast<float>(height) - pointer.y);
+    io.MousePos = PointerForHover(touching, pointer, input)
+                      ? ImVec2(pointer.x, static_cast<float>(height) - pointer.y)
+                      : ImVec2(-FLT_MAX, -FLT_MAX); // the GUI's "no pointer": nothing is hovered
     bool down = input.mouseHeld[0] || input.mouseDown[0] || touching;
     if (m_releaseNextFrame)
     {
@@ -193,6 +196,32 @@ void ImGuiLayer::NewFrame(int width, int height, float deltaTime, const InputFra
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
+}
+
+bool ImGuiLayer::PointerForHover(bool touching, Vec2& pointer, const InputFrame& input)
+{
+    const bool mouseMoved = m_mouseKnown && input.mousePosition != m_lastMouse;
+    m_mouseKnown = true;
+    m_lastMouse = input.mousePosition;
+    if (touching)
+    {
+        m_pointer = Pointer::Finger;
+        m_lastTouch = pointer;
+        return true;
+    }
+    if (m_pointer == Pointer::Finger)
+    {
+        // The frame a finger lifts still points where it was, so its press counts; then it hovers nothing.
+        m_pointer = Pointer::Lifted;
+        pointer = m_lastTouch;
+        return true;
+    }
+    // Where the mouse already was when the window opened is nobody's choice: a button under it would
+    // show highlighted with nothing done. It counts once the mouse moves or presses.
+    const bool pressed = input.mouseDown[0] || input.mouseHeld[0] || input.mouseDown[1] || input.mouseHeld[1];
+    if (mouseMoved || pressed)
+        m_pointer = Pointer::Mouse;
+    return m_pointer == Pointer::Mouse;
 }
 
 void ImGuiLayer::Render()

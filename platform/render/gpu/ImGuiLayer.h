@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math/Vec2.h"
 #include "platform/render/gpu/ShaderProgram.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ private:
     ImGuiLayer() = default;
     bool Initialize(std::string* error);
     void Draw(ImDrawData& data);
+    /// Whether the GUI should see the pointer this frame (for hovering and pressing); may move
+    /// `pointer` to where a finger just lifted.
+    bool PointerForHover(bool touching, Vec2& pointer, const InputFrame& input);
 
     ImGuiContext* m_context = nullptr;
     ImFont* m_font = nullptr;
@@ -53,6 +57,18 @@ private:
     unsigned int m_vao = 0, m_vbo = 0, m_ibo = 0, m_fontTexture = 0;
     bool m_inFrame = false;
     bool m_releaseNextFrame = false;
+    /// What last pointed at the GUI.
+    enum class Pointer
+    {
+        None,   ///< neither moved nor pressed since the window opened
+        Mouse,  ///< the mouse moved or pressed
+        Finger, ///< a finger is down
+        Lifted, ///< the last finger lifted (a finger does not hover)
+    };
+    Pointer m_pointer = Pointer::None;
+    bool m_mouseKnown = false;
+    Vec2 m_lastMouse;
+    Vec2 m_lastTouch;
     int m_widgetCounter = 0;
 };
 

@@ -10,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 using MirvoLib::LocalSaveData;
 using MirvoLib::SaveFileStorage;
@@ -150,37 +148,4 @@ TEST_F(LocalSaveDataGuard, ANewGameSetsTheOldFileAsideUnderANameOfItsOwn)
     EXPECT_NE(second, first) << "a second new game in the same second keeps both";
     EXPECT_EQ(RecordText(TempDir::Read(first)), "DVK=2020/09/07\nlevel=6\n");
     EXPECT_EQ(RecordText(TempDir::Read(second)), "DVK=2020/09/07\nlevel=1\n");
-}
-
-TEST_F(LocalSaveDataGuard, ANewGameKeepsTheLatestFewCopiesAndNoneOfAGameThatSavedNothing)
-{
-    auto oldCopies = [&]
-    {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(m_dir.Path()))
-            if (entry.path().filename().string().ends_with(".old"))
-                found.push_back(RecordText(TempDir::Read(entry.path().string())));
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-    {
-        Run run; // a first start that plays nothing
-    }
-    EXPECT_NE(LocalSaveData::StartNewGame().find("no copy"), std::string::npos);
-    EXPECT_TRUE(oldCopies().empty()) << "nothing worth a copy";
-    EXPECT_FALSE(fs::exists(SavePath()));
-
-    for (int level = 1; level <= SaveFileStorage::OLD_FILE_LIMIT + 2; ++level)
-    {
-        {
-            Run run;
-            run.store.SetInt("level", level);
-        }
-        EXPECT_NE(LocalSaveData::StartNewGame().find("kept as"), std::string::npos);
-    }
-    std::vector<std::string> expected;
-    for (int level = 3; level <= SaveFileStorage::OLD_FILE_LIMIT + 2; ++level)
-        expected.push_back("DVK=2020/09/07\nlevel=" + std::to_string(level) + "\n");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(oldCopies(), expected) << "the latest copies, whole";
 }

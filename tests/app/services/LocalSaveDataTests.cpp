@@ -2,6 +2,7 @@
 #include "app/services/SaveKeySetting.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/StorageSync.h"
 #include "tests/support/SaveFileFixture.h"
 #include "tests/support/TestEngine.h"
 
@@ -424,4 +425,76 @@ TEST_F(LocalSaveDataTest, AValueWithBytesThatAreNotUtf8IsSavedAsReplacementChara
     EXPECT_EQ(second.store.GetString("name", ""), "ab\xEF\xBF\xBD");
     EXPECT_EQ(second.store.GetInt("level", 0), 6);
     EXPECT_FALSE(fs::exists(SavePath() + ".bad"));
+}
+
+namespace
+{
+// The browser's handler, as the page installs it: every file change is heard.
+class HeardChanges
+{
+public:
+    HeardChanges()
+    {
+        Platform::StorageSync::SetHandler([this](const std::string&) { ++count; });
+    }
+    ~HeardChanges() { Platform::StorageSync::SetHandler(nullptr); }
+    HeardChanges(const HeardChanges&) = delete;
+    HeardChanges& operator=(const HeardChanges&) = delete;
+    int count = 0;
+};
+} // namespace
+
+TEST_F(LocalSaveDataTest, WhereTheAppCanEndWithoutAQuitTheFrameOfAChangeEndsWithOneSave)
+{
+    HeardChanges heard;
+    Run run;
+    EXPECT_EQ(heard.count, 1) << "the first start writes its file once";
+    EXPECT_FALSE(run.store.IsDirty());
+
+    // The end of a round sets two values in one frame: one write holds both.
+    run.store.SetInt("level", 4);
+    run.store.SetInt("StageCount", 2);
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\n") << "nothing is written inside the frame";
+    run.engine.Frame();
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=4\nStageCount=2\n");
+    EXPECT_EQ(heard.count, 2);
+    EXPECT_FALSE(run.store.IsDirty());
+
+    // Frames without a change, and a delete of an absent key, write nothing.
+    run.store.DeleteKey("absent");
+    run.engine.Frames(3);
+    EXPECT_EQ(heard.count, 2);
+    run.store.DeleteKey("StageCount");
+    run.engine.Frame();
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=4\n");
+    EXPECT_EQ(heard.count, 3);
+}
+
+TEST_F(LocalSaveDataTest, OnTheDesktopAChangeWaitsForTheNextTrigger)
+{
+    Run run;
+    run.store.SetInt("level", 4);
+    run.engine.Frames(3);
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\n");
+    EXPECT_TRUE(run.store.IsDirty());
+    run.LoseFocus();
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=4\n");
+}
+
+TEST_F(LocalSaveDataTest, AChangeThatCannotBeWrittenIsSaidOnceAndWaitsForTheNextTrigger)
+{
+    HeardChanges heard;
+    Run run;
+    run.store.SetInt("level", 4);
+    Platform::AtomicFile::SetInterruptBeforeRenameForTests(true);
+    {
+        Platform::LogCapture log;
+        run.engine.Frames(5);
+        EXPECT_EQ(log.Count(LogLevel::Error, "after a change"), 1) << "not once a frame";
+    }
+    EXPECT_TRUE(run.store.IsDirty());
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\n");
+    Platform::AtomicFile::SetInterruptBeforeRenameForTests(false);
+    run.LoseFocus();
+    EXPECT_EQ(RecordText(SaveBytes()), "DVK=2020/09/07\nlevel=4\n");
 }

@@ -78,6 +78,62 @@ TEST_F(GuiAndLinesTest, AGuiButtonReportsAPressAtItsCentreAndNotBesideIt)
     EXPECT_EQ(pressed, 1);
 }
 
+// A pointer that rests where it was when the window opened, or a finger that
+// lifted, highlights nothing; a mouse that moves onto a button does.
+TEST_F(GuiAndLinesTest, AButtonIsHighlightedOnlyUnderAMouseThatMovedNeverUnderOneThatRestsOrALiftedFinger)
+{
+    Passes& passes = MakePasses();
+    const RectF rect{20, 40, 140, 60};
+    passes.gui = [&] { GUI::Button(rect, ""); };
+    auto fill = [&](const Platform::Image& frame) { return frame.At(30, 70).r; };
+    ScriptedInput& input = (*m_engine)->GetSystem<InputSystem>().UseScripted();
+    input.SetMousePosition(Vec2{90, HEIGHT - 70.0f}); // over the button from the start
+    Frame();
+    const float resting = fill(Frame());
+
+    Mouse({91, 70}, false);
+    Frame();
+    const float hovered = fill(Frame());
+    EXPECT_GT(hovered, resting + 0.05f) << "a mouse moved onto it highlights it";
+
+    input.PushTouches({Touch{1, TouchPhase::Began, Vec2{90, HEIGHT - 70.0f}}});
+    input.PushTouches({Touch{1, TouchPhase::Ended, Vec2{90, HEIGHT - 70.0f}}});
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_NEAR(fill(Frame()), resting, 0.02f) << "a lifted finger hovers nothing";
+}
+
+// Text laid out from a rectangle at the screen's left edge keeps clear of it: the
+// same text drawn there and away from the edge shows the same ink, none cut off.
+TEST_F(GuiAndLinesTest, ALabelAtTheScreensEdgeLosesNoneOfItsText)
+{
+    if (!Font::Default())
+        GTEST_SKIP() << "the game font is not installed";
+    Passes& passes = MakePasses();
+    passes.gui = [&]
+    {
+        GUIStyle style = GUI::Skin().label;
+        style.fontSize = 30;
+        GUI::Label(RectF{0, 0, 80, 60}, "IP", style);
+        GUI::Label(RectF{90, 0, 80, 60}, "IP", style);
+    };
+    Frame();
+    Platform::Image frame = Frame();
+    DumpIfAsked("gui-label-edge", frame);
+    auto ink = [&](int x0, int x1)
+    {
+        float sum = 0.0f;
+        for (int y = 0; y < 60; ++y)
+            for (int x = x0; x < x1; ++x)
+                sum += frame.At(x, y).r;
+        return sum;
+    };
+    const float away = ink(90, 170);
+    ASSERT_GT(away, 20.0f);
+    EXPECT_NEAR(ink(0, 80), away, away * 0.03f) << "the text at the edge is whole";
+}
+
 TEST_F(GuiAndLinesTest, GuiCallsOutsideAPassDoNothing)
 {
     EXPECT_FALSE(GUI::IsActive());
