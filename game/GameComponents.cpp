@@ -4,6 +4,7 @@
 #include "game/field/FieldBounds.h"
 #include "game/field/FieldDataCheck.h"
 #include "game/field/GrassObj.h"
+#include "game/gems/GemLook.h"
 #include "game/gems/ItemManager.h"
 #include "game/gems/ItemObj.h"
 #include "game/mowers/CharaBase.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents()
     r.Add<FieldBounds>("Pellora.FieldBounds");
     r.Add<ItemManager>("Pellora.ItemManager");
     r.Add<ItemObj>("Pellora.ItemObj");
+    r.Add<GemLook>("Pellora.GemLook");
     r.Add<RankingManager>("Pellora.RankingManager");
     r.Add<ReviewManager>("Pellora.ReviewManager");
     r.Add<PlayerObj>("Pellora.PlayerObj");

@@ -5,8 +5,10 @@
 #include "game/hud/UIAddScoreText.h"
 #include "game/hud/UICharaText.h"
 #include "game/hud/UICountDownText.h"
+#include "game/hud/UIFirstRoundsHint.h"
 #include "game/hud/UIGem3DIcon.h"
 #include "game/hud/UIGrassGuide.h"
+#include "game/hud/UIKeepLabelsOut.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/UIMowerName.h"
 #include "game/hud/UIOffscreenMarker.h"
@@ -14,6 +16,7 @@
 #include "game/hud/UIReadableSize.h"
 #include "game/hud/UITutorialHand.h"
 #include "game/hud/UIWinCelebration.h"
+#include "game/result/UIResultSequence.h"
 #include "platform/core/data/ComponentRegistry.h"
 
 namespace Pellora
@@ -36,6 +39,9 @@ void RegisterHudComponents()
     registry.Add<UIGrassGuide>("Pellora.UIGrassGuide");
     registry.Add<UIWinCelebration>("Pellora.UIWinCelebration");
     registry.Add<UIReadableSize>("Pellora.UIReadableSize");
+    registry.Add<UIResultSequence>("Pellora.UIResultSequence");
+    registry.Add<UIKeepLabelsOut>("Pellora.UIKeepLabelsOut");
+    registry.Add<UIFirstRoundsHint>("Pellora.UIFirstRoundsHint");
 }
 
 } // namespace Pellora

@@ -1,6 +1,7 @@
 #include "game/MowerComponents.h"
 
 #include "game/camera/CameraManager.h"
+#include "game/camera/PropFader.h"
 #include "game/mowers/PlayerFencerObj.h"
 #include "game/mowers/RotatingBladePlObj.h"
 #include "game/rivals/NpcObj.h"
@@ -20,6 +21,7 @@ void RegisterMowerComponents()
     registry.Add<NpcSensor>("Pellora.NpcSensor");
     registry.Add<RivalDifficulty>("Pellora.RivalDifficulty");
     registry.Add<CameraManager>("Pellora.CameraManager");
+    registry.Add<PropFader>("Pellora.PropFader");
     registry.Add<GrassController>("Pellora.GrassController");
     registry.Add<Player>("Pellora.Player");
     registry.Add<PlayerFencerObj>("Pellora.PlayerFencerObj");

@@ -7,6 +7,7 @@
 #include "game/HudComponents.h"
 #include "game/LookComponents.h"
 #include "game/MowerComponents.h"
+#include "game/RewardComponents.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents()
     RegisterMowerComponents();
     RegisterHudComponents();
     RegisterComfortComponents();
+    RegisterRewardComponents();
     RegisterLookComponents();
     RegisterSceneComponents();
 }

@@ -1,8 +1,10 @@
 #include "game/camera/CameraManager.h"
 
+#include "game/round/GameManager.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Screen.h"
+#include "platform/core/time/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
 #include "platform/render/components/Camera.h"
@@ -37,6 +39,8 @@ void CameraManager::Describe(TypeBuilder<CameraManager>& t)
     t.Field("m_boundsMargin", &CameraManager::m_boundsMargin);
     t.Field("m_nearMargin", &CameraManager::m_nearMargin);
     t.Field("m_farRow", &CameraManager::m_farRow);
+    t.Field("m_startNearMargin", &CameraManager::m_startNearMargin);
+    t.Field("m_settleTime", &CameraManager::m_settleTime);
 }
 
 bool CameraManager::GroundUnder(Vec2 screen, float aspect, Vec3& relative) const
@@ -65,7 +69,7 @@ Vec3 CameraManager::FollowPoint(Vec3 followed, float aspect) const
                              m_boundsMax.x + m_boundsMargin - right.x);
     const bool nearSide = GroundUnder({0.0f, -1.0f}, aspect, bottom);
     const bool farSide = GroundUnder({0.0f, m_farRow}, aspect, farEdge);
-    const float lo = nearSide ? m_boundsMin.y - m_nearMargin - bottom.z : followed.z;
+    const float lo = nearSide ? m_boundsMin.y - NearMarginNow() - bottom.z : followed.z;
     const float hi = farSide ? m_boundsMax.y + m_boundsMargin - farEdge.z : followed.z;
     if (nearSide && farSide)
         point.z = HoldInside(followed.z, lo, hi);
@@ -74,6 +78,21 @@ Vec3 CameraManager::FollowPoint(Vec3 followed, float aspect) const
     else if (farSide)
         point.z = std::min(followed.z, hi);
     return point;
+}
+
+float CameraManager::NearMarginNow() const
+{
+    if (m_startNearMargin < 0.0f)
+        return m_nearMargin;
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->GameStartTime() < 0.0f)
+        return m_startNearMargin;
+    const float settled = m_settleTime > 0.0f
+                              ? Mathf::Clamp01((Time::GameTime() - game->GameStartTime()) / m_settleTime)
+                              : 1.0f;
+    // Smooth at both ends: the view starts to sink as the mower sets off, and settles gently.
+    const float eased = settled * settled * (3.0f - 2.0f * settled);
+    return m_startNearMargin + (m_nearMargin - m_startNearMargin) * eased;
 }
 
 void CameraManager::FixedUpdate()

@@ -4,6 +4,8 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
+#include <cstdint>
+
 namespace Pellora
 {
 
@@ -16,7 +18,9 @@ namespace Pellora
 /// middle row and the row m_farRow up show no more than m_boundsMargin of
 /// ground beyond the bounds, the bottom edge no more than m_nearMargin. A field narrower (or shallower)
 /// than the view is centred instead. Inside that area the camera follows the
-/// mower exactly.
+/// mower exactly. Until the round starts the bottom edge holds to
+/// m_startNearMargin instead, so the first view of a round is the field; once
+/// the game runs it eases to m_nearMargin over m_settleTime.
 class CameraManager : public BaseSystem::SingletonComponent<CameraManager>
 {
 public:
@@ -29,6 +33,9 @@ public:
     /// Camera position relative to the followed object, in world axes.
     Platform::Vec3 Offset() const { return m_offset; }
     void SetOffset(Platform::Vec3 offset) { m_offset = offset; }
+
+    /// The ground beyond the near bound that the bottom edge may show now (world units).
+    float NearMarginNow() const;
 
     /// Where the camera looks from and at for a mower at `followed`: `followed`,
     /// or with field bounds the nearest point that keeps the view on the field.
@@ -53,6 +60,10 @@ private:
     /// The same at the bottom edge, where more is allowed so a mower at the near fence
     /// stays clear of the bottom of the screen (the thumb and the hints are there).
     float m_nearMargin = 6.0f;
+    /// The bottom edge's margin before the round starts (negative: m_nearMargin), and
+    /// the seconds of play over which it turns into m_nearMargin.
+    float m_startNearMargin = -1.0f;
+    float m_settleTime = 1.0f;
     /// The screen row (-1 bottom .. 1 top) that must not look past the far bound.
     float m_farRow = 0.5f;
 };

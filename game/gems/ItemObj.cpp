@@ -7,6 +7,7 @@
 #include "platform/core/time/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace Platform;
 
@@ -19,6 +20,8 @@ void ItemObj::Describe(TypeBuilder<ItemObj>& t)
     t.Field("m_effect", &ItemObj::m_effect);
     t.Field("m_coolTime", &ItemObj::m_coolTime);
     t.Field("m_existenceTime", &ItemObj::m_existenceTime);
+    t.Field("m_attractRadius", &ItemObj::m_attractRadius);
+    t.Field("m_attractSpeed", &ItemObj::m_attractSpeed);
 }
 
 namespace
@@ -34,6 +37,48 @@ void ItemObj::Start()
 {
     m_gameManager = GameManager::Instance();
     firstScele = GetTransform().LocalScale();
+    if (m_attractRadius > 0.0f)
+        for (const char* tag : {"Player", "NPC"})
+            for (GameObject* mower : GameObject::FindGameObjectsWithTag(tag))
+                m_mowers.emplace_back(&mower->GetTransform());
+}
+
+bool ItemObj::CanBeTaken() const
+{
+    if (m_isTaken || m_coolTime > 0.0f)
+        return false;
+    const GameManager* game = m_gameManager.Get();
+    return !game || !game->IsRankingFixed();
+}
+
+void ItemObj::FixedUpdate()
+{
+    if (m_mowers.empty() || !CanBeTaken())
+        return;
+    Rigidbody* body = Whole(*this).GetComponent<Rigidbody>();
+    if (!body)
+        return;
+    const Vec3 at = GetTransform().Position();
+    Vec3 pull;
+    float nearest = m_attractRadius;
+    for (const auto& handle : m_mowers)
+        if (const Transform* mower = handle.Get())
+        {
+            Vec3 to = mower->Position() - at;
+            to.y = 0.0f;
+            if (const float d = to.Length(); d < nearest && d > 1e-3f)
+            {
+                nearest = d;
+                pull = to / d;
+            }
+        }
+    if (nearest >= m_attractRadius)
+        return;
+    // Steer the flat part of its motion toward the mower; the fall is left to gravity.
+    constexpr float STEER = 0.35f;
+    const Vec3 v = body->Velocity();
+    const Vec3 goal = pull * m_attractSpeed;
+    body->SetVelocity({v.x + (goal.x - v.x) * STEER, v.y, v.z + (goal.z - v.z) * STEER});
 }
 
 void ItemObj::Update()
@@ -56,10 +101,8 @@ void ItemObj::OnTriggerStay(Collider& other)
 {
     // Taken once: two mowers touching it in the same physics step would both
     // score it otherwise, since it only goes away at the next clean-up point.
-    if (m_isTaken || m_coolTime > 0.0f)
-        return;
     // Once the ranking is fixed a gem only shrinks away: a pick-up would score behind it.
-    if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
+    if (!CanBeTaken())
         return;
     GameObject* user = &other.GetGameObject();
     if (other.CompareTag("Cutter"))

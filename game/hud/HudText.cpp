@@ -38,14 +38,31 @@ std::string HudText::Localised(const std::string& key, std::string_view fallback
 
 std::string HudText::Format(std::string_view pattern, int32_t value)
 {
-    constexpr std::string_view SLOT = "{0}";
-    const std::string number = std::to_string(value);
+    return Format(pattern, {std::to_string(value)});
+}
+
+std::string HudText::Format(std::string_view pattern, std::initializer_list<std::string> values)
+{
     std::string out;
     size_t from = 0;
-    for (size_t at = pattern.find(SLOT); at != std::string_view::npos; at = pattern.find(SLOT, from))
+    for (size_t open = pattern.find('{'); open != std::string_view::npos; open = pattern.find('{', from))
     {
-        out.append(pattern.substr(from, at - from)).append(number);
-        from = at + SLOT.size();
+        const size_t close = pattern.find('}', open);
+        const std::string_view inside =
+            close == std::string_view::npos ? std::string_view{} : pattern.substr(open + 1, close - open - 1);
+        const bool isSlot = inside.size() == 1 && inside[0] >= '0' && inside[0] <= '9' &&
+                            static_cast<size_t>(inside[0] - '0') < values.size();
+        out.append(pattern.substr(from, open - from));
+        if (isSlot)
+        {
+            out.append(*(values.begin() + (inside[0] - '0')));
+            from = close + 1;
+        }
+        else
+        {
+            out.push_back('{');
+            from = open + 1;
+        }
     }
     out.append(pattern.substr(from));
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     static std::string Localised(const std::string& key, std::string_view fallback);
     /// `pattern` with every "{0}" replaced by `value` in decimal.
     static std::string Format(std::string_view pattern, int32_t value);
+    /// `pattern` with every "{0}", "{1}"... replaced by the value of that place (a slot without one stays).
+    static std::string Format(std::string_view pattern, std::initializer_list<std::string> values);
     /// The level as players count it, from 1: the stored `level` + 1 (the largest level stays as it is).
     static int32_t LevelOnScreen(int32_t level);
     /// Whether the table is loaded (names and captions read from it are final).

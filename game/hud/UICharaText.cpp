@@ -1,6 +1,7 @@
 #include "game/hud/UICharaText.h"
 
 #include "platform/core/objects/Transform.h"
+#include "platform/render/components/PoseSmoothing.h"
 
 using namespace Platform;
 
@@ -16,7 +17,8 @@ void UICharaText::Describe(TypeBuilder<UICharaText>& t)
 void UICharaText::Update()
 {
     if (Transform* target = m_target.Get())
-        GetTransform().SetPosition(target->Position() + m_offset);
+        // Where the target is drawn: a label follows the picture, not the last physics step.
+        GetTransform().SetPosition(PoseSmoothing::DrawnPositionOf(*target) + m_offset);
 }
 
 } // namespace Pellora

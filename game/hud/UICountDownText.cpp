@@ -20,6 +20,7 @@ void UICountDownText::Describe(TypeBuilder<UICountDownText>& t)
     t.Field("m_lastText", &UICountDownText::m_lastText);
     t.Field("m_lastTextId", &UICountDownText::m_lastTextId);
     t.Field("m_waitForField", &UICountDownText::m_waitForField);
+    t.Field("m_shownBeforeGo", &UICountDownText::m_shownBeforeGo);
 }
 
 void UICountDownText::Show(const std::string& text)
@@ -35,16 +36,25 @@ void UICountDownText::Start()
     m_game = GameManager::Instance();
 }
 
+bool UICountDownText::FieldReadyForGo() const
+{
+    // Without a game flow controller nothing would ever show the field: go on.
+    const GameManager* game = m_game.Get();
+    if (!game)
+        return true;
+    // Building takes a number of frames, and on a slow device (a phone's browser at 20
+    // frames a second) it outlasts the count: the game must not start on half a field.
+    if (game->IsFieldBuilding())
+        return false;
+    return !m_waitForField ||
+           (game->IsFieldShown() && Time::GameTime() - game->FieldShownTime() >= m_shownBeforeGo);
+}
+
 void UICountDownText::Update()
 {
-    // The count starts once the field stands: building it takes a number of frames, and on a
-    // slow device (a phone's browser at 20 frames a second) it outlasts the countdown, so the
-    // game would start on half a field. With m_waitForField it also waits for the cover to lift.
-    // Without a game flow controller nothing would ever show the field: it counts at once.
-    if (const GameManager* game = m_game.Get();
-        game && (game->IsFieldBuilding() || (m_waitForField && !game->IsFieldShown())))
-        return;
     Transform& self = GetTransform();
+    if (m_time >= 1.0f && m_count == 1 && !FieldReadyForGo())
+        return; // the last number stays up until the field is ready to be played
     if (m_time >= 1.0f)
     {
         m_time -= 1.0f;

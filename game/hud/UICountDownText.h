@@ -17,9 +17,11 @@ class GameManager;
 /// The countdown that starts a game: shows the whole seconds left, each number
 /// popping up from nothing, then the closing text together with GameStart,
 /// and a second later hides its whole top-level object. The only caller of
-/// GameManager::GameStart. With m_waitForField it holds (unseen) until the game
-/// flow controller shows the built field, so the count is never hidden behind
-/// the cover and the game never starts on a half-built field.
+/// GameManager::GameStart. It counts from the scene's first frame, also while
+/// the field builds behind the cover, but its last second never ends before the
+/// field is built, so the game never starts on a half-built field; with
+/// m_waitForField the last second also lasts until the field has been in view
+/// for m_shownBeforeGo seconds, so "GO" comes when the cover has lifted.
 class UICountDownText : public Platform::Component
 {
 public:
@@ -31,7 +33,7 @@ public:
     /// Every frame: one step per second passed (the remainder carries over), else the pop-up.
     void Update() override;
 
-    /// Whether the count waits for the field to be shown before it begins.
+    /// Whether the last second waits for the field to have been in view a while.
     bool WaitForField() const { return m_waitForField; }
     void SetWaitForField(bool wait) { m_waitForField = wait; }
 
@@ -46,6 +48,8 @@ public:
 
 private:
     void Show(const std::string& text);
+    /// Whether the last second may end: the field built, and in view long enough when waited for.
+    bool FieldReadyForGo() const;
 
     Platform::Handle<Platform::UI::Text> m_text;
     int32_t m_count = 3;
@@ -54,6 +58,7 @@ private:
     std::string m_lastTextId;
     float m_time = 0.0f;
     bool m_waitForField = false;
+    float m_shownBeforeGo = 1.0f;
     Platform::Handle<GameManager> m_game;
 };
 

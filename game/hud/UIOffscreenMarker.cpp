@@ -9,6 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quat.h"
 #include "platform/render/components/Camera.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -140,7 +141,8 @@ void UIOffscreenMarker::LateUpdate()
         return;
     }
     const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    const Vec3 p = camera->WorldToScreenPoint(target->Position() + Vec3::Up() * m_targetHeight);
+    const Vec3 p =
+        camera->WorldToScreenPoint(PoseSmoothing::DrawnPositionOf(*target) + Vec3::Up() * m_targetHeight);
     const bool behind = p.z <= 0.0f;
     const bool inSight =
         !behind && p.x >= 0.0f && p.x <= screen.x && p.y >= 0.0f && p.y <= screen.y - m_hudHeight * scale;

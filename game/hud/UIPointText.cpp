@@ -4,6 +4,7 @@
 #include "game/round/GameManager.h"
 #include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Application.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/render/components/TextMesh.h"
 
 #include <string>
@@ -34,11 +35,11 @@ void UIPointText::Update()
         return; // a label over a mower: only the picture reads where it stands and what it says
     Transform& self = GetTransform();
     if (Transform* target = m_target.Get())
-        self.SetPosition(target->Position() + m_offset);
+        self.SetPosition(PoseSmoothing::DrawnPositionOf(*target) + m_offset);
     if (Transform* camera = m_camera.Get())
     {
         // A world text reads correctly when its forward points away from the viewer.
-        self.LookAt(camera->Position(), Vec3::Up());
+        self.LookAt(PoseSmoothing::DrawnPositionOf(*camera), Vec3::Up());
         self.Rotate(Vec3::Up(), 180.0f);
     }
     GameManager* game = m_gameManager.Get();

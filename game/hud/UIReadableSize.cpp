@@ -15,11 +15,12 @@ void UIReadableSize::Describe(TypeBuilder<UIReadableSize>& t)
 {
     t.Field("m_referenceDistance", &UIReadableSize::m_referenceDistance);
     t.Field("m_pivotBelow", &UIReadableSize::m_pivotBelow);
+    t.Field("m_minScale", &UIReadableSize::m_minScale);
 }
 
-float UIReadableSize::ScaleFor(float distance, float reference)
+float UIReadableSize::ScaleFor(float distance, float reference, float minScale)
 {
-    return reference > 0.0f ? std::max(1.0f, distance / reference) : 1.0f;
+    return reference > 0.0f ? std::max(std::min(minScale, 1.0f), distance / reference) : 1.0f;
 }
 
 void UIReadableSize::Start()
@@ -38,8 +39,8 @@ void UIReadableSize::LateUpdate()
     Vec3 position = self.Position();
     if (position == m_placed)
         position -= Vec3::Up() * m_lift;
-    const float scale =
-        ScaleFor(Vec3::Distance(position, camera->GetTransform().Position()), m_referenceDistance);
+    const float scale = ScaleFor(Vec3::Distance(position, camera->GetTransform().Position()),
+                                 m_referenceDistance, m_minScale);
     self.SetLocalScale(m_baseScale * scale);
     m_lift = m_pivotBelow * (scale - 1.0f);
     m_placed = position + Vec3::Up() * m_lift;

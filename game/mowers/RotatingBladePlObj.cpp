@@ -34,6 +34,24 @@ void RotatingBladePlObj::Start()
                    "': no Rigidbody on the object; flicks do nothing");
 }
 
+void RotatingBladePlObj::Update()
+{
+    BaseSystem::InputManager* input = m_input.Get();
+    if (!input)
+        return;
+    m_stroke.Feed(input->GetFirstTouchInfoRecord());
+    if (!m_stroke.Ended())
+        return;
+    Vec2 start, end;
+    // The input manager's flick where it sees one, as it measures it; else the stroke's end.
+    if (!input->GetFlickPosition(start, end) &&
+        !m_stroke.Release(BaseSystem::InputManager::FLICK_DISTANCE_RATE, start, end))
+        return;
+    // Screen y points down, so a flick up the screen pushes toward world +z.
+    m_flickImpulse = Vec3(end.x - start.x, 0.0f, start.y - end.y) * m_flickPower;
+    m_hasFlick = true;
+}
+
 void RotatingBladePlObj::FixedUpdate()
 {
     const float step = Time::DeltaTime();
@@ -51,22 +69,23 @@ void RotatingBladePlObj::FixedUpdate()
         m_speed = 0.0f;
 
     // Once the ranking is fixed the blade halts like every mower: a slide would cut and score behind it.
+    // Held, too: a gem still in the air when the round ended would push it on landing.
     if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
     {
         if (Rigidbody* body = m_rigidbody.Get())
+        {
             body->SetVelocity(Vec3::Zero());
+            body->SetIsKinematic(true);
+        }
+        m_hasFlick = false;
         m_oldForward = in;
         return;
     }
-    BaseSystem::InputManager* input = m_input.Get();
-    if (input && input->IsFlick())
+    if (m_hasFlick)
     {
-        Vec2 start, end;
-        input->GetFlickPosition(start, end);
-        // Screen y points down, so a flick up the screen pushes toward world +z.
-        Vec3 impulse = Vec3(end.x - start.x, 0.0f, start.y - end.y) * m_flickPower;
         if (Rigidbody* body = m_rigidbody.Get())
-            body->AddForce(impulse, ForceMode::Impulse);
+            body->AddForce(m_flickImpulse, ForceMode::Impulse);
+        m_hasFlick = false;
     }
     m_oldForward = in;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/input/FlickStroke.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Vec3.h"
 
@@ -25,6 +26,12 @@ class GameManager;
 /// about its vertical axis, the spin dies down by a resistance factor, and a
 /// flick throws it across the field. It does not look at the game state,
 /// except that it halts and takes no flick once the game has finished.
+///
+/// A flick is read once a frame, as the input manager's flick (its start and
+/// end over the last frames) or, for the strokes that misses (too quick for
+/// its five frames, too slow for its distance, curved), as the stroke's last
+/// quarter second (FlickStroke); the impulse is given once, in the next
+/// physics step, however many steps the frames run.
 class RotatingBladePlObj : public Platform::Component
 {
 public:
@@ -33,7 +40,9 @@ public:
 
     /// First frame: the game flow controller, the input manager and the rigid body.
     void Start() override;
-    /// Every physics step: spin from the stick's turn, damping, flick impulse.
+    /// Every frame: reads a flick that ended, for the next physics step.
+    void Update() override;
+    /// Every physics step: spin from the stick's turn, damping, a flick's impulse.
     void FixedUpdate() override;
 
     /// Current spin rate in degrees per second.
@@ -57,6 +66,10 @@ private:
     Platform::Handle<BaseSystem::InputManager> m_input;
     Platform::Handle<Platform::Rigidbody> m_rigidbody;
     Platform::Handle<GameManager> m_gameManager;
+    BaseSystem::FlickStroke m_stroke;
+    /// A flick read and not yet given, and its impulse.
+    bool m_hasFlick = false;
+    Platform::Vec3 m_flickImpulse;
 };
 
 } // namespace Pellora

@@ -60,6 +60,7 @@ Task GameManager::Co_Start()
     if (auto* fade = BaseSystem::FadeManager::instance())
         fade->FadeIn(WHITE, FADE_IN_TIME);
     m_fieldShown = true;
+    m_fieldShownTime = Time::GameTime();
 }
 
 bool GameManager::IsFieldBuilding() const

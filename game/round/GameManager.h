@@ -87,6 +87,8 @@ public:
 
     /// Whether the field is built and the cover has begun to fade in (the countdown may start).
     bool IsFieldShown() const { return m_fieldShown; }
+    /// Game time (seconds) at which the cover began to lift off the built field; negative before.
+    float FieldShownTime() const { return m_fieldShownTime; }
 
     /// The scene object of the on-screen joystick, or nullptr.
     Platform::GameObject* JoyStick() const;
@@ -112,6 +114,7 @@ private:
     float m_vibTime = -1.0f;
     float m_gameStartTime = -1.0f;
     bool m_fieldShown = false;
+    float m_fieldShownTime = -1.0f;
     bool m_isRankingFixed = false;
 };
 

@@ -1,23 +1,17 @@
 #include "game/round/RankingManager.h"
 
 #include "game/hud/HudText.h"
+#include "game/hud/ReadableInk.h"
 #include "platform/core/objects/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include <cmath>
 #include <string>
 
 using namespace Platform;
 
 namespace Pellora
 {
-
-namespace
-{
-constexpr Rgba DARK_INK{0.1f, 0.1f, 0.12f, 1.0f};
-constexpr Rgba LIGHT_INK{1.0f, 1.0f, 1.0f, 1.0f};
-} // namespace
 
 void RankingManager::RankData::Describe(TypeBuilder<RankData>& t)
 {
@@ -88,14 +82,13 @@ void RankingManager::SetRankingBar()
 
 Rgba RankingManager::TextColorOn(Rgba bar)
 {
-    // Relative luminance of the sRGB colour, and the contrast ratio of each ink against it.
-    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    const float barLuminance = 0.2126f * linear(bar.r) + 0.7152f * linear(bar.g) + 0.0722f * linear(bar.b);
-    const float inkLuminance =
-        0.2126f * linear(DARK_INK.r) + 0.7152f * linear(DARK_INK.g) + 0.0722f * linear(DARK_INK.b);
-    const float onLight = (barLuminance + 0.05f) / (inkLuminance + 0.05f);
-    const float onDark = (1.0f + 0.05f) / (barLuminance + 0.05f);
-    return onLight > onDark ? DARK_INK : LIGHT_INK;
+    return ReadableInk::InkOn(bar);
+}
+
+void RankingManager::SetCharaColor(int num, Rgba color)
+{
+    if (num >= 0 && static_cast<size_t>(num) < m_charaColor.size())
+        m_charaColor[static_cast<size_t>(num)] = color;
 }
 
 void RankingManager::OnObj()

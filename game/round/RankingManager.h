@@ -73,6 +73,10 @@ public:
     bool IsPlayerWin() const { return m_isPlayerWin; }
     /// The ranking panel.
     Platform::GameObject* Panel() const { return m_obj.Get(); }
+    /// Sets the colour of mower number `num` (the player's chosen colour, before the bars are filled).
+    void SetCharaColor(int num, Platform::Rgba color);
+    /// The bars of the panel, top place first.
+    const std::vector<RankBarObj>& RankBars() const { return m_rankBarObjs; }
 
     static void Describe(Platform::TypeBuilder<RankingManager>& t);
 

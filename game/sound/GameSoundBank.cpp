@@ -53,6 +53,13 @@ Ids AddAll()
                          {0.25f, 0.35f, E4, E4, 0.14f, Wave::Sine, 0.020f, 0.22f},
                          {0.50f, 0.70f, C4, C4, 0.15f, Wave::Sine, 0.020f, 0.35f}}));
 
+    // Two blasts of a pea whistle: a warbling tone with a breath of hiss, the second longer.
+    add(GameSound::Finish, "Finish",
+        SoundRecipe::Of({{0.00f, 0.13f, 2350.0f, 2500.0f, 0.20f, Wave::Triangle, 0.004f, 0.10f},
+                         {0.00f, 0.13f, 0.0f, 0.0f, 0.05f, Wave::Noise, 0.004f, 0.08f},
+                         {0.19f, 0.42f, 2500.0f, 2300.0f, 0.22f, Wave::Triangle, 0.004f, 0.30f},
+                         {0.19f, 0.42f, 0.0f, 0.0f, 0.05f, Wave::Noise, 0.004f, 0.25f}}));
+
     // The engine's "putt": a slow wobble at a quarter of the fundamental, over
     // the fundamental and its second and third harmonics at 0.5 and 0.3 of its weight.
     DroneRecipe hum;

@@ -15,8 +15,9 @@ enum class GameSound : uint8_t
     CountGo,   ///< the countdown's last, higher beep
     Victory,   ///< a rising jingle for a won round
     RoundOver, ///< a softer falling phrase for a round the player did not win
+    Finish,    ///< a referee's double whistle: the round is over
 };
-inline constexpr int GAME_SOUND_COUNT = 6;
+inline constexpr int GAME_SOUND_COUNT = 7;
 
 /// The game's sounds, made in code: the recipes of the round's one-shots, added
 /// to the engine's SoundBank under their names ("Cut", "Gem"...), and the

@@ -3,6 +3,7 @@
 #include "game/comfort/ComfortSettings.h"
 #include "game/hud/UICountDownText.h"
 #include "game/mowers/PlayerObj.h"
+#include "game/result/UIResultSequence.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/sound/GameSoundBank.h"
@@ -25,6 +26,8 @@ namespace Pellora
 void GameSounds::Describe(TypeBuilder<GameSounds>& t)
 {
     t.Field("m_countDown", &GameSounds::m_countDown).Label("Countdown whose seconds beep (optional)");
+    t.Field("m_result", &GameSounds::m_result)
+        .Label("Result sequence whose reveal sounds the result (optional)");
     t.Field("m_cutGain", &GameSounds::m_cutGain);
     t.Field("m_gemGain", &GameSounds::m_gemGain);
 }
@@ -100,10 +103,8 @@ void GameSounds::FollowScores(GameManager& game)
     const int32_t grass = game.PlayerGrassScore();
     if (grass > m_lastGrassScore && m_cutThrottle.TryPass(Time::UnscaledTime()))
     {
-        // A slight pitch spread keeps a row of snips from sounding mechanical.
-        m_pitchSeed = m_pitchSeed * 1664525u + 1013904223u;
-        const float pitch = 0.92f + 0.16f * static_cast<float>(m_pitchSeed >> 8) / 16777216.0f;
-        mixer.Play(GameSoundBank::Id(GameSound::Cut), m_cutGain, pitch);
+        // A quick run of cuts climbs in pitch; a pause starts it low again.
+        mixer.Play(GameSoundBank::Id(GameSound::Cut), m_cutGain, m_cutRun.Next(Time::UnscaledTime()));
     }
     m_lastGrassScore = grass;
 
@@ -138,12 +139,23 @@ void GameSounds::FollowCountdown(GameManager& game)
 
 void GameSounds::FollowEnd(GameManager& game)
 {
-    if (m_endPlayed || !game.IsGameEnd())
+    if (!game.IsGameEnd())
         return;
-    m_endPlayed = true;
-    RankingManager* ranking = RankingManager::Instance();
+    Audio::AudioMixer& mixer = AudioService::Mixer();
+    if (!m_finishPlayed)
+    {
+        m_finishPlayed = true;
+        mixer.Play(GameSoundBank::Id(GameSound::Finish));
+    }
+    // The result's own sound comes with the result, once the finish beat is over
+    // (at once where the ranking has no result sequence).
+    const UIResultSequence* result = m_result.Get();
+    if (m_resultPlayed || (result && !result->IsRevealed()))
+        return;
+    m_resultPlayed = true;
+    const RankingManager* ranking = RankingManager::Instance();
     const bool won = ranking && ranking->IsPlayerWin();
-    AudioService::Mixer().Play(GameSoundBank::Id(won ? GameSound::Victory : GameSound::RoundOver));
+    mixer.Play(GameSoundBank::Id(won ? GameSound::Victory : GameSound::RoundOver));
 }
 
 void GameSounds::OnDestroy()

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/sound/CutRun.h"
 #include "game/sound/SoundThrottle.h"
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Vec3.h"
@@ -10,12 +11,14 @@ namespace Pellora
 
 class GameManager;
 class UICountDownText;
+class UIResultSequence;
 
 /// The round's sounds, heard from the outside: it watches the game flow
 /// controller and the countdown every frame and asks the mixer for the hum
 /// (pitch following the player's mower's speed), a snip for each of the
-/// player's cuts (at most one per 0.05 s), a chime for each gem, a beep per
-/// countdown second, and a jingle or a softer phrase at the end. It changes
+/// player's cuts (at most one per 0.05 s, climbing in pitch over a quick run),
+/// a chime for each gem, a beep per countdown second, a whistle as the round
+/// ends, and a jingle or a softer phrase as the result shows. It changes
 /// nothing in the game. Opens the sound device in windowed runs.
 class GameSounds : public Platform::Component
 {
@@ -50,20 +53,22 @@ private:
     void FollowEnd(GameManager& game);
 
     Platform::Handle<UICountDownText> m_countDown;
+    Platform::Handle<UIResultSequence> m_result;
     float m_cutGain = 0.7f;
     float m_gemGain = 0.9f;
 
     Platform::Handle<GameManager> m_gameManager;
     SoundThrottle m_cutThrottle{CUT_INTERVAL};
+    CutRun m_cutRun;
     int32_t m_lastGrassScore = 0;
     int32_t m_lastOtherScore = 0;
     int32_t m_lastCount = INT32_MIN;
     bool m_wasPlaying = false;
-    bool m_endPlayed = false;
+    bool m_finishPlayed = false;
+    bool m_resultPlayed = false;
     bool m_hasLastPosition = false;
     Platform::Vec3 m_lastPosition;
     float m_speed = 0.0f;
-    uint32_t m_pitchSeed = 12345u;
 };
 
 } // namespace Pellora

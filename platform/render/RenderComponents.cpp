@@ -7,6 +7,7 @@
 #include "platform/render/components/Light.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleBurst.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/render/components/RenderSettings.h"
 #include "platform/render/components/TextMesh.h"
 
@@ -24,6 +25,7 @@ void RegisterRenderComponents()
     registry.Add<ParticleBurst>("Platform.ParticleBurst");
     registry.Add<AnimationClip>("Platform.AnimationClip");
     registry.Add<HandIK>("Platform.HandIK");
+    registry.Add<PoseSmoothing>("Platform.PoseSmoothing");
 }
 
 } // namespace Platform

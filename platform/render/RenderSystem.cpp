@@ -7,16 +7,20 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/render/GL.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/components/Camera.h"
 #include "platform/render/components/HandIK.h"
 #include "platform/render/components/Light.h"
 #include "platform/render/components/MeshRenderer.h"
 #include "platform/render/components/ParticleBurst.h"
+#include "platform/render/components/PoseSmoothing.h"
 #include "platform/render/components/RenderSettings.h"
 #include "platform/render/components/TextMesh.h"
 #include "platform/render/gpu/GlApi.h"
 #include "platform/render/gpu/ImGuiLayer.h"
 #include "platform/render/gpu/Renderer.h"
+#include "platform/render/gpu/SpriteBatch.h"
 #include "platform/render/gpu/UiRenderer.h"
 #include "platform/render/meshes/MeshLibrary.h"
 
@@ -55,6 +59,8 @@ RenderSystem::~RenderSystem()
         s->m_renderIndex = -1;
     for (HandIK* h : m_hands)
         h->m_renderIndex = -1;
+    for (PoseSmoothing* s : m_smoothings)
+        s->m_renderIndex = -1;
 }
 
 void RenderSystem::Join(MeshRenderer& renderer)
@@ -175,16 +181,40 @@ void RenderSystem::PlaceHands()
             hand->Apply();
 }
 
+PoseSmoothing* RenderSystem::SmoothingOn(const GameObject& object) const
+{
+    for (PoseSmoothing* s : m_smoothings)
+        if (&s->GetGameObject() == &object && s->IsActiveAndEnabled())
+            return s;
+    return nullptr;
+}
+
+void RenderSystem::FixedStep(float)
+{
+    if (!Application::UpdatesVisuals())
+        return; // nothing is drawn: the poses would never be read
+    for (PoseSmoothing* s : m_smoothings)
+        if (s->IsActiveAndEnabled())
+            s->Sample();
+}
+
 void RenderSystem::Render()
 {
     if (!Application::UpdatesVisuals())
         return; // nothing will be drawn, and hands and particles only feed the picture
     float dt = Time::DeltaTime();
+    // Every frame, drawn or not: an eased turn must not wait for someone to look.
+    for (PoseSmoothing* s : m_smoothings)
+        if (s->IsActiveAndEnabled())
+            s->Refresh();
     PlaceHands();
     StartEffects(dt);
     m_particles.Update(dt);
     if (!m_renderer || m_width <= 0 || m_height <= 0)
+    {
+        m_textKeepOuts.clear();
         return;
+    }
 
     m_lastMeshDrawCalls = 0;
     RenderLighting lighting = SceneLighting();
@@ -205,6 +235,7 @@ void RenderSystem::Render()
     }
     for (Camera* c : cameras)
         lastViewProjection = DrawCamera(*c, lighting);
+    m_textKeepOuts.clear();
 
     // What runs next in the frame: OnPostRender (GL calls) and OnGUI (GUI calls).
     GL::StartFrame(lastViewProjection);
@@ -270,10 +301,60 @@ void AddInstance(RenderQueue& queue, int mesh, MaterialKind kind, const MeshRend
 }
 } // namespace
 
-void RenderSystem::GatherMeshes(RenderQueue& queue)
+void RenderSystem::PlaceRenderer(MeshRenderer& r, int mesh, const Mat4& model)
 {
     const MeshLibrary& library = MeshLibrary::Instance();
+    Place(model, library.Get(mesh), r.m_placement);
+    for (MeshRenderer::Part& p : r.m_parts)
+        if (int partMesh = r.PartMeshId(p); partMesh >= 0)
+            Place(model * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
+                  p.placement);
+}
+
+void RenderSystem::PlaceSmoothed(uint64_t frame)
+{
+    for (PoseSmoothing* s : m_smoothings)
+    {
+        if (!s->IsActiveAndEnabled() || !s->IsOffset())
+            continue;
+        const Mat4& offset = s->DrawnOffset();
+        m_walk.assign(1, &s->GetTransform());
+        while (!m_walk.empty())
+        {
+            Transform* t = m_walk.back();
+            m_walk.pop_back();
+            const GameObject& o = t->GetGameObject();
+            if (!o.ActiveInHierarchy())
+                continue;
+            bool placed = false;
+            for (MeshRenderer* r : o.GetComponents<MeshRenderer>())
+            {
+                int mesh = r->MeshId();
+                if (!r->Enabled() || mesh < 0)
+                    continue;
+                PlaceRenderer(*r, mesh, offset * t->LocalToWorldMatrix());
+                // The kept placement is the drawn one now: the first frame that draws it
+                // unmoved works it out again.
+                r->m_cacheValid = false;
+                r->m_smoothedFrame = frame;
+                placed = true;
+            }
+            if (placed && t->HasChanged())
+                m_readTransforms.push_back(t);
+            for (Transform* child : t->Children())
+                // A smoothing further down carries its own subtree.
+                if (!SmoothingOn(child->GetGameObject()))
+                    m_walk.push_back(child);
+        }
+    }
+}
+
+void RenderSystem::GatherMeshes(RenderQueue& queue)
+{
     m_readTransforms.clear();
+    const uint64_t frame = Time::FrameCount();
+    if (!m_smoothings.empty())
+        PlaceSmoothed(frame);
     // 40,000 tiles are 80,000 renderers spread over the heap: fetch a few entries
     // ahead, so the activity and change tests do not each wait on memory.
     constexpr size_t AHEAD = 16;
@@ -296,14 +377,10 @@ void RenderSystem::GatherMeshes(RenderQueue& queue)
             continue;
         Transform& t = *entry.transform;
         bool changed = t.HasChanged();
-        if (changed || !r->m_cacheValid)
+        // One placed at its drawn pose above keeps that placement this frame.
+        if (r->m_smoothedFrame != frame && (changed || !r->m_cacheValid))
         {
-            Mat4 m = t.LocalToWorldMatrix();
-            Place(m, library.Get(mesh), r->m_placement);
-            for (MeshRenderer::Part& p : r->m_parts)
-                if (int partMesh = r->PartMeshId(p); partMesh >= 0)
-                    Place(m * Mat4::TRS(p.position, Quat::Identity(), p.scale), library.Get(partMesh),
-                          p.placement);
+            PlaceRenderer(*r, mesh, t.LocalToWorldMatrix());
             r->m_cacheValid = true;
             if (changed)
                 m_readTransforms.push_back(&t);
@@ -322,8 +399,8 @@ Mat4 RenderSystem::DrawCamera(Camera& camera, const RenderLighting& lighting)
 {
     RenderCamera view;
     const Transform& t = camera.GetTransform();
-    view.position = t.Position();
-    view.view = Mat4::View(view.position, t.Rotation());
+    view.position = PoseSmoothing::DrawnPositionOf(t);
+    view.view = Mat4::View(view.position, PoseSmoothing::DrawnRotationOf(t));
     view.projection = camera.ProjectionMatrix(static_cast<float>(m_width) / static_cast<float>(m_height));
     view.clearColor = camera.BackgroundColor();
     view.clearColorBuffer = camera.ClearFlags() == CameraClear::SolidColor;
@@ -340,12 +417,68 @@ Mat4 RenderSystem::DrawCamera(Camera& camera, const RenderLighting& lighting)
     return viewProjection;
 }
 
+void RenderSystem::KeepWorldTextsOut(RectF screenRect)
+{
+    if (Engine::Exists())
+        Engine::Current().GetSystem<RenderSystem>().m_textKeepOuts.push_back(screenRect);
+}
+
+float RenderSystem::ShareOutsideKeepOuts(const RectF& screen) const
+{
+    // A text fades over the last few pixels before it would touch a panel.
+    constexpr float FADE_PIXELS = 24.0f;
+    float share = 1.0f;
+    for (const RectF& k : m_textKeepOuts)
+    {
+        const float gapX = std::max({k.x - screen.XMax(), screen.x - k.XMax(), 0.0f});
+        const float gapY = std::max({k.y - screen.YMax(), screen.y - k.YMax(), 0.0f});
+        share = std::min(share, std::clamp(std::max(gapX, gapY) / FADE_PIXELS, 0.0f, 1.0f));
+    }
+    return share;
+}
+
+namespace
+{
+/// The text's block in its own plane (y down), for an empty box at the origin as the layout places it.
+RectF TextBlock(Font& font, const std::string& text, const TextStyle& style)
+{
+    float width = 0.0f, height = 0.0f;
+    TextLayout::Measure(font, text, style.size, style.lineSpacing, width, height);
+    const int anchor = static_cast<int>(style.anchor);
+    const float shares[3] = {0.0f, 0.5f, 1.0f};
+    return {-width * shares[anchor % 3], -height * shares[anchor / 3], width, height};
+}
+
+/// The screen rectangle (pixels, origin bottom-left) that a rectangle of a text's plane covers.
+RectF ScreenBounds(const RectF& r, const Mat4& model, const Mat4& viewProjection, int width, int height)
+{
+    const Mat4 m = viewProjection * model;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec3 corner :
+         {Vec3{r.x, -r.y, 0}, Vec3{r.XMax(), -r.y, 0}, Vec3{r.x, -r.YMax(), 0}, Vec3{r.XMax(), -r.YMax(), 0}})
+    {
+        const float w = m.At(3, 0) * corner.x + m.At(3, 1) * corner.y + m.At(3, 3);
+        if (w <= 1e-6f)
+            return {}; // behind the camera: nothing to keep out
+        const Vec3 p = m.MultiplyPoint(corner);
+        const float sx = (p.x * 0.5f + 0.5f) * static_cast<float>(width);
+        const float sy = (p.y * 0.5f + 0.5f) * static_cast<float>(height);
+        x0 = std::min(x0, sx);
+        y0 = std::min(y0, sy);
+        x1 = std::max(x1, sx);
+        y1 = std::max(y1, sy);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
 void RenderSystem::DrawWorldTexts(const Mat4& viewProjection)
 {
     Font* font = Font::Default();
     if (!font || m_textMeshes.empty())
         return;
     SpriteBatch& batch = m_renderer->Sprites();
+    Texture* plate = TextureCache::Instance().Get("Builtin/RoundedRect");
     for (bool onTop : {false, true})
     {
         batch.Begin(viewProjection, m_width, m_height, !onTop);
@@ -358,8 +491,35 @@ void RenderSystem::DrawWorldTexts(const Mat4& viewProjection)
             style.size = text->m_size;
             style.anchor = text->m_anchor;
             style.lineSpacing = text->m_lineSpacing;
-            Mat4 model = Mat4::TRS(t.Position(), t.Rotation(), t.LossyScale());
-            batch.DrawWorldText(*font, text->m_text, style, model, text->m_color, text->m_outline);
+            Mat4 model = Mat4::TRS(PoseSmoothing::DrawnPositionOf(t), PoseSmoothing::DrawnRotationOf(t),
+                                   t.LossyScale());
+            RectF block = TextBlock(*font, text->m_text, style);
+            const bool hasPlate = text->m_plateColor.a > 0.0f;
+            if (hasPlate)
+            {
+                const Vec2 margin = text->m_plateMargin * style.size;
+                block = {block.x - margin.x, block.y - margin.y, block.width + 2.0f * margin.x,
+                         block.height + 2.0f * margin.y};
+            }
+            const float shown =
+                m_textKeepOuts.empty()
+                    ? 1.0f
+                    : ShareOutsideKeepOuts(ScreenBounds(block, model, viewProjection, m_width, m_height));
+            if (shown <= 0.0f)
+                continue;
+            if (hasPlate)
+            {
+                const Vec3 corners[4] = {model.MultiplyPoint({block.x, -block.y, 0}),
+                                         model.MultiplyPoint({block.XMax(), -block.y, 0}),
+                                         model.MultiplyPoint({block.XMax(), -block.YMax(), 0}),
+                                         model.MultiplyPoint({block.x, -block.YMax(), 0})};
+                Rgba c = text->m_plateColor;
+                c.a *= shown;
+                batch.DrawQuad(corners, c, plate);
+            }
+            Rgba color = text->m_color;
+            color.a *= shown;
+            batch.DrawWorldText(*font, text->m_text, style, model, color, text->m_outline);
         }
         batch.End();
     }

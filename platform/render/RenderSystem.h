@@ -3,6 +3,7 @@
 // and draws every camera's view once per frame.
 #include "platform/core/engine/Engine.h"
 #include "platform/core/engine/EngineSystem.h"
+#include "platform/math/RectF.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/gpu/ParticlePool.h"
 #include "platform/render/gpu/RenderQueue.h"
@@ -20,6 +21,7 @@ class HandIK;
 class Light;
 class MeshRenderer;
 class ParticleBurst;
+class PoseSmoothing;
 class RenderSettings;
 class Renderer;
 class TextMesh;
@@ -36,7 +38,8 @@ class Transform;
 ///
 /// Idle renderers cost no matrix maths: a renderer keeps its world placement
 /// until its transform reports a change (Transform::HasChanged, which this
-/// system clears once it has read it).
+/// system clears once it has read it). What moves in physics steps is drawn
+/// between the last two steps' poses where a PoseSmoothing asks for it.
 class RenderSystem : public EngineSystem
 {
 public:
@@ -44,6 +47,8 @@ public:
     ~RenderSystem() override;
 
     int Order() const override { return 100; }
+    /// After each physics step has written its poses: the smoothed objects take them.
+    void FixedStep(float step) override;
     void Render() override;
     void SceneUnloading(int sceneId) override;
 
@@ -64,6 +69,12 @@ public:
 
     /// The main camera (Camera::Main).
     Camera* MainCamera() const;
+    /// Keeps the world texts off `screenRect` (pixels, origin bottom-left) in the picture
+    /// of this frame: one over it is not drawn, one near it fades. HUD panels ask for it
+    /// every frame they show; the list is emptied once the frame is drawn.
+    static void KeepWorldTextsOut(RectF screenRect);
+    /// The active PoseSmoothing on `object` itself, or nullptr (a look through the few there are).
+    PoseSmoothing* SmoothingOn(const GameObject& object) const;
     /// Throws out a burst of particles at a world point.
     void Emit(const BurstSettings& settings, Vec3 origin);
     const ParticlePool& Particles() const { return m_particles; }
@@ -104,10 +115,16 @@ private:
     void StartEffects(float deltaTime);
     void PlaceHands();
     void GatherMeshes(RenderQueue& queue);
+    /// Keeps where a renderer and its parts stand for the model matrix `model`.
+    static void PlaceRenderer(MeshRenderer& r, int mesh, const Mat4& model);
+    /// Places the renderers below each smoothed object at this frame's drawn pose.
+    void PlaceSmoothed(uint64_t frame);
     RenderLighting SceneLighting() const;
     /// Draws one camera's view; returns its view-projection.
     Mat4 DrawCamera(Camera& camera, const RenderLighting& lighting);
     void DrawWorldTexts(const Mat4& viewProjection);
+    /// How much of a world text shows (0..1) whose block covers `screen` (pixels, origin bottom-left).
+    float ShareOutsideKeepOuts(const RectF& screen) const;
 
     Renderer* m_renderer = nullptr;
     int m_width = 0;
@@ -125,7 +142,10 @@ private:
     std::vector<Light*> m_lights;
     std::vector<RenderSettings*> m_settings;
     std::vector<HandIK*> m_hands;
+    std::vector<PoseSmoothing*> m_smoothings;
     std::vector<Transform*> m_readTransforms;
+    std::vector<Transform*> m_walk;
+    std::vector<RectF> m_textKeepOuts;
     ParticlePool m_particles;
     uint32_t m_burstSeed = 1;
     RenderQueue m_queue;
@@ -163,6 +183,11 @@ template <> inline std::vector<RenderSettings*>& RenderSystem::ListOf<RenderSett
 template <> inline std::vector<HandIK*>& RenderSystem::ListOf<HandIK>()
 {
     return m_hands;
+}
+
+template <> inline std::vector<PoseSmoothing*>& RenderSystem::ListOf<PoseSmoothing>()
+{
+    return m_smoothings;
 }
 
 } // namespace Platform

@@ -57,6 +57,15 @@ float Time::FixedDeltaTime()
 {
     return C().fixedDeltaTime;
 }
+float Time::FixedStepFraction()
+{
+    const Clock& c = C();
+    if (c.inFixedStep || c.fixedDeltaTime <= 0.0f)
+        return 1.0f;
+    // In double: after hours of play the clocks are too large for a float's share of a step.
+    const double share = (c.time - c.fixedTime) / static_cast<double>(c.fixedDeltaTime);
+    return static_cast<float>(share < 0.0 ? 0.0 : (share > 1.0 ? 1.0 : share));
+}
 void Time::SetFixedDeltaTime(float step)
 {
     C().fixedDeltaTime = step > 0.0001f ? step : 0.0001f;

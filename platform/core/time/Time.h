@@ -21,6 +21,9 @@ public:
     static float TimeSinceLevelLoad();
     static float FixedTime();
     static float FixedDeltaTime();
+    /// How far the game clock has gone past the last physics step, as a share
+    /// of a step (0..1): where drawing stands between the last two steps.
+    static float FixedStepFraction();
     static void SetFixedDeltaTime(float step);
     static float MaximumDeltaTime();
     static uint64_t FrameCount();

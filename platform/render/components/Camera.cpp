@@ -3,6 +3,7 @@
 #include "platform/core/engine/Engine.h"
 #include "platform/core/runtime/Screen.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/components/PoseSmoothing.h"
 
 namespace Platform
 {
@@ -27,8 +28,9 @@ Camera* Camera::Main()
 
 Mat4 Camera::ViewMatrix() const
 {
+    // Where the picture stands: screen points line up with what is drawn.
     const Transform& t = GetTransform();
-    return Mat4::View(t.Position(), t.Rotation());
+    return Mat4::View(PoseSmoothing::DrawnPositionOf(t), PoseSmoothing::DrawnRotationOf(t));
 }
 
 Mat4 Camera::ProjectionMatrix() const

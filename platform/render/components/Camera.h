@@ -40,7 +40,8 @@ public:
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
 
-    /// World to view space (GL convention: the view looks down -z).
+    /// World to view space (GL convention: the view looks down -z), from the pose
+    /// drawn this frame (see PoseSmoothing).
     Mat4 ViewMatrix() const;
     /// The projection for the screen's aspect (width / height).
     Mat4 ProjectionMatrix() const;

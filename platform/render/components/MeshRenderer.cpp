@@ -1,10 +1,14 @@
 #include "platform/render/components/MeshRenderer.h"
 
 #include "platform/core/engine/Engine.h"
+#include "platform/core/objects/Transform.h"
 #include "platform/core/runtime/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/meshes/MaterialLibrary.h"
 #include "platform/render/meshes/MeshLibrary.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Platform
 {
@@ -52,6 +56,19 @@ int MeshRenderer::PartMeshId(Part& part)
                          "'; that part is not drawn (MeshLibrary.h says where meshes come from)");
     }
     return part.meshId;
+}
+
+bool MeshRenderer::WorldBounds(Vec3& center, float& radius)
+{
+    const int mesh = MeshId();
+    if (mesh < 0)
+        return false;
+    const MeshData& data = MeshLibrary::Instance().Get(mesh);
+    const Mat4 m = GetTransform().LocalToWorldMatrix();
+    center = m.MultiplyPoint(data.boundsCenter);
+    const Vec3 scale = GetTransform().LossyScale();
+    radius = data.boundsRadius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return true;
 }
 
 void MeshRenderer::SetParts(std::vector<Part> parts)

@@ -5,6 +5,7 @@
 #include "platform/render/gpu/RenderQueue.h"
 #include "platform/render/meshes/MaterialKind.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     void SetMaterial(MaterialKind kind) { m_material = kind; }
     /// The mesh's library id, or -1 when the name is unknown.
     int MeshId();
+    /// The sphere round the main mesh where its transform now puts it (world units);
+    /// false when the mesh name is unknown.
+    bool WorldBounds(Vec3& center, float& radius);
     /// The further meshes drawn with this one.
     const std::vector<Part>& Parts() const { return m_parts; }
     void SetParts(std::vector<Part> parts);
@@ -90,6 +94,8 @@ private:
     // The world placement, kept until the transform changes: idle tiles cost no matrix maths.
     bool m_cacheValid = false;
     Placement m_placement;
+    /// The frame whose drawn pose (PoseSmoothing) the placement holds.
+    uint64_t m_smoothedFrame = UINT64_MAX;
 };
 
 } // namespace Platform

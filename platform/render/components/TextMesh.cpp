@@ -32,6 +32,8 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t)
     t.Field("m_lineSpacing", &TextMesh::m_lineSpacing);
     t.Field("m_alwaysOnTop", &TextMesh::m_alwaysOnTop);
     t.Field("m_outline", &TextMesh::m_outline);
+    t.Field("m_plateColor", &TextMesh::m_plateColor);
+    t.Field("m_plateMargin", &TextMesh::m_plateMargin);
 }
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/data/ComponentRegistry.h"
 #include "platform/math/Rgba.h"
+#include "platform/math/Vec2.h"
 #include "platform/render/TextLayout.h"
 
 #include <string>
@@ -34,6 +35,12 @@ public:
     /// A dark rim around the glyphs, for reading over grass and sky.
     bool Outline() const { return m_outline; }
     void SetOutline(bool outline) { m_outline = outline; }
+    /// A rounded plate drawn behind the text in this colour (alpha 0: none), so the
+    /// text reads the same on any ground.
+    Rgba PlateColor() const { return m_plateColor; }
+    void SetPlateColor(Rgba color) { m_plateColor = color; }
+    /// The plate's margin around the text block, as shares of the font size (x, y).
+    Vec2 PlateMargin() const { return m_plateMargin; }
 
     static void Describe(TypeBuilder<TextMesh>& t);
 
@@ -46,6 +53,8 @@ private:
     float m_lineSpacing = 1.0f;
     bool m_alwaysOnTop = false;
     bool m_outline = true;
+    Rgba m_plateColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 m_plateMargin{0.35f, 0.12f};
     int m_renderIndex = -1;
 };
 

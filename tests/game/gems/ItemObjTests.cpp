@@ -28,10 +28,9 @@ protected:
         Frame();
     }
     /// A gem lying still at the origin (the test gem does not fall); its root.
-    GameObject* PlaceGem()
+    GameObject* PlaceGem(const char* path = "Templates/TestGem")
     {
-        GameObject* gem =
-            Instantiate(Assets::LoadTemplate("Templates/TestGem"), Vec3{0, 0, 0}, Quat::Identity());
+        GameObject* gem = Instantiate(Assets::LoadTemplate(path), Vec3{0, 0, 0}, Quat::Identity());
         EXPECT_NE(gem, nullptr);
         return gem;
     }
@@ -143,4 +142,25 @@ TEST_F(Gem, PopItemWithoutATemplateForTheTypeCreatesNothing)
     ASSERT_NE(empty, nullptr);
     empty->PopItem(ItemManager::ItemType::Gem, GameObject::Find("Spot")->GetTransform(), {1, 0, 0});
     EXPECT_EQ(empty->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Gem, ADriftingGemComesToAMowerPassingCloseOnceItCanBeTakenAndNotToOneFurtherOff)
+{
+    MoveTo("Player", {1.5f, 0, 0}); // out of reach of the gem's trigger, inside its drift
+    MoveTo("Rival", {-3.5f, 0, 0}); // beyond the drift
+    Handle<GameObject> gem(PlaceGem("Templates/TestDriftGem"));
+    const float created = Time::GameTime();
+    RunTo(created, 0.4f);
+    ASSERT_TRUE(gem);
+    EXPECT_LT(gem->GetTransform().Position().Length(), 1e-3f) << "it lies still while it cools down";
+    RunTo(created, 1.2f);
+    EXPECT_FALSE(gem) << "drawn to the mower and taken";
+    EXPECT_EQ(GameFlow().PlayerScore(), 10);
+    EXPECT_EQ(GameFlow().GetScore(2), 0);
+
+    MoveTo("Player", {3.5f, 0, 0});
+    Handle<GameObject> second(PlaceGem("Templates/TestDriftGem"));
+    RunTo(Time::GameTime(), 1.5f);
+    ASSERT_TRUE(second) << "nobody passes close enough";
+    EXPECT_LT(second->GetTransform().Position().Length(), 1e-3f);
 }

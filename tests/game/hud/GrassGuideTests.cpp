@@ -30,7 +30,8 @@ void StillRound(ShippedRound& round)
     for (const char* npc : {"Npc0", "Npc1", "Npc2"})
         ShippedRound::Object(npc).SetActive(false);
     ASSERT_TRUE(round.RunUntilPlaying());
-    round.RunUntil([] { return false; }, 0.5f);
+    // Past the camera's settling from the start view to its place behind the mower.
+    round.RunUntil([] { return false; }, 1.5f);
 }
 
 /// Cuts every standing tile for which `cut` holds.

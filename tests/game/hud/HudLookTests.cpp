@@ -108,7 +108,7 @@ TEST(HudNames, WithTheTableTheRivalsGetShortNamesInTheDevicesLanguage)
     Application::SetLanguage(SystemLanguage::English);
 }
 
-TEST_F(HudPieces, AWaitingCountdownHoldsWhileTheFieldIsNotShownAndCountsAtOnceWithoutAGame)
+TEST_F(HudPieces, AWaitingCountdownCountsFromTheFirstFrameAndHoldsItsLastSecondWhileTheFieldIsNotShown)
 {
     const char* countdown = R"(
         { "name": "CountDownCanvas", "components": [ { "type": "Platform.UI.Canvas" } ], "children": [
@@ -119,9 +119,11 @@ TEST_F(HudPieces, AWaitingCountdownHoldsWhileTheFieldIsNotShownAndCountsAtOnceWi
     Load(std::string(R"({ "name": "GameManager", "components": [ { "type": "Pellora.GameManager" } ] },)") +
          countdown);
     auto* count = GameObject::Find("/CountDownCanvas/Count")->GetComponent<Pellora::UICountDownText>();
+    engine.Frames(62);
+    EXPECT_EQ(count->Count(), 2) << "the count runs while the field is covered";
     engine.Frames(300);
-    EXPECT_EQ(count->Count(), 3);
-    EXPECT_EQ(count->GetTransform().LocalScale(), Vec3::Zero()) << "unseen while it waits";
+    EXPECT_EQ(count->Count(), 1) << "no GO before the field is in view";
+    EXPECT_EQ(count->GetTransform().LocalScale(), Vec3::One());
     EXPECT_FALSE(Pellora::GameManager::Instance()->IsGamePlay());
 }
 
@@ -257,4 +259,7 @@ TEST(ReadableSize, ALabelGrowsWithItsDistanceOnlyBeyondTheReference)
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(32.0f, 32.0f), 1.0f);
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 32.0f), 2.0f);
     EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(64.0f, 0.0f), 1.0f) << "no reference, no growth";
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(16.0f, 32.0f, 0.7f), 0.7f) << "near, down to the floor";
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(28.8f, 32.0f, 0.7f), 0.9f);
+    EXPECT_FLOAT_EQ(Pellora::UIReadableSize::ScaleFor(16.0f, 32.0f, 1.5f), 1.0f) << "a floor above 1 is 1";
 }

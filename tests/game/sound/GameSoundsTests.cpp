@@ -3,6 +3,7 @@
 #include "game/comfort/ComfortSettings.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
+#include "game/sound/CutRun.h"
 #include "game/sound/GameSoundBank.h"
 #include "game/sound/GameSounds.h"
 #include "game/sound/SoundThrottle.h"
@@ -22,6 +23,25 @@ using Pellora::GameSound;
 using Pellora::GameSoundBank;
 using Platform::Audio::AudioMixer;
 using Platform::Audio::AudioService;
+
+TEST(CutRun, AQuickRunOfCutsClimbsASemitoneASnipUpToAnOctaveAndAPauseStartsItLowAgain)
+{
+    Pellora::CutRun run;
+    const struct
+    {
+        float now;
+        int step;
+    } snips[] = {{1.0f, 0}, {1.1f, 1}, {1.3f, 2}, {1.64f, 3}, {2.1f, 0}, {2.15f, 1}};
+    for (const auto& s : snips)
+    {
+        const float pitch = run.Next(s.now);
+        EXPECT_EQ(run.Step(), s.step) << s.now;
+        EXPECT_NEAR(pitch, std::exp2(static_cast<float>(s.step) / 12.0f), 1e-5f) << s.now;
+    }
+    for (int i = 0; i < 30; ++i)
+        run.Next(3.0f + 0.05f * static_cast<float>(i));
+    EXPECT_EQ(run.Step(), Pellora::CutRun::TOP_STEP) << "a long sweep stays an octave up";
+}
 
 TEST(SoundThrottle, LetsASoundThroughAtMostOncePerInterval)
 {
@@ -104,8 +124,8 @@ HeardRound HearRound(bool soundOn)
             heard.humSpeedWhilePlaying = std::max(heard.humSpeedWhilePlaying, sounds->HumSpeed());
     };
     EXPECT_TRUE(run.PlayRound(listen));
-    // The end sound is asked for in the frame after the end shows.
-    for (int f = 0; f < 30; ++f)
+    // The whistle comes with the end, the result's sound after the finish beat.
+    for (int f = 0; f < 90; ++f)
     {
         run.engine.Frame();
         listen();
@@ -132,6 +152,7 @@ TEST(GameSoundsRound, WithSoundOnARoundIsHeardCutsThrottledAndOneEndingThatMatch
     EXPECT_GE(heard.minFramesBetweenCuts, 3) << "at most one snip per 0.05 s";
     EXPECT_EQ(Count(heard, GameSound::CountBeep), 3u) << "3, 2, 1";
     EXPECT_EQ(Count(heard, GameSound::CountGo), 1u);
+    EXPECT_EQ(Count(heard, GameSound::Finish), 1u);
     EXPECT_EQ(Count(heard, GameSound::Victory), heard.playerWon ? 1u : 0u);
     EXPECT_EQ(Count(heard, GameSound::RoundOver), heard.playerWon ? 0u : 1u);
     EXPECT_GT(heard.humSpeedWhilePlaying, 0.5f) << "the hum heard the mower drive";

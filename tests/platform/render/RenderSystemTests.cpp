@@ -161,6 +161,40 @@ TEST_F(RenderSystemTest, WorldTextIsDrawnWhereItStands)
         << "an empty text shows nothing";
 }
 
+TEST_F(RenderSystemTest, AWorldTextOnAPlateReadsOnItAndKeepsOffTheRectanglesThePanelsAskFor)
+{
+    if (!Font::Default())
+        GTEST_SKIP() << "the game font is not installed";
+    GameObject& cam = MakeCamera();
+    MakeMesh("Ground", "Plane", {0, -0.1f, 0}, {0, 0, 1, 1}, MaterialKind::Unlit, {40, 1, 40});
+    GameObject& label = GameObject::Create("Name");
+    label.GetTransform().SetRotation(cam.GetTransform().Rotation());
+    TextMesh& text = label.AddComponent<TextMesh>();
+    text.SetText("88");
+    text.SetSize(1.5f);
+    text.SetOutline(false);
+    text.SetAlwaysOnTop(true);
+    text.SetPlateColor({1, 0, 0, 1});
+    const RectF middle{WIDTH * 0.2f, HEIGHT * 0.35f, WIDTH * 0.6f, HEIGHT * 0.3f};
+    Image frame = Frame();
+    DumpIfAsked("render-system-plated-text", frame);
+    EXPECT_GT(Share(frame, middle, Rgba::White(), 0.2f), 0.03f) << "the text";
+    EXPECT_GT(Share(frame, middle, {1, 0, 0, 1}, 0.2f), 0.1f) << "its plate behind it";
+
+    // A panel far from the text: it stands as before.
+    RenderSystem::KeepWorldTextsOut({0, HEIGHT - 20.0f, WIDTH * 1.0f, 20.0f});
+    frame = Frame();
+    EXPECT_GT(Share(frame, middle, {1, 0, 0, 1}, 0.2f), 0.1f);
+    // A panel over the text (screen rectangles count from the bottom left): neither text nor plate.
+    RenderSystem::KeepWorldTextsOut({0, HEIGHT * 0.3f, WIDTH * 1.0f, HEIGHT * 0.4f});
+    frame = Frame();
+    EXPECT_LT(Share(frame, middle, {1, 0, 0, 1}, 0.2f), 0.001f);
+    EXPECT_LT(Share(frame, middle, Rgba::White(), 0.2f), 0.001f);
+    // The request lasts one frame: the next shows the text again.
+    frame = Frame();
+    EXPECT_GT(Share(frame, middle, Rgba::White(), 0.2f), 0.03f);
+}
+
 TEST_F(RenderSystemTest, NoCameraClearsTheFrameInsteadOfKeepingTheOldPicture)
 {
     GameObject& cam = MakeCamera();
