@@ -115,8 +115,10 @@ void PersonPilot::Drag(Vec2 way)
 // [SECTION] The decision: grass, gems, the cue
 // ---------------------------------------------------------------------------
 
-bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 heading, Vec3& goal) const
+bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 heading, Vec3& goal,
+                              bool& contested) const
 {
+    contested = false;
     if (seen.grass.empty())
         return false;
     // Neighbours by coarse cells over what is in view: a tile's patch is its cell and the eight round it.
@@ -147,6 +149,8 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
     const Vec3 blade = at + heading * BLADE_AHEAD;
     float best = std::numeric_limits<float>::max();
     float kept = std::numeric_limits<float>::max();
+    bool bestContested = false;
+    bool keptContested = false;
     Vec3 bestAt;
     for (const Vec3& g : seen.grass)
     {
@@ -162,24 +166,30 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
         const float dense = DENSE_PULL * static_cast<float>(std::min(neighbours, DENSE_COUNT)) / DENSE_COUNT;
         const float ahead = distance > 1e-3f ? Vec3::Dot(to / distance, heading) : 1.0f;
         float cost = distance - dense - TURN_PULL * (ahead + 1.0f) * 0.5f;
-        for (const Vec3& rival : seen.rivals)
-            if (Vec3::Distance(Planar(g), Planar(rival)) + RIVAL_MARGIN < distance)
-            {
-                cost += RIVAL_PUSH;
-                break;
-            }
+        const bool theirs =
+            std::any_of(seen.rivals.begin(), seen.rivals.end(),
+                        [&](const Vec3& rival)
+                        { return Vec3::Distance(Planar(g), Planar(rival)) < distance + RIVAL_MARGIN; });
+        if (theirs)
+            cost += RIVAL_PUSH;
         if (cost < best)
         {
             best = cost;
             bestAt = g;
+            bestContested = theirs;
         }
         if (m_hasGoal && Vec3::Distance(Planar(g), Planar(m_goal)) < SAME_GRASS)
+        {
             kept = cost;
+            keptContested = theirs;
+        }
     }
     if (best == std::numeric_limits<float>::max())
         return false;
     // Changing its mind costs a person a moment: the goal stays unless another is clearly better.
-    goal = kept <= best + KEEP_MARGIN ? m_goal : bestAt;
+    const bool keep = kept <= best + KEEP_MARGIN;
+    goal = keep ? m_goal : bestAt;
+    contested = keep ? keptContested : bestContested;
     return true;
 }
 
@@ -198,7 +208,12 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
     const Vec3 at = seen.self + heading * speed * std::max(0.0f, now - seen.time);
 
     Vec3 goal;
-    bool found = seen.sawSelf && ChooseGrass(seen, at, heading, goal);
+    bool contested = false;
+    bool found = seen.sawSelf && ChooseGrass(seen, at, heading, goal, contested);
+    // Every tile in view is a rival's to take first, and the HUD points at grass nobody is nearer to:
+    // a person follows the arrow.
+    if (found && contested && seen.cueShown)
+        found = false;
     float nearestGem = GEM_REACH;
     Vec3 gemAt;
     bool gem = false;

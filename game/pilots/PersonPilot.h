@@ -49,7 +49,8 @@ public:
     /// A gem in view within GEM_REACH is taken over grass that is less than GEM_PULL nearer.
     static constexpr float GEM_REACH = 9.0f;
     static constexpr float GEM_PULL = 6.0f;
-    /// A tile a rival in view is clearly nearer to (by RIVAL_MARGIN) is left to it: it costs RIVAL_PUSH more.
+    /// A tile a rival in view is about as near to as the character, or nearer (within RIVAL_MARGIN), is
+    /// left to it: it costs RIVAL_PUSH more, and when the HUD's cue shows, the cue wins over it.
     static constexpr float RIVAL_MARGIN = 1.0f;
     static constexpr float RIVAL_PUSH = 6.0f;
     /// The goal kept from one decision to the next unless another is this much better.
@@ -74,9 +75,10 @@ public:
 private:
     /// The decision on the look before the last: the way to drag, or false to hold the thumb still.
     bool Decide(const ScreenView::Glance& seen, Platform::Vec2& way);
-    /// The best grass tile of the look for a character at `at` going `heading`, or false for none.
+    /// The best grass tile of the look for a character at `at` going `heading`, or false for none;
+    /// `contested` says whether a rival in view is nearer to it.
     bool ChooseGrass(const ScreenView::Glance& seen, Platform::Vec3 at, Platform::Vec3 heading,
-                     Platform::Vec3& goal) const;
+                     Platform::Vec3& goal, bool& contested) const;
     /// Slides the thumb a thumb's length from where it went down, along `way` turned by the aim's error.
     void Drag(Platform::Vec2 way);
 

@@ -26,8 +26,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -145,7 +143,6 @@ Vec3 NpcObj::SearchFrom() const
 
 GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
 {
-
     const BreakObjectManager* field = BreakObjectManager::Instance();
     if (!field)
         return nullptr;
@@ -557,7 +554,9 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
                 // Whether it is cut is left to the goal test that follows.
                 if (goal)
                     NoteFlowerTurn(*goal);
-                TakeGrassGoal(*tile, false);
+                // A turn away, neither the sphere's goal nor the grid's: not counted as either.
+                m_target = &tile->GetTransform();
+                m_targetGrass = tile;
                 return;
             }
             continue; // a flower to the side: no cast to the other side

@@ -57,7 +57,8 @@ public:
     /// Share of the starting grass left at or below which every search looks over the field's grid, the
     /// mower drives at the player's speed (with catch-up) and leaves the gems.
     static constexpr float FEW_LEFT = 0.2f;
-    /// Seconds without a cut after which a racing mower takes the nearest tile and keeps to it.
+    /// Seconds without a cut after which a racing mower takes the tile it is furthest ahead on, far or
+    /// not, and keeps to it.
     static constexpr float STRANDED_TIME = 5.0f;
     /// Bases of the search radius beyond which a racing mower (one with a nearest-goal share) stops
     /// widening its sphere and looks over the field instead.
@@ -149,7 +150,7 @@ private:
     void Drive(Platform::Rigidbody& body, Platform::NavMeshAgent& agent, Platform::Vec3 position, float step);
     /// Makes `grass` the goal and counts how it was chosen for the round's figures.
     void TakeGrassGoal(GrassObj& grass, bool fromField);
-    /// Flower avoidance (step 4.2): drops a gem goal in front of an uncut flower and picks a sideways
+    /// Flower avoidance: drops a gem goal in front of an uncut flower and picks a sideways
     /// tile or a detour.
     void LookAheadForFlowers(Platform::Vec3 position);
     /// How often the mower has turned away from the grass goal for a flower.
