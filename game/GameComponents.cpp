@@ -11,6 +11,8 @@
 #include "game/mowers/PlayerObj.h"
 #include "game/pilots/Autopilot.h"
 #include "game/pilots/BladeAutopilot.h"
+#include "game/pilots/PersonBladePilot.h"
+#include "game/pilots/PersonPilot.h"
 #include "game/round/GameManager.h"
 #include "game/round/RankingManager.h"
 #include "game/round/ReviewManager.h"
@@ -40,6 +42,8 @@ void RegisterGameComponents()
     r.Add<PlayerObj>("Pellora.PlayerObj");
     r.Add<Autopilot>("Pellora.Autopilot");
     r.Add<BladeAutopilot>("Pellora.BladeAutopilot");
+    r.Add<PersonPilot>("Pellora.PersonPilot");
+    r.Add<PersonBladePilot>("Pellora.PersonBladePilot");
     r.Add<RoundDirector>("Pellora.RoundDirector");
     r.Add<GameSounds>("Pellora.GameSounds");
     GameSoundBank::Register();

@@ -7,6 +7,7 @@
 #include "game/hud/UICountDownText.h"
 #include "game/hud/UIFirstRoundsHint.h"
 #include "game/hud/UIGem3DIcon.h"
+#include "game/hud/UIGrassGuide.h"
 #include "game/hud/UIKeepLabelsOut.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/UIMowerName.h"
@@ -35,6 +36,7 @@ void RegisterHudComponents()
     registry.Add<UIMowerName>("Pellora.UIMowerName");
     registry.Add<LevelCover>("Pellora.LevelCover");
     registry.Add<UIOffscreenMarker>("Pellora.UIOffscreenMarker");
+    registry.Add<UIGrassGuide>("Pellora.UIGrassGuide");
     registry.Add<UIWinCelebration>("Pellora.UIWinCelebration");
     registry.Add<UIReadableSize>("Pellora.UIReadableSize");
     registry.Add<UIResultSequence>("Pellora.UIResultSequence");

@@ -44,7 +44,7 @@ const std::vector<Option>& Options()
 {
     static const std::vector<Option> options = {
         {.name = "--headless",
-         .help = "run without a window; the autopilot steers the player's mower",
+         .help = "run without a window; the autopilot steers the player's mower (see --pilot)",
          .flag = [](CommandLine& c) -> bool& { return c.launch.headless; }},
         {.name = "--scene",
          .value = "NAME",
@@ -79,9 +79,20 @@ const std::vector<Option>& Options()
         {.name = "--new-game",
          .help = "start again from level 0; the old save file is renamed, not deleted",
          .flag = [](CommandLine& c) -> bool& { return c.rounds.newGame; }},
+        {.name = "--pilot",
+         .value = "NAME",
+         .help = "who steers the player's character, also in a window: 'full' (the autopilot, which\n"
+                 "reads the whole field; the default of --headless) or 'person' (knows only what the\n"
+                 "screen shows and steers with a thumb's drags, a person's reactions and aim)",
+         .apply =
+             [](CommandLine& c, std::string_view v)
+         {
+             c.rounds.pilot = RoundOptions::PilotNamed(v);
+             return c.rounds.pilot ? std::string() : std::string("'full' or 'person'");
+         }},
         {.name = "--autopilot",
-         .help = "the player's mower drives itself, also in a window",
-         .flag = [](CommandLine& c) -> bool& { return c.rounds.autopilot; }},
+         .help = "the same as --pilot full",
+         .flag = [](CommandLine& c) -> bool& { return c.autopilot; }},
         {.name = "--screenshot",
          .value = "FILE",
          .help = "with --frames N: render N frames and write the last as PNG\n(offscreen when there is no "
@@ -241,6 +252,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
         if (c.launch.headless)
             c.errors.push_back("--screenshot draws through a window (offscreen when there is no display); "
                                "leave out --headless");
+    }
+    if (c.autopilot)
+    {
+        if (c.rounds.pilot && *c.rounds.pilot != Pilot::Full)
+            c.errors.push_back("--autopilot means --pilot full; give one pilot");
+        else
+            c.rounds.pilot = Pilot::Full;
     }
     if (c.checkData && c.rounds.newGame)
         c.errors.push_back("--new-game starts a game; --check-data only checks the data");

@@ -18,6 +18,7 @@ struct CommandLine
 {
     Platform::LaunchOptions launch;
     RoundOptions rounds;
+    bool autopilot = false; ///< --autopilot, which is --pilot full
     bool checkData = false;
     bool help = false;
     std::vector<std::string> errors; ///< what is wrong with the command line, one line each

@@ -14,6 +14,10 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SCENES = ROOT / "assets" / "Scenes"
 
+# The stand-ins clear less of the field than the mower does, so their rivals mow it from the fence in:
+# the last tiles of a round then lie towards the middle, not in a corner none of them is near.
+STAND_IN_OUTWARD = 4.0
+
 # variant name -> (template of the stand-in, its component, fields of that component)
 VARIANTS = {
     "GameFencer": ("Templates/FencerPlayer", "Pellora.PlayerFencerObj", {"m_joystick": "/Canvas/Joystick"}),
@@ -34,6 +38,9 @@ def make_variant(game, template, component, fields):
             # The stand-ins are no mowers; the computer mowers keep their own speed.
             if c.get("type") == "Pellora.GameManager":
                 c.pop("m_player", None)
+            if c.get("type") == "Pellora.RivalDifficulty":
+                for step in c.get("m_levels", []):
+                    step["outward"] = STAND_IN_OUTWARD
     return scene
 
 

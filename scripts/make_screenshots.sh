@@ -31,8 +31,9 @@ reach() {
   fi
 }
 
-# finish_frame LEVEL SEED: the first frame after which the round at LEVEL played with SEED
-# has finished (a headless run plays the same frames as a screenshot run).
+# finish_frame LEVEL SEED: the first frame after which the round at LEVEL played with SEED (by the
+# pilot PILOT names, full unless given) has finished (a headless run plays the same frames as a
+# screenshot run).
 finish_frame() {
   local level=$1 seed=$2 base="$WORK/finish-$1-$2" lo=1 hi=12000 mid probe
   reach "$base" "$level"
@@ -40,21 +41,22 @@ finish_frame() {
     mid=$(((lo + hi) / 2))
     probe="$base-probe"
     rm -rf "$probe" && cp -r "$base" "$probe"
-    "$BIN" --headless --scene Game --seed "$seed" --data-dir "$probe" --events "$probe/probe.jsonl" \
-      --frames "$mid" >/dev/null 2>&1 || true
+    "$BIN" --headless --scene Game --pilot "${PILOT:-full}" --seed "$seed" --data-dir "$probe" \
+      --events "$probe/probe.jsonl" --frames "$mid" >/dev/null 2>&1 || true
     if grep -q '"event":"game_finished"' "$probe/probe.jsonl"; then hi=$mid; else lo=$((mid + 1)); fi
   done
   echo "$lo"
 }
 
 # shot NAME LEVEL SEED FRAMES [VAR=VALUE ...]: the picture NAME.png of frame
-# FRAMES of a round at LEVEL (0 is the first) played with SEED, in the environment given.
+# FRAMES of a round at LEVEL (0 is the first) played with SEED, in the environment given,
+# steered by the pilot PILOT names (full unless given).
 shot() {
   local name=$1 level=$2 seed=$3 frames=$4
   shift 4
   local data="$WORK/$name"
   reach "$data" "$level"
-  env "$@" "$BIN" --scene Game --autopilot --seed "$seed" --window "$WINDOW" --data-dir "$data" \
+  env "$@" "$BIN" --scene Game --pilot "${PILOT:-full}" --seed "$seed" --window "$WINDOW" --data-dir "$data" \
     --events "$data/shot.jsonl" --frames "$frames" --screenshot "$OUT/$name.png" 2>&1 |
     grep -E '^\[(warning|error)\]' >&2 || true
   [ -s "$OUT/$name.png" ] || { echo "make_screenshots: $name.png was not written" >&2; exit 1; }
@@ -69,17 +71,21 @@ shot countdown 0 5 112
 shot round-in-progress 0 3 1300
 # The same round with the device in Japanese.
 shot round-in-progress-japanese 0 3 1300 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+# The last tenth of a round played as a person plays: the green badge at the edge points the way to
+# the nearest grass out of view, with the count of tiles left.
+GUIDE_END=$(PILOT=person finish_frame 0 3)
+PILOT=person shot last-tiles-guide 0 3 $((GUIDE_END - 100))
 # The camera at the fences of the two narrow fields stays on the field.
 shot fence-level0 0 5 700
 shot fence-level1 1 5 1800
 # The end of a won round: "FINISH!" over the field, then the ranking 4 s after the end:
 # the scores counted up, the player's grass and gems, the star it earned, the confetti.
-WIN_END=$(finish_frame 0 2)
-shot finish 0 2 $((WIN_END + 12))
-shot ranking-win 0 2 $((WIN_END + 270))
+WIN_END=$(finish_frame 0 1)
+shot finish 0 1 $((WIN_END + 12))
+shot ranking-win 0 1 $((WIN_END + 270))
 # A lost round, its ranking counted: the place, and why ("Short by ...: Sunny took ... gems").
-LOSS_END=$(finish_frame 3 1)
-shot ranking-loss 3 1 $((LOSS_END + 150))
+LOSS_END=$(finish_frame 0 2)
+shot ranking-loss 0 2 $((LOSS_END + 150))
 # The second won round earns the second star, which unlocks a colour, put on at once.
 UNLOCK_END=$(finish_frame 1 2)
 shot reward-unlocked 1 2 $((UNLOCK_END + 150))

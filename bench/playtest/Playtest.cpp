@@ -25,6 +25,7 @@ namespace
 struct Options
 {
     std::vector<std::string> scenes{"Game", "GameFencer", "GameBlade"};
+    std::vector<std::string> pilots{"person", "full"};
     std::vector<int> seeds{1, 2, 3, 4, 5};
     int games = 20;
     int jobs = 4;
@@ -36,6 +37,7 @@ struct Options
 
 const char* USAGE = R"(usage: pellora_playtest [options]
   --scenes A,B,...   game scenes to play (default Game,GameFencer,GameBlade)
+  --pilots A,B       who steers the player: person, full or both (default person,full)
   --seeds LIST       seeds, e.g. 1-5 or 1,2,42 (default 1-5)
   --games N          rounds per scene and seed; 20 covers levels 0-19 (default 20)
   --jobs N           sessions played at once (default 4)
@@ -120,6 +122,13 @@ int ParseOptions(int argc, char** argv, Options& o)
             o.scenes = Split(value, ',');
             ok = !o.scenes.empty() && std::all_of(o.scenes.begin(), o.scenes.end(), PlainName);
         }
+        else if (arg == "--pilots")
+        {
+            o.pilots = Split(value, ',');
+            ok = !o.pilots.empty() &&
+                 std::all_of(o.pilots.begin(), o.pilots.end(),
+                             [](const std::string& p) { return p == "person" || p == "full"; });
+        }
         else if (arg == "--seeds")
             ok = ParseSeeds(value, o.seeds);
         else if (arg == "--games")
@@ -147,18 +156,20 @@ int ParseOptions(int argc, char** argv, Options& o)
     return -1;
 }
 
-/// Plays every (scene, seed) session, `jobs` at a time.
+/// Plays every (scene, pilot, seed) session, `jobs` at a time.
 std::vector<Playtest::SessionRunner::Result> PlayAll(const Options& o, const Playtest::SessionRunner& runner)
 {
     struct Job
     {
         std::string scene;
+        std::string pilot;
         int seed;
     };
     std::vector<Job> jobs;
     for (const std::string& scene : o.scenes)
-        for (int seed : o.seeds)
-            jobs.push_back({scene, seed});
+        for (const std::string& pilot : o.pilots)
+            for (int seed : o.seeds)
+                jobs.push_back({scene, pilot, seed});
     std::vector<Playtest::SessionRunner::Result> results(jobs.size());
     std::atomic<size_t> next{0};
     std::mutex printing;
@@ -166,11 +177,11 @@ std::vector<Playtest::SessionRunner::Result> PlayAll(const Options& o, const Pla
     {
         for (size_t i = next++; i < jobs.size(); i = next++)
         {
-            results[i] = runner.Run(jobs[i].scene, jobs[i].seed, o.games);
+            results[i] = runner.Run(jobs[i].scene, jobs[i].pilot, jobs[i].seed, o.games);
             std::lock_guard<std::mutex> lock(printing);
-            std::fprintf(stderr, "  %s seed %d: %zu rounds%s%s\n", jobs[i].scene.c_str(), jobs[i].seed,
-                         results[i].rounds.size(), results[i].problem.empty() ? "" : ", ",
-                         results[i].problem.c_str());
+            std::fprintf(stderr, "  %s, %s pilot, seed %d: %zu rounds%s%s\n", jobs[i].scene.c_str(),
+                         jobs[i].pilot.c_str(), jobs[i].seed, results[i].rounds.size(),
+                         results[i].problem.empty() ? "" : ", ", results[i].problem.c_str());
         }
     };
     std::vector<std::thread> workers;
@@ -193,8 +204,8 @@ int main(int argc, char** argv)
     Playtest::SessionRunner runner(o.binary, scratch.string(), o.timeoutSeconds);
 
     const auto started = std::chrono::steady_clock::now();
-    std::fprintf(stderr, "playing %zu scene(s) x %zu seed(s) x %d rounds, %d at a time\n", o.scenes.size(),
-                 o.seeds.size(), o.games, o.jobs);
+    std::fprintf(stderr, "playing %zu scene(s) x %zu pilot(s) x %zu seed(s) x %d rounds, %d at a time\n",
+                 o.scenes.size(), o.pilots.size(), o.seeds.size(), o.games, o.jobs);
     Playtest::Report report(PlayAll(o, runner));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::error_code ec;

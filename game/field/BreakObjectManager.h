@@ -67,6 +67,8 @@ public:
     int32_t Level() const { return m_level; }
     /// The pattern index the level selected (-1 before the build).
     int32_t PatternIndex() const { return m_patternIndex; }
+    /// The level patterns the scene lists: the fields repeat every this many levels.
+    size_t PatternCount() const { return m_patternObj.size(); }
     /// A tile destroyed under a flower has left the count (called from its destruction step).
     void RemovalDone()
     {

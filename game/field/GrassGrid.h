@@ -72,6 +72,10 @@ public:
     template <class Accept = AnyTile> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept = {}) const;
     /// Calls `visit(tile)` for every standing tile, cell by cell.
     template <class Visit> void ForEachStanding(Visit&& visit) const;
+    /// Calls `visit(tile, x, z)` for every standing tile whose ground position lies in x minX..maxX and
+    /// z minZ..maxZ, looking only at the cells that box touches, until `visit` returns false.
+    template <class Visit>
+    void ForEachStandingIn(float minX, float minZ, float maxX, float maxZ, Visit&& visit) const;
 
 private:
     struct Entry
@@ -165,6 +169,24 @@ template <class Visit> void GrassGrid::ForEachStanding(Visit&& visit) const
                 if (e.standing)
                     if (GrassObj* tile = e.tile.Get())
                         visit(*tile);
+}
+
+template <class Visit>
+void GrassGrid::ForEachStandingIn(float minX, float minZ, float maxX, float maxZ, Visit&& visit) const
+{
+    if (m_standing == 0 || m_cells.empty() || !(minX <= maxX) || !(minZ <= maxZ))
+        return;
+    for (int32_t z = CellZ(minZ); z <= CellZ(maxZ); ++z)
+        for (int32_t x = CellX(minX); x <= CellX(maxX); ++x)
+        {
+            const Cell& cell = m_cells[static_cast<size_t>(z * m_width + x)];
+            if (cell.standing == 0)
+                continue;
+            for (const Entry& e : cell.entries)
+                if (e.standing && e.x >= minX && e.x <= maxX && e.z >= minZ && e.z <= maxZ)
+                    if (GrassObj* tile = e.tile.Get(); tile && !visit(*tile, e.x, e.z))
+                        return;
+        }
 }
 
 } // namespace Pellora

@@ -69,10 +69,14 @@ void RotatingBladePlObj::FixedUpdate()
         m_speed = 0.0f;
 
     // Once the ranking is fixed the blade halts like every mower: a slide would cut and score behind it.
+    // Held, too: a gem still in the air when the round ended would push it on landing.
     if (const GameManager* game = m_gameManager.Get(); game && game->IsRankingFixed())
     {
         if (Rigidbody* body = m_rigidbody.Get())
+        {
             body->SetVelocity(Vec3::Zero());
+            body->SetIsKinematic(true);
+        }
         m_hasFlick = false;
         m_oldForward = in;
         return;

@@ -30,7 +30,7 @@ void Autopilot::Describe(TypeBuilder<Autopilot>& t)
 
 bool Autopilot::WantedInThisRun()
 {
-    return Application::IsHeadless() || RoundOptions::Current().autopilot;
+    return RoundOptions::Current().PilotOfThisRun() == Pilot::Full;
 }
 
 void Autopilot::Start()

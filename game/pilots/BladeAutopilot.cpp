@@ -163,7 +163,7 @@ void BladeAutopilot::Update()
         return;
     // Carry the blade a little past the last tile, so its edge sweeps that tile too.
     const float travel = std::min(distance + m_cutRadius * 0.5f, REACH + m_cutRadius);
-    const float speed = (travel + TRAVEL_LOSS) / TRAVEL_PER_SPEED;
+    const float speed = LaunchSpeed(travel);
     m_aim = from + direction * travel;
     Flick(direction * speed - velocity);
 }

@@ -37,6 +37,8 @@ public:
     /// less TRAVEL_LOSS (ground friction), in world units.
     static constexpr float TRAVEL_PER_SPEED = 0.53f;
     static constexpr float TRAVEL_LOSS = 0.6f;
+    /// The start speed (units per second) that carries a flicked blade `travel` world units.
+    static float LaunchSpeed(float travel) { return (travel + TRAVEL_LOSS) / TRAVEL_PER_SPEED; }
 
     /// Before the first frame: finds the blade, its body and the field; off when not wanted.
     void Start() override;

@@ -5,6 +5,8 @@
 #include "game/rivals/NpcObj.h"
 
 #include "game/field/BreakObjectManager.h"
+#include "game/field/FieldBounds.h"
+#include "game/field/GrassGrid.h"
 #include "game/field/GrassObj.h"
 #include "game/mowers/PlayerObj.h"
 #include "game/rivals/RivalDifficulty.h"
@@ -56,7 +58,8 @@ void NpcObj::Describe(TypeBuilder<NpcObj>& t)
 
 void NpcObj::ApplyDifficulty(const RivalLevel& level)
 {
-    m_speedFactor = std::max(0.0f, level.speed);
+    // All mowers drive at the player's speed at most: a step may slow a rival, never speed it past.
+    m_speedFactor = std::clamp(level.speed, 0.0f, 1.0f);
     if (level.searchRange > 0.0f)
     {
         m_searchRange = level.searchRange;
@@ -66,13 +69,14 @@ void NpcObj::ApplyDifficulty(const RivalLevel& level)
     m_gemChance = std::clamp(level.gemChance, 0.0f, 1.0f);
     m_nearestGoal = std::clamp(level.nearestGoal, 0.0f, 1.0f);
     m_catchUp = std::max(0.0f, level.catchUp);
-    m_catchUpSpeed = std::max(0.0f, level.catchUpSpeed);
+    m_catchUpSpeed = std::clamp(level.catchUpSpeed, 0.0f, 1.0f);
+    m_outward = std::max(0.0f, level.outward);
 }
 
 void NpcObj::Start()
 {
     if (const RivalDifficulty* curve = RivalDifficulty::Current(); curve && curve->HasSteps())
-        ApplyDifficulty(curve->ForLevel(RivalDifficulty::CurrentLevel()));
+        ApplyDifficulty(curve->ForLevel(RivalDifficulty::PlayedLevel()));
     GameManager* game = GameManager::Instance();
     if (PlayerObj* player = game ? game->Player() : nullptr)
         m_speed = player->Speed();
@@ -123,17 +127,56 @@ void NpcObj::SetTargetGrass(GrassObj* grass)
 // [SECTION] Goals: searching the field, giving up
 // ---------------------------------------------------------------------------
 
+Vec3 NpcObj::SearchFrom() const
+{
+    const Transform& self = GetTransform();
+    Vec3 from = self.Position() + self.Forward() * NEAREST_FROM_AHEAD;
+    if (m_outward <= 0.0f)
+        return from;
+    // Looking from a little further out makes the outer grass nearer: the field is mown from the fence
+    // in, and what is left at the end lies towards the middle, in reach of every mower.
+    const FieldBounds* bounds = FieldBounds::Current();
+    Vec3 out = from - (bounds ? bounds->GetTransform().Position() : Vec3::Zero());
+    out.y = 0.0f;
+    return out.Length() > 1e-3f ? from + out.Normalized() * m_outward : from;
+}
+
 GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
 {
     const BreakObjectManager* field = BreakObjectManager::Instance();
     if (!field)
         return nullptr;
     const RivalRace::Usable usable = [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); };
-    GrassObj* nearest = m_race.NearestOurs(field->Grid(), from, usable);
+    GrassObj* nearest = OursUnlessFar(field->Grid(), from, usable);
     if (nearest && Vec3::Distance(nearest->GetTransform().Position(), from) <= reach)
         return nearest;
     // Every tile in reach is somebody else's: the one this mower is least behind on.
     return m_race.LeastBehind(field->Grid(), from, reach, usable);
+}
+
+bool NpcObj::Stranded() const
+{
+    const GameManager* game = m_gameManager.Get();
+    const float lastCut = game ? game->Tally(m_id + 1).lastCutTime : -1.0f;
+    return lastCut >= 0.0f && Time::GameTime() - lastCut > STRANDED_TIME;
+}
+
+GrassObj* NpcObj::OursUnlessFar(const GrassGrid& grid, Vec3 from, const RivalRace::Usable& usable) const
+{
+    GrassObj* nearest = grid.FindNearest(from, usable);
+    // A mower that has gone long without a cut has been beaten to every tile it chose, near ones
+    // first: it takes the one it is furthest ahead on, wherever that lies.
+    if (Stranded())
+        if (GrassObj* surest = m_race.LeastBehind(grid, from, std::numeric_limits<float>::max(), usable))
+            return surest;
+    GrassObj* ours = m_race.NearestOurs(grid, from, usable);
+    if (!ours || !nearest)
+        return ours ? ours : nearest;
+    // Late in a round the nearest tile nobody else gets to first can lie across the field, and by the
+    // time the mower is there somebody else is nearer again: a patch close by, shared, is worth more.
+    const float oursAway = Vec3::Distance(ours->GetTransform().Position(), from);
+    const float nearestAway = Vec3::Distance(nearest->GetTransform().Position(), from);
+    return oursAway > nearestAway + FAR_FOR_OURS ? nearest : ours;
 }
 
 bool NpcObj::SearchesTheField()
@@ -144,19 +187,42 @@ bool NpcObj::SearchesTheField()
     if (!m_searchDrawn)
     {
         m_searchDrawn = true;
-        // Without the sphere nothing else would ever report a goal.
-        m_searchesField = !m_sphereSenses || Random::Value() < m_nearestGoal;
+        // Without the sphere nothing else would ever report a goal; with the last few tiles scattered
+        // over the field a widening sphere would take the first it meets, far or not.
+        m_searchesField = !m_sphereSenses || FewTilesLeft() || Random::Value() < m_nearestGoal;
     }
+    // A racing mower whose sphere has grown past its reach has nothing near it: what lies beyond is
+    // better chosen on the field, where it can see who gets there first.
+    if (!m_searchesField && m_searchRange > m_searchRangeBase * SPHERE_REACH)
+        m_searchesField = true;
     if (!m_searchesField)
         return false;
-    GrassObj* nearest =
-        NearestGrass(GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD,
-                     std::numeric_limits<float>::max());
+    GrassObj* nearest = NearestGrass(SearchFrom(), std::numeric_limits<float>::max());
     if (!nearest)
         return false;
-    m_targetGrass = nearest;
-    m_target = &nearest->GetTransform();
+    TakeGrassGoal(*nearest, true);
     return true;
+}
+
+bool NpcObj::FewTilesLeft()
+{
+    const BreakObjectManager* field = BreakObjectManager::Instance();
+    return field && field->MaxCount() > 0 &&
+           static_cast<float>(field->Count()) <= FEW_LEFT * static_cast<float>(field->MaxCount());
+}
+
+void NpcObj::TakeGrassGoal(GrassObj& grass, bool fromField)
+{
+    m_targetGrass = &grass;
+    m_target = &grass.GetTransform();
+    if (GameManager* game = m_gameManager.Get())
+        game->CountGoal(fromField);
+}
+
+void NpcObj::OnGrassReported(GrassObj& reported)
+{
+    GrassObj& goal = ChooseGrassGoal(reported);
+    TakeGrassGoal(goal, &goal != &reported);
 }
 
 GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
@@ -164,13 +230,15 @@ GrassObj& NpcObj::ChooseGrassGoal(GrassObj& reported) const
     // No draw at all without the share: the plain mower's random sequence stays as it was.
     if (m_nearestGoal <= 0.0f || Random::Value() >= m_nearestGoal)
         return reported;
-    GrassObj* nearest = NearestGrass(
-        GetTransform().Position() + GetTransform().Forward() * NEAREST_FROM_AHEAD, m_searchRange);
+    GrassObj* nearest = NearestGrass(SearchFrom(), m_searchRange);
     return nearest ? *nearest : reported;
 }
 
 void NpcObj::OfferGem(GameObject& gem)
 {
+    // Over the last few tiles the race is for the grass: a gem chase there only drags the round out.
+    if (FewTilesLeft())
+        return;
     if (HasTarget())
     {
         if (Random::Value() < m_gemChance && !IsIgnored(gem))
@@ -246,7 +314,9 @@ void NpcObj::CatchUp(NavMeshAgent& agent, const GameManager& game)
     if (m_catchUp <= 0.0f || m_cruiseSpeed >= fast)
         return;
     const float lastCut = game.Tally(m_id + 1).lastCutTime;
-    const bool behind = lastCut >= 0.0f && Time::GameTime() - lastCut > m_catchUp;
+    // A rival that has gone a while without a cut catches up, and so do all of them over the last few
+    // tiles: the end of a round is a race to them, not a stroll.
+    const bool behind = (lastCut >= 0.0f && Time::GameTime() - lastCut > m_catchUp) || FewTilesLeft();
     const float wanted = behind ? fast : m_cruiseSpeed;
     if (wanted != m_speed)
     {
@@ -283,104 +353,119 @@ void NpcObj::FixedUpdate()
         return;
     }
     m_clock += step;
-    Transform& self = GetTransform();
-    const Vec3 position = self.Position();
+    const Vec3 position = GetTransform().Position();
 
-    if (game && game->IsGamePlay())
+    if (!game || !game->IsGamePlay())
+        agent->SetDestination(position);
+    else
     {
         CatchUp(*agent, *game);
         if (m_nearestGoal > 0.0f)
             m_race.Observe(step);
         if (!m_sphereSenses)
             LookForGems(position);
-    }
-
-    if (!game || !game->IsGamePlay())
-    {
-        agent->SetDestination(position);
-    }
-    else if (!m_target && SearchesTheField())
-    {
-        // Found on the field's grid at once; the move below heads there from this step on.
-    }
-    else if (!m_target)
-    {
-        // Searching: the sphere widens by SEARCH_GROWTH_PER_SECOND bases per second, without bound.
-        m_searchRange = m_searchRangeBase * m_srRange;
-        SetSearchRadius(m_searchRange);
-        m_srRange += step * SEARCH_GROWTH_PER_SECOND;
-    }
-    else
-    {
-        m_searchDrawn = false;
-        if (m_srRange > SEARCH_SHRINK_THRESHOLD)
-        {
-            m_srRange = 1.0f;
-            m_searchRange = m_searchRangeBase;
-            SetSearchRadius(m_searchRangeBase);
-        }
-
-        LookAheadForFlowers(position);
-
-        GrassObj* grass = m_targetGrass.Get();
-        Transform* target = m_target.Get();
-        if (grass &&
-            (grass->IsBroken() || !target || Vec3::Distance(position, target->Position()) < REACH_DISTANCE))
-        {
-            // Cut by anyone, or close enough: the blade will have it or somebody else did.
-            m_target.Reset();
-            m_targetGrass.Reset();
-            return;
-        }
-        if (grass && m_searchesField && m_clock >= m_nextReview)
-        {
-            // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
-            // when there is one that is not.
-            m_nextReview = m_clock + REVIEW_INTERVAL;
-            const BreakObjectManager* field = BreakObjectManager::Instance();
-            if (field && m_race.IsContested(target->Position(), position))
-                if (GrassObj* other = m_race.NearestOurs(field->Grid(), position,
-                                                         [this](const GrassObj& g)
-                                                         { return !IsIgnored(g.GetGameObject()); });
-                    other && other != grass)
-                {
-                    m_targetGrass = other;
-                    m_target = &other->GetTransform();
-                    return;
-                }
-        }
-        if (target && MakesNoProgress(position, target->Position()))
-        {
-            // Circling, parked at the fence, or blocked by the others: leave it to them for a while.
-            GiveUp();
-            return;
-        }
-
-        if (Vec3::Distance(position, m_offset) < REACH_DISTANCE ||
-            (m_offset != Vec3::Zero() && Vec3::Distance(position, agent->Destination()) < REACH_DISTANCE &&
-             Vec3::Distance(agent->Destination(), m_offset) < DETOUR_ON_MESH + REACH_DISTANCE))
-            m_offset = Vec3::Zero();
-
-        if (!target)
-            agent->SetDestination(m_offset); // a gem goal dropped before a flower: detour, or the origin
-        else if (m_offset.x != 0.0f && m_offset.z != 0.0f)
-            agent->SetDestination(m_offset);
+        if (!m_target)
+            SearchForGoal(step);
         else
         {
-            m_offset = Vec3::Zero();
-            // A goal the mesh cannot reach (a gem off the field) would keep the old path forever.
-            if (!agent->SetDestination(target->Position()))
-            {
-                GiveUp();
-                return;
-            }
+            EndSearch();
+            LookAheadForFlowers(position);
+            // A step that drops or changes the goal sets no destination. The body follows the agent all
+            // the same: the agent drives on either way, and a body left behind for a step would jump two
+            // steps at once in the next.
+            if (KeepGoal(position))
+                SteerTo(*agent, position);
         }
     }
+    Drive(*body, *agent, position, step);
+}
 
+void NpcObj::SearchForGoal(float step)
+{
+    if (SearchesTheField())
+        return; // found on the field's grid at once; the move heads there from this step on
+    // Searching: the sphere widens by SEARCH_GROWTH_PER_SECOND bases per second, without bound.
+    m_searchRange = m_searchRangeBase * m_srRange;
+    SetSearchRadius(m_searchRange);
+    m_srRange += step * SEARCH_GROWTH_PER_SECOND;
+}
+
+void NpcObj::EndSearch()
+{
+    m_searchDrawn = false;
+    if (m_srRange > SEARCH_SHRINK_THRESHOLD)
+    {
+        m_srRange = 1.0f;
+        m_searchRange = m_searchRangeBase;
+        SetSearchRadius(m_searchRangeBase);
+    }
+}
+
+bool NpcObj::KeepGoal(Vec3 position)
+{
+    GrassObj* grass = m_targetGrass.Get();
+    Transform* target = m_target.Get();
+    if (grass &&
+        (grass->IsBroken() || !target || Vec3::Distance(position, target->Position()) < REACH_DISTANCE))
+    {
+        // Cut by anyone, or close enough: the blade will have it or somebody else did.
+        m_target.Reset();
+        m_targetGrass.Reset();
+        return false;
+    }
+    if (grass && m_searchesField && m_clock >= m_nextReview && !Stranded())
+    {
+        // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
+        // when there is one that is not.
+        m_nextReview = m_clock + REVIEW_INTERVAL;
+        const BreakObjectManager* field = BreakObjectManager::Instance();
+        if (field && m_race.IsContested(target->Position(), position))
+            if (GrassObj* other =
+                    OursUnlessFar(field->Grid(), position,
+                                  [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); });
+                other && other != grass)
+            {
+                TakeGrassGoal(*other, true);
+                return false;
+            }
+    }
+    if (target && MakesNoProgress(position, target->Position()))
+    {
+        // Circling, parked at the fence, or blocked by the others: leave it to them for a while.
+        GiveUp();
+        return false;
+    }
+    return true;
+}
+
+void NpcObj::SteerTo(NavMeshAgent& agent, Vec3 position)
+{
+    if (Vec3::Distance(position, m_offset) < REACH_DISTANCE ||
+        (m_offset != Vec3::Zero() && Vec3::Distance(position, agent.Destination()) < REACH_DISTANCE &&
+         Vec3::Distance(agent.Destination(), m_offset) < DETOUR_ON_MESH + REACH_DISTANCE))
+        m_offset = Vec3::Zero();
+
+    const Transform* target = m_target.Get();
+    if (!target)
+        agent.SetDestination(m_offset); // a gem goal dropped before a flower: detour, or the origin
+    else if (m_offset.x != 0.0f && m_offset.z != 0.0f)
+        agent.SetDestination(m_offset);
+    else
+    {
+        m_offset = Vec3::Zero();
+        // A goal the mesh cannot reach (a gem off the field) would keep the old path forever.
+        if (!agent.SetDestination(target->Position()))
+            GiveUp();
+    }
+}
+
+void NpcObj::Drive(Rigidbody& body, NavMeshAgent& agent, Vec3 position, float step)
+{
     // The body follows the agent's simulated position; the agent is never set from the body.
-    const Vec3 next = agent->NextPosition();
-    body->MovePosition(next);
-    body->MoveRotation(agent->NextRotation());
+    const Vec3 next = agent.NextPosition();
+    body.MovePosition(next);
+    body.MoveRotation(agent.NextRotation());
+    const Transform& self = GetTransform();
     const Vec3 d = next - position;
     const float planarSpeed = step > 0.0f
                                   ? std::sqrt(Vec3::Dot(d, self.Right()) * Vec3::Dot(d, self.Right()) +
@@ -469,6 +554,7 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
                 // Whether it is cut is left to the goal test that follows.
                 if (goal)
                     NoteFlowerTurn(*goal);
+                // A turn away, neither the sphere's goal nor the grid's: not counted as either.
                 m_target = &tile->GetTransform();
                 m_targetGrass = tile;
                 return;

@@ -10,12 +10,14 @@ namespace Platform
 {
 class GameObject;
 class NavMeshAgent;
+class Rigidbody;
 class SphereCollider;
 } // namespace Platform
 
 namespace Pellora
 {
 
+class GrassGrid;
 class GrassObj;
 struct RivalLevel;
 
@@ -52,12 +54,25 @@ public:
     static constexpr float PROGRESS_DISTANCE = 0.5f;
     static constexpr float GIVE_UP_TIME = 3.0f;
     static constexpr float IGNORE_TIME = 5.0f;
+    /// Share of the starting grass left at or below which every search looks over the field's grid, the
+    /// mower drives at the player's speed (with catch-up) and leaves the gems.
+    static constexpr float FEW_LEFT = 0.2f;
+    /// Seconds without a cut after which a racing mower takes the tile it is furthest ahead on, far or
+    /// not, and keeps to it.
+    static constexpr float STRANDED_TIME = 5.0f;
+    /// Bases of the search radius beyond which a racing mower (one with a nearest-goal share) stops
+    /// widening its sphere and looks over the field instead.
+    static constexpr float SPHERE_REACH = 3.0f;
+    /// A tile nobody else gets to first is passed over for the nearest tile of all when it lies this much
+    /// farther (world units).
+    static constexpr float FAR_FOR_OURS = 8.0f;
     /// Turns away from flowers before one grass goal after which the mower drives through them to it.
     static constexpr int FLOWER_TURN_LIMIT = 2;
 
     /// Before the first frame: the player's speed, the level's difficulty, the base set-up, the agent.
     void Start() override;
-    /// Every physics step: goal upkeep, flower look-ahead, the move along the agent.
+    /// Every physics step: the goal (searching for one, or keeping it), the flower look-ahead, then
+    /// driving along the agent.
     void FixedUpdate() override;
 
     /// Index of this computer mower (0..2); scores are credited under it.
@@ -73,7 +88,8 @@ public:
     /// Whether the sensor should pass over `goal` for now (given up on it a moment ago).
     bool IsIgnored(const Platform::GameObject& goal) const;
     /// A gem in reach (reported by the sensor, or seen by the mower itself while its sphere is off):
-    /// the goal at once without one, else over the current goal with the gem chance.
+    /// the goal at once without one, else over the current goal with the gem chance; passed over once
+    /// few tiles are left.
     void OfferGem(Platform::GameObject& gem);
     /// Whether the search sphere reports goals. A mower that takes every grass goal from the field's
     /// grid switches it off and looks for gems in reach itself.
@@ -98,6 +114,9 @@ public:
     /// or, with the chance of the difficulty's nearest-goal share, the nearest standing tile in reach
     /// that no other mower is clearly nearer to.
     GrassObj& ChooseGrassGoal(GrassObj& reported) const;
+    /// The search sphere reported a standing grass tile while the mower has no goal: the goal
+    /// ChooseGrassGoal picks becomes the mower's.
+    void OnGrassReported(GrassObj& reported);
     /// Takes speed, search, look-ahead and gem interest from a difficulty step (before Start).
     void ApplyDifficulty(const RivalLevel& level);
 
@@ -115,7 +134,24 @@ private:
         int turns = 0;
     };
 
-    /// Step 4.2: drops a gem goal in front of an uncut flower and picks a sideways tile or a detour.
+    /// Goal choice without a goal: a look over the field (by the nearest-goal share), else the search
+    /// sphere widens.
+    void SearchForGoal(float step);
+    /// Goal choice, the first step with a goal: the next search draws again, the sphere shrinks back.
+    void EndSearch();
+    /// Goal choice with a goal: drops it when reached or cut, hands it over when somebody else gets there
+    /// first, gives it up when it comes no nearer; false when it did any of these (no destination is set
+    /// in that step).
+    bool KeepGoal(Platform::Vec3 position);
+    /// Driving: the agent's destination, the detour past a flower or the goal (given up when the mesh
+    /// cannot reach it).
+    void SteerTo(Platform::NavMeshAgent& agent, Platform::Vec3 position);
+    /// Driving: the body follows the agent, the wheel spins, the animator hears the speed.
+    void Drive(Platform::Rigidbody& body, Platform::NavMeshAgent& agent, Platform::Vec3 position, float step);
+    /// Makes `grass` the goal and counts how it was chosen for the round's figures.
+    void TakeGrassGoal(GrassObj& grass, bool fromField);
+    /// Flower avoidance: drops a gem goal in front of an uncut flower and picks a sideways
+    /// tile or a detour.
     void LookAheadForFlowers(Platform::Vec3 position);
     /// How often the mower has turned away from the grass goal for a flower.
     int FlowerTurns(const GrassObj& goal);
@@ -127,10 +163,21 @@ private:
     void GiveUp();
     /// Notes the distance to the goal; true when it has not come nearer for GIVE_UP_TIME.
     bool MakesNoProgress(Platform::Vec3 position, Platform::Vec3 goal);
+    /// Where field searches measure from: a little ahead of the mower, and the difficulty's outward pull
+    /// away from the field's middle.
+    Platform::Vec3 SearchFrom() const;
+    /// The nearest tile no other mower gets to first, or the nearest of all when that one is far beyond it.
+    GrassObj* OursUnlessFar(const GrassGrid& grid, Platform::Vec3 from,
+                            const RivalRace::Usable& usable) const;
     /// The nearest standing grass within `reach` of `from`, preferring tiles no other mower gets to first.
     GrassObj* NearestGrass(Platform::Vec3 from, float reach) const;
-    /// A search by the difficulty's nearest-goal share: sets the nearest grass as the goal at once.
+    /// A search by the difficulty's nearest-goal share (or with few tiles left): sets the nearest grass
+    /// as the goal at once.
     bool SearchesTheField();
+    /// Whether the mower has gone more than STRANDED_TIME without a cut in the game under way.
+    bool Stranded() const;
+    /// Whether at most FEW_LEFT of the starting grass still stands.
+    static bool FewTilesLeft();
     /// With the sphere off: offers every gem within the search radius of `position`.
     void LookForGems(Platform::Vec3 position);
     /// Drives at the catch-up speed while the last cut is more than the catch-up time ago.
@@ -155,6 +202,8 @@ private:
     float m_nearestGoal = 0.0f;
     float m_catchUp = 0.0f;
     float m_catchUpSpeed = 1.0f;
+    float m_outward =
+        0.0f; ///< how far beyond the mower, away from the field's middle, field searches look from
     float m_playerSpeed = 0.0f;
     float m_cruiseSpeed = 0.0f;
 

@@ -35,9 +35,7 @@ void NpcSensor::OnTriggerStay(Collider& other)
     GrassObj* grass = object.GetComponent<GrassObj>();
     if (!grass || grass->Type() == GrassObj::GrassType::Flower || grass->IsBroken())
         return;
-    GrassObj& goal = npc->ChooseGrassGoal(*grass);
-    npc->SetTargetGrass(&goal);
-    npc->SetTarget(&goal.GetTransform());
+    npc->OnGrassReported(*grass);
 }
 
 } // namespace Pellora

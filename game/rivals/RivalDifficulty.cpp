@@ -2,6 +2,7 @@
 
 #include "app/services/LocalSaveData.h"
 #include "game/field/BreakObjectManager.h"
+#include "game/rivals/RecentResults.h"
 #include "platform/core/objects/Handle.h"
 #include "platform/core/runtime/Log.h"
 
@@ -33,6 +34,7 @@ void RivalLevel::Describe(TypeBuilder<RivalLevel>& t)
     t.Field("nearestGoal", &RivalLevel::nearestGoal);
     t.Field("catchUp", &RivalLevel::catchUp);
     t.Field("catchUpSpeed", &RivalLevel::catchUpSpeed);
+    t.Field("outward", &RivalLevel::outward);
 }
 
 void RivalDifficulty::Describe(TypeBuilder<RivalDifficulty>& t)
@@ -70,13 +72,15 @@ void RivalDifficulty::CheckStep(RivalLevel& step, size_t index) const
         value = kept;
     };
     constexpr float LARGE = 1e6f;
-    keep(step.speed, 0.0f, LARGE, "speed");
+    // All mowers drive at the player's speed at most (catch-up included).
+    keep(step.speed, 0.0f, 1.0f, "speed");
     keep(step.searchRange, 0.0f, LARGE, "searchRange");
     keep(step.lookAhead, 0.0f, LARGE, "lookAhead");
     keep(step.gemChance, 0.0f, 1.0f, "gemChance");
     keep(step.nearestGoal, 0.0f, 1.0f, "nearestGoal");
     keep(step.catchUp, 0.0f, LARGE, "catchUp");
-    keep(step.catchUpSpeed, 0.0f, LARGE, "catchUpSpeed");
+    keep(step.catchUpSpeed, 0.0f, 1.0f, "catchUpSpeed");
+    keep(step.outward, 0.0f, LARGE, "outward");
 }
 
 RivalDifficulty* RivalDifficulty::Current()
@@ -90,6 +94,11 @@ int32_t RivalDifficulty::CurrentLevel()
     if (MirvoLib::LocalSaveData* save = MirvoLib::LocalSaveData::instance())
         return std::max(0, save->GetInt(std::string(BreakObjectManager::LEVEL_KEY), 0));
     return 0;
+}
+
+int32_t RivalDifficulty::PlayedLevel()
+{
+    return std::max(0, CurrentLevel() + LEVELS_PER_RESULT * RecentResults::Form());
 }
 
 RivalLevel RivalDifficulty::ForLevel(int32_t level) const
@@ -115,6 +124,7 @@ RivalLevel RivalDifficulty::ForLevel(int32_t level) const
     r.nearestGoal = Blend(a.nearestGoal, b.nearestGoal, t);
     r.catchUp = Blend(a.catchUp, b.catchUp, t);
     r.catchUpSpeed = Blend(a.catchUpSpeed, b.catchUpSpeed, t);
+    r.outward = Blend(a.outward, b.outward, t);
     return r;
 }
 

@@ -14,7 +14,7 @@ struct RivalLevel
 {
     /// The level this step stands for; levels between two steps are interpolated.
     int32_t level = 0;
-    /// Driving speed as a multiple of the player's speed.
+    /// Driving speed as a multiple of the player's speed, 1 at most: no mower drives faster than the player.
     float speed = 1.0f;
     /// Base radius of the search sphere; 0 or less keeps the mower's own.
     float searchRange = 0.0f;
@@ -27,9 +27,13 @@ struct RivalLevel
     /// and the mower looks for gems within its search radius itself.
     float nearestGoal = 0.0f;
     /// Seconds without a cut after which the mower drives at `catchUpSpeed` times the player's
-    /// speed until its next cut (a rival that falls behind catches up); 0 never.
+    /// speed (1 at most) until its next cut (a rival that falls behind catches up); 0 never.
     float catchUp = 0.0f;
     float catchUpSpeed = 1.0f;
+    /// How far beyond the mower, away from the field's middle, its searches of the field measure from
+    /// (world units): the outer grass counts as nearer, so the last tiles of a round lie towards the
+    /// middle rather than in a far corner; 0 measures from the mower.
+    float outward = 0.0f;
 
     static void Describe(Platform::TypeBuilder<RivalLevel>& t);
 };

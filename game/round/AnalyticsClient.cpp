@@ -69,7 +69,8 @@ void AnalyticsClient::GameFinished(int32_t level, const std::vector<RankingManag
                 .Field("flowers", t.flowers)
                 .Field("gems", t.gems)
                 .Field("outside_s", Millis(t.outsideSeconds))
-                .Field("idle_s", Millis(t.longestIdle));
+                .Field("idle_s", Millis(t.longestIdle))
+                .Field("speed_max", Millis(t.topSpeed));
         }
         w.EndObject();
     }
@@ -80,6 +81,9 @@ void AnalyticsClient::GameFinished(int32_t level, const std::vector<RankingManag
         .Field("gems_popped", gems.popped)
         .Field("gems_taken", gems.taken)
         .Field("gems_lost", gems.lost)
+        .Field("last_tenth_s", Millis(round.LastTenthSeconds()))
+        .Field("goals_sensor", round.GoalsBySensor())
+        .Field("goals_field", round.GoalsFromField())
         .EndObject()
         .Field("player_score", static_cast<int64_t>(playerScore))
         .Field("game_time", Millis(gameTime))

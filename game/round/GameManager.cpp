@@ -7,6 +7,7 @@
 #include "game/comfort/ComfortSettings.h"
 #include "game/field/BreakObjectManager.h"
 #include "game/mowers/PlayerObj.h"
+#include "game/rivals/RecentResults.h"
 #include "game/round/AnalyticsClient.h"
 #include "game/round/MowerNumber.h"
 #include "game/round/RankingManager.h"
@@ -78,7 +79,17 @@ void GameManager::Update()
     if (m_vibTime >= 0.0f)
         m_vibTime -= Time::DeltaTime();
     if (m_isGamePlay && !m_isGameEnd)
+    {
         m_round.Sample(Time::DeltaTime());
+        if (field)
+            m_round.NoteStanding(field->Count(), field->MaxCount(), Time::GameTime());
+    }
+}
+
+void GameManager::FixedUpdate()
+{
+    if (m_isGamePlay && !m_isGameEnd)
+        m_round.SampleStep(Time::DeltaTime());
 }
 
 void GameManager::GameStart()
@@ -125,6 +136,10 @@ void GameManager::GameFinish()
     for (const MowerScore& npc : m_npcRecords)
         totals.push_back(npc.Total());
     const std::vector<RankingManager::RankData> ranking = RankingOrder::Rank(totals);
+    // The rivals of the next rounds follow how this one went; a field that finished before its game
+    // started says nothing of the player.
+    if (m_isRankingFixed && !ranking.empty())
+        RecentResults::Add(ranking.front().id == 0);
 
     if (RankingManager* rankingManager = RankingManager::Instance())
     {
@@ -230,6 +245,12 @@ void GameManager::CountGem(const GameObject* user)
 {
     if (!m_isGameEnd)
         m_round.GemTaken(MowerNumber::Of(user));
+}
+
+void GameManager::CountGoal(bool fromField)
+{
+    if (!m_isGameEnd)
+        m_round.GoalChosen(fromField);
 }
 
 void GameManager::CountGemPopped()

@@ -33,6 +33,8 @@ public:
     void Start() override;
     /// Every frame: the finish test and the vibration cool-down.
     void Update() override;
+    /// Every physics step while the game runs: the distance each mower drove, for the round's figures.
+    void FixedUpdate() override;
 
     /// Starts the game (the countdown calls it at zero); a second call does nothing.
     void GameStart();
@@ -54,6 +56,9 @@ public:
     void CountGem(const Platform::GameObject* user);
     /// Counts a gem thrown out of a cut tile; not after the finish.
     void CountGemPopped();
+    /// Counts a computer mower's new grass goal: reported by its search sphere, or found on the field's
+    /// grid; not after the finish.
+    void CountGoal(bool fromField);
     /// The tally of mower number `num` (0 player, 1..3 computer mowers).
     const MowerTally& Tally(int num) const;
     /// The round's figures: every mower's tally and the gems.

@@ -6,6 +6,7 @@
 #include "platform/core/objects/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Platform;
 
@@ -25,6 +26,38 @@ void RoundTally::Start(float now)
             m_bodies[static_cast<size_t>(num)] = &o->GetTransform();
     for (MowerTally& t : m_mowers)
         t.lastCutTime = now;
+    for (size_t i = 0; i < m_bodies.size(); ++i)
+        if (const Transform* body = m_bodies[i].Get())
+            m_lastPositions[i] = body->Position();
+}
+
+void RoundTally::SampleStep(float step)
+{
+    for (size_t i = 0; i < m_bodies.size(); ++i)
+        if (const Transform* body = m_bodies[i].Get())
+        {
+            const Vec3 at = body->Position();
+            const Vec3 moved = at - m_lastPositions[i];
+            m_windowDistance[i] += std::sqrt(moved.x * moved.x + moved.z * moved.z);
+            m_lastPositions[i] = at;
+        }
+    m_windowTime += step;
+    // Whole windows of physics steps: a frame's share of a step would read a steady mower as faster.
+    if (m_windowTime < SPEED_WINDOW - 1e-4f)
+        return;
+    for (size_t i = 0; i < m_mowers.size(); ++i)
+    {
+        m_mowers[i].topSpeed = std::max(m_mowers[i].topSpeed, m_windowDistance[i] / m_windowTime);
+        m_windowDistance[i] = 0.0f;
+    }
+    m_windowTime = 0.0f;
+}
+
+void RoundTally::NoteStanding(int32_t count, int32_t maxCount, float now)
+{
+    if (m_lastTenthFrom < 0.0f && maxCount > 0 &&
+        static_cast<float>(count) <= LAST_TENTH * static_cast<float>(maxCount))
+        m_lastTenthFrom = now;
 }
 
 void RoundTally::Sample(float dt)
@@ -46,6 +79,7 @@ void RoundTally::Finish(float now)
             t.lastCutTime = -1.0f;
         }
     m_gems.lost = std::max(0, m_gems.popped - m_gems.taken);
+    m_lastTenthSeconds = m_lastTenthFrom >= 0.0f ? now - m_lastTenthFrom : 0.0f;
 }
 
 void RoundTally::Cut(int num, bool flower, float now, bool running)

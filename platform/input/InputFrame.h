@@ -26,6 +26,9 @@ struct InputFrame
     std::array<bool, MOUSE_BUTTON_COUNT> mouseHeld{};
     /// Pixels with the origin at the bottom-left corner, y upwards.
     Vec2 mousePosition;
+    /// Where each button pressed during this frame went down: a press and a move within one
+    /// frame leave the pointer at mousePosition, away from its press point.
+    std::array<Vec2, MOUSE_BUTTON_COUNT> mousePressPosition{};
     /// Virtual axis "Horizontal", -1..1 (arrow keys, A/D).
     float horizontal = 0.0f;
     /// Virtual axis "Vertical", -1..1 (arrow keys, W/S).

@@ -23,6 +23,9 @@ struct ScriptedFrame
     std::array<bool, InputFrame::MOUSE_BUTTON_COUNT> mouseClicked{};
     /// Pixels, origin bottom-left; unset keeps the last position.
     std::optional<Vec2> mousePosition;
+    /// Where a press of this frame went down, for a press and a move within one frame; unset: the
+    /// frame's mouse position.
+    std::optional<Vec2> mousePressPosition;
     float horizontal = 0.0f;
     float vertical = 0.0f;
     float mouseScrollWheel = 0.0f;

@@ -28,6 +28,7 @@ void ScriptedInput::Poll(InputFrame& frame)
         frame.mouseDown[b] = (held && !m_held[b]) || clicked;
         frame.mouseUp[b] = (!held && m_held[b]) || clicked;
         frame.mouseHeld[b] = held;
+        frame.mousePressPosition[b] = next.mousePressPosition.value_or(m_mousePosition);
         m_held[b] = held;
     }
     frame.mousePosition = m_mousePosition;

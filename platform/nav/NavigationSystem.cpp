@@ -417,6 +417,18 @@ void NavigationSystem::AfterCrowdUpdate(NavMeshAgent& agent, float step)
     const dtCrowdAgent* ag = m_crowd->getAgent(agent.m_crowdIndex);
     if (!ag || !ag->active)
         return;
+    // Now and then the crowd snaps a walking agent far along the mesh in one update (seen: 11 units in a
+    // 0.02 s step, with the agent's velocity at its speed). An agent never goes farther than its speed and
+    // a push from its neighbours allow, so such a one is put back where it was and plans its way again.
+    if (const float reach = agent.m_speed * step * 2.0f + agent.m_radius * 2.0f;
+        (V(ag->npos) - agent.m_nextPosition).SqrLength() > reach * reach)
+    {
+        const bool hadPath = agent.m_hasPath;
+        const Vec3 destination = agent.m_destination;
+        if (Warp(agent, agent.m_nextPosition) && hadPath)
+            RequestDestination(agent, destination);
+        return;
+    }
     agent.m_nextPosition = V(ag->npos);
     agent.m_velocity = V(ag->vel);
 

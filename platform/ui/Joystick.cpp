@@ -2,10 +2,12 @@
 
 #include "platform/core/objects/GameObject.h"
 #include "platform/core/objects/Transform.h"
+#include "platform/core/runtime/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform::UI
@@ -54,6 +56,11 @@ float Joystick::RadiusPixels() const
     return r.width * 0.5f;
 }
 
+float Joystick::ReachPixels() const
+{
+    return m_reach > 0.0f ? m_reach * static_cast<float>(Screen::Width()) : RadiusPixels();
+}
+
 void Joystick::ShowBase(bool show)
 {
     if (RectTransform* bg = m_background.Get())
@@ -70,22 +77,24 @@ void Joystick::SetInput(Vec2 input)
     m_input = input;
     if (RectTransform* handle = m_handle.Get())
     {
-        // The knob's offset is in the base's own units: radius × range × input.
-        Vec2 size = m_background ? m_background->Size() : Vec2{};
-        handle->SetAnchoredPosition(
-            {input.x * size.x * 0.5f * m_handleRange, input.y * size.y * 0.5f * m_handleRange});
+        // The knob's offset is in the base's own units: travel × range × input. A reach shorter
+        // than the radius keeps the knob under the finger; a longer one stops it at the rim.
+        const Vec2 size = m_background ? m_background->Size() : Vec2{};
+        const float radius = RadiusPixels();
+        const float travel = radius > 0.0f ? std::min(1.0f, ReachPixels() / radius) * m_handleRange : 0.0f;
+        handle->SetAnchoredPosition({input.x * size.x * 0.5f * travel, input.y * size.y * 0.5f * travel});
     }
 }
 
 void Joystick::UpdateInput(Vec2 screenPosition)
 {
-    float radius = RadiusPixels();
-    if (radius <= 0.0f)
+    const float reach = ReachPixels();
+    if (reach <= 0.0f)
     {
         SetInput({});
         return;
     }
-    SetInput((screenPosition - m_baseCentre) / radius);
+    SetInput((screenPosition - m_baseCentre) / reach);
 }
 
 void Joystick::OnPointerDown(PointerEventData& e)
@@ -160,6 +169,7 @@ void Joystick::Describe(TypeBuilder<Joystick>& t)
 {
     t.Field("handleRange", &Joystick::m_handleRange);
     t.Field("deadZone", &Joystick::m_deadZone);
+    t.Field("reach", &Joystick::m_reach);
     t.Field("axisOptions", &Joystick::m_axisOptions).EnumNames({"Both", "Horizontal", "Vertical"});
     t.Field("snapX", &Joystick::m_snapX);
     t.Field("snapY", &Joystick::m_snapY);

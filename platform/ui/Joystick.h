@@ -19,9 +19,10 @@ enum class AxisOptions : int32_t
 /// A floating on-screen joystick. Its own rectangle is the touch area; when a
 /// pointer goes down there, the base (background) appears under it and the
 /// knob (handle) follows the pointer within the base's radius. Axes are
-/// −1..1: the offset from the base centre over the radius, clamped to the
-/// unit circle, zero inside the dead zone. Driven by pointers through the
-/// event system, or directly by SetAxesFromCode.
+/// −1..1: the offset from the base centre over the reach (the base's radius,
+/// or a share of the screen's width), clamped to the unit circle, zero inside
+/// the dead zone. Driven by pointers through the event system, or directly by
+/// SetAxesFromCode.
 class Joystick : public PointerHandler
 {
 public:
@@ -37,6 +38,12 @@ public:
     /// Deflections below this fraction of the radius read as zero.
     float DeadZone() const { return m_deadZone; }
     void SetDeadZone(float deadZone) { m_deadZone = deadZone < 0.0f ? 0.0f : deadZone; }
+    /// The drag from the press point that gives full deflection, as a share of the screen's width;
+    /// 0 or less: the base's radius.
+    float Reach() const { return m_reach; }
+    void SetReach(float shareOfWidth) { m_reach = shareOfWidth; }
+    /// The drag for full deflection in screen pixels.
+    float ReachPixels() const;
     AxisOptions GetAxisOptions() const { return m_axisOptions; }
     void SetAxisOptions(AxisOptions options) { m_axisOptions = options; }
     /// Snapping turns an axis into −1, 0 or 1 (diagonals split at 22.5°–67.5°).
@@ -79,6 +86,7 @@ private:
 
     float m_handleRange = 1.0f;
     float m_deadZone = 0.0f;
+    float m_reach = 0.0f;
     AxisOptions m_axisOptions = AxisOptions::Both;
     bool m_snapX = false;
     bool m_snapY = false;

@@ -41,11 +41,15 @@ void UiPointerRouter::BeginFrame()
         }
     }
 
-    // A press and a release within one frame (a quick click) still makes a whole click.
+    // A press and a release within one frame (a quick click) still makes a whole click; a press and
+    // a move within one frame go down where the button went down, then move.
     Vec2 mouse = frame.mousePosition;
     if (frame.mouseDown[0])
     {
-        UI::EventSystem::PointerDown(MOUSE_POINTER, mouse);
+        const Vec2 press = frame.mousePressPosition[0];
+        UI::EventSystem::PointerDown(MOUSE_POINTER, press);
+        if (!(press == mouse))
+            UI::EventSystem::PointerMove(MOUSE_POINTER, mouse);
         m_mouseHeld = true;
     }
     else if (m_mouseHeld && frame.mouseHeld[0] && !(mouse == m_lastMouse))

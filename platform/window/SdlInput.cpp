@@ -84,6 +84,9 @@ void SdlInput::HandleEvent(const SDL_Event& e, float pixelRatio, int pixelWidth,
         auto index = static_cast<size_t>(b);
         if (e.type == SDL_MOUSEBUTTONDOWN)
         {
+            // The first press of the frame counts: a move after it must not move the press point.
+            if (!m_down[index])
+                m_press[index] = m_mouse;
             m_down[index] = true;
             m_held[index] = true;
         }
@@ -116,6 +119,7 @@ void SdlInput::HandleEvent(const SDL_Event& e, float pixelRatio, int pixelWidth,
             f.deviceId = static_cast<int64_t>(e.tfinger.fingerId);
             f.fingerId = SmallFingerId();
             f.position = p;
+            f.downPosition = p;
             f.began = true;
             m_fingers.push_back(f);
         }
@@ -142,16 +146,22 @@ void SdlInput::Poll(InputFrame& frame)
         Touch t;
         t.fingerId = f.fingerId;
         t.position = f.position;
-        // A finger that touched and lifted within one frame shows as Began now and Ended next frame.
+        // A finger that touched and lifted within one frame shows as Began now and Ended next frame;
+        // one that touched and moved shows as Began where it touched and Moved next frame, so the
+        // press point stays the press point.
+        const bool movedSinceDown = f.began && !(f.position == f.downPosition);
         if (f.began)
+        {
             t.phase = TouchPhase::Began;
+            t.position = f.downPosition;
+        }
         else if (f.ended)
             t.phase = TouchPhase::Ended;
         else
             t.phase = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
         frame.touches.push_back(t);
         f.began = false;
-        f.moved = false;
+        f.moved = movedSinceDown;
     }
     std::erase_if(m_fingers,
                   [&](const Finger& f)
@@ -167,6 +177,8 @@ void SdlInput::Poll(InputFrame& frame)
     frame.mouseUp = m_up;
     frame.mouseHeld = m_held;
     frame.mousePosition = m_mouse;
+    for (size_t b = 0; b < m_down.size(); ++b)
+        frame.mousePressPosition[b] = m_down[b] ? m_press[b] : m_mouse;
     frame.mouseScrollWheel = m_wheel;
     m_down = {};
     m_up = {};

@@ -42,6 +42,7 @@ private:
         int64_t deviceId = 0;
         int fingerId = -1;
         Vec2 position;
+        Vec2 downPosition; ///< where it touched down, reported with Began
         bool began = false;
         bool moved = false;
         bool ended = false;
@@ -52,6 +53,7 @@ private:
     std::array<bool, 3> m_down{};
     std::array<bool, 3> m_up{};
     std::array<bool, 3> m_held{};
+    std::array<Vec2, 3> m_press{}; ///< where each button went down this frame
     Vec2 m_mouse;
     float m_wheel = 0.0f;
     Vec3 m_acceleration{0.0f, 0.0f, -1.0f};

@@ -125,9 +125,7 @@ std::unique_ptr<WindowSession> WindowSession::Start(const LaunchOptions& options
     }
 
     Engine& engine = Engine::Current();
-    auto input = std::make_unique<SdlInput>();
-    session->m_input = input.get();
-    engine.GetSystem<InputSystem>().SetBackend(std::move(input));
+    engine.GetSystem<InputSystem>().SetBackend(std::make_unique<SdlInput>());
     // Touches and the mouse reach the UI; on a desktop the keys steer the joystick too.
     engine.GetSystem<UiPointerRouter>().SetKeyboardDrivesJoystick(true);
     engine.GetSystem<RenderSystem>().AttachRenderer(session->m_renderer.get());
@@ -167,7 +165,6 @@ int WindowSession::Finish(Teardown teardown)
     engine.DestroyAllObjects();
     engine.GetSystem<RenderSystem>().AttachRenderer(nullptr);
     engine.GetSystem<InputSystem>().SetBackend(nullptr);
-    m_input = nullptr;
     m_renderer.reset();
     m_window.reset();
     return ExitCode();
@@ -259,12 +256,16 @@ bool WindowSession::Step(float realDelta)
 
 void WindowSession::PollEvents()
 {
+    // Asked every frame: a pilot that plays through scripted input replaces the device backend (and
+    // frees it), and from then on the window's events reach only the app.
+    auto* input = dynamic_cast<SdlInput*>(&Engine::Current().GetSystem<InputSystem>().Backend());
     m_window->PollEvents(
         [&](const SDL_Event& e)
         {
             ApplyAppEvent(e, *this);
-            m_input->HandleEvent(e, m_window->PixelRatio(), m_window->DrawableWidth(),
-                                 m_window->DrawableHeight());
+            if (input)
+                input->HandleEvent(e, m_window->PixelRatio(), m_window->DrawableWidth(),
+                                   m_window->DrawableHeight());
         });
 }
 

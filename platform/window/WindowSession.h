@@ -8,13 +8,13 @@ namespace Platform
 {
 
 class Renderer;
-class SdlInput;
 class Window;
 
 /// One run of the app in a window, driven a frame at a time, so that the
 /// desktop's blocking loop (WindowApp) and the browser's per-frame callback
-/// (BrowserLoop) run the same frame. Owns the window, the renderer and the
-/// input backend; the engine is the current one and must outlive the session.
+/// (BrowserLoop) run the same frame. Owns the window and the renderer and
+/// installs the device input backend (which the input system owns); the engine
+/// is the current one and must outlive the session.
 class WindowSession
 {
 public:
@@ -63,7 +63,6 @@ private:
     const LaunchOptions* m_options = nullptr;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;
-    SdlInput* m_input = nullptr; ///< owned by the input system while attached
     int m_width = 0;
     int m_height = 0;
     float m_insets[4] = {0, 0, 0, 0};

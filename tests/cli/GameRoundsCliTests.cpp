@@ -115,7 +115,7 @@ TEST(GameRounds, ThreeHeadlessRoundsPlayLevelsZeroToTwoAndSaveLevelThree)
     std::vector<std::string> ready = EventLines(again.output, "field_ready");
     ASSERT_EQ(ready.size(), 1u) << again.output;
     EXPECT_EQ(IntField(ready[0], "level"), 3);
-    EXPECT_EQ(IntField(ready[0], "pattern"), 3) << "level 3 of five patterns";
+    EXPECT_EQ(IntField(ready[0], "pattern"), 3) << "level 3 plays pattern 3";
     EXPECT_NE(SaveText(dir.File("where.bytes")).find("level=4\n"), std::string::npos);
 }
 

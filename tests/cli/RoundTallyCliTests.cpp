@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <vector>
 
 using TestSupport::RunPellora;
 using TestSupport::TempDir;
@@ -72,4 +73,68 @@ TEST(RoundTally, GameFinishedEntriesAddUpToTheGrassThatFell)
     }
     EXPECT_EQ(rounds, 2);
     EXPECT_LT(npcFlowers * 5, npcGrass) << "computer mowers cut far fewer flowers than grass";
+}
+
+TEST(RoundTally, APersonPilotsRoundsCarryTheLastTenthTheTopSpeedsAndTheRivalsGoalsTheSameForASeed)
+{
+    auto play = [](const TempDir& dir)
+    {
+        const std::string events = dir.File("events.jsonl");
+        auto r = RunPellora("--headless --pilot person --scene Game --games 2 --seed 9 --data-dir " +
+                            dir.Path().string() + " --events " + events);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        std::vector<nlohmann::json> finished;
+        std::istringstream in(TempDir::Read(events));
+        for (std::string line; std::getline(in, line);)
+            if (nlohmann::json e = nlohmann::json::parse(line); e["event"] == "game_finished")
+                finished.push_back(e);
+        return finished;
+    };
+    TempDir first("round-tally-person-a");
+    TempDir second("round-tally-person-b");
+    const std::vector<nlohmann::json> rounds = play(first);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(play(second), rounds) << "the person pilot is the same for the same seed";
+    for (const nlohmann::json& e : rounds)
+    {
+        const nlohmann::json& stats = e["stats"];
+        const double tenth = stats["last_tenth_s"].get<double>();
+        EXPECT_GT(tenth, 0.0) << e.dump();
+        EXPECT_LT(tenth, e["game_time"].get<double>()) << e.dump();
+        EXPECT_GT(stats["goals_sensor"].get<int>() + stats["goals_field"].get<int>(), 0) << e.dump();
+        double player = 0.0;
+        int playerGrass = 0;
+        for (const auto& entry : e["ranking"])
+            if (entry["id"].get<int>() == 0)
+            {
+                player = entry["speed_max"].get<double>();
+                playerGrass = entry["grass"].get<int>();
+            }
+        EXPECT_NEAR(player, 5.0, 0.01) << "the person drives at full speed: " << e.dump();
+        EXPECT_GT(playerGrass, 0) << "and mows: " << e.dump();
+        for (const auto& entry : e["ranking"])
+            EXPECT_LE(entry["speed_max"].get<double>(), player + 1e-3) << e.dump();
+    }
+}
+
+TEST(RoundTally, NoComputerMowerEverOutrunsThePlayerNotEvenWhereTheCrowdOnceSnappedOneAlongTheMesh)
+{
+    // Seed 7's thirteenth round of the fencer once had a rival thrown 11 units along the mesh in one step.
+    TempDir dir("round-tally-snap");
+    const std::string events = dir.File("events.jsonl");
+    auto r = RunPellora("--headless --pilot full --scene GameFencer --games 13 --seed 7 --data-dir " +
+                        dir.Path().string() + " --events " + events);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::istringstream in(TempDir::Read(events));
+    int rounds = 0;
+    for (std::string line; std::getline(in, line);)
+    {
+        const nlohmann::json e = nlohmann::json::parse(line);
+        if (e["event"] != "game_finished")
+            continue;
+        ++rounds;
+        for (const auto& entry : e["ranking"])
+            EXPECT_LE(entry["speed_max"].get<double>(), 5.0 + 1e-3) << line;
+    }
+    EXPECT_EQ(rounds, 13);
 }

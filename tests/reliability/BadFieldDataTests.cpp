@@ -34,6 +34,15 @@ struct Breakage
     const char* says;
 };
 
+/// The shipped list of level patterns, as Game.json writes it.
+std::string PatternList()
+{
+    std::string list;
+    for (int i = 0; i < 20; ++i)
+        list += (i ? ", " : "") + std::string("\"Templates/Level") + std::to_string(i) + "\"";
+    return list;
+}
+
 const std::string FIRST_PATCH = R"({"name": "Grass", "position": [-25, 0, -25], "scale": [4, 1, 4]})";
 
 const Breakage BREAKAGES[] = {
@@ -42,9 +51,7 @@ const Breakage BREAKAGES[] = {
     {"no spacing", "Scenes/Game.json", R"("m_space": [1, 1],)", "", false, "(it is (0, 0))"},
     {"a tiny spacing", "Scenes/Game.json", R"("m_space": [1, 1])", R"("m_space": [1e-9, 1e-9])", false,
      "more than a field holds (40000)"},
-    {"no patterns", "Scenes/Game.json",
-     R"("Templates/Level0", "Templates/Level1", "Templates/Level2", "Templates/Level3", "Templates/Level4")",
-     "", false, "m_patternObj holds no level pattern"},
+    {"no patterns", "Scenes/Game.json", PatternList(), "", false, "m_patternObj holds no level pattern"},
     {"no flower template", "Scenes/Game.json", R"("Templates/GrassTile", "Templates/FlowerTile")",
      R"("Templates/GrassTile")", false, "the flower tile template, is missing"},
     {"an effect for the grass tile", "Scenes/Game.json", R"("Templates/GrassTile", "Templates/FlowerTile")",

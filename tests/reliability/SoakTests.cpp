@@ -105,18 +105,17 @@ void Print(int round, const Sample& s)
 int Rounds()
 {
     const char* env = std::getenv("PELLORA_SOAK_ROUNDS");
-    return env ? std::atoi(env) : 20;
+    return env ? std::atoi(env) : 40;
 }
 
 } // namespace
 
 TEST(Soak, RoundsThatBuildTheSameFieldLeaveTheSameThingsAliveAndNoMoreMemory)
 {
-    // Fields repeat every five levels, so the rounds compared are five apart.
+    // Fields repeat every pattern count levels, so the rounds compared are that far apart, from the
+    // first repeat of level 0's field on.
     const int rounds = Rounds();
-    ASSERT_TRUE(rounds >= 15 && rounds % 5 == 0)
-        << "PELLORA_SOAK_ROUNDS must be a multiple of 5, at least 15";
-    const int baseline = 10;
+    int period = 0;
 
     TestSupport::TempDir dir("pellora-soak");
     std::map<int, Sample> samples; // by rounds finished before the field was built
@@ -138,17 +137,25 @@ TEST(Soak, RoundsThatBuildTheSameFieldLeaveTheSameThingsAliveAndNoMoreMemory)
             ASSERT_TRUE(ready) << "no new field within ten minutes of game time after round " << finished;
             Pellora::BreakObjectManager* field = Pellora::BreakObjectManager::Instance();
             sampledField = Handle<Component>(field);
+            if (period == 0)
+            {
+                period = static_cast<int>(field->PatternCount());
+                ASSERT_TRUE(period > 0 && rounds >= 2 * period && rounds % period == 0)
+                    << "PELLORA_SOAK_ROUNDS must be a multiple of the " << period
+                    << " level patterns, at least twice that";
+            }
             EXPECT_EQ(game.Log().Count(LogLevel::Error), 0) << "round " << finished << " logged an error";
             game.ClearLog();
             samples[finished] = TakeSample(game.Engine(), field->Level());
-            if (finished == baseline || finished % 10 == 0 || finished == rounds)
+            if (finished == period || finished % 10 == 0 || finished == rounds)
                 Print(finished, samples[finished]);
         }
     }
 
+    const int baseline = period;
     const Sample& first = samples.at(baseline);
     const Sample& last = samples.at(rounds);
-    for (int r = baseline; r <= rounds; r += 5)
+    for (int r = baseline; r <= rounds; r += period)
         EXPECT_TRUE(samples.at(r).SameLiveCounts(first))
             << "round " << r << " differs from round " << baseline
             << " in what is alive after the same field is built";

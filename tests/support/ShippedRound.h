@@ -9,6 +9,7 @@
 #include "platform/core/runtime/Random.h"
 #include "platform/core/time/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiPointerRouter.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestEngine.h"
@@ -29,6 +30,12 @@ class ShippedRound
 
 public:
     static constexpr float FRAME = TestSupport::TestEngine::FRAME;
+
+    ShippedRound()
+    {
+        // As the headless runner does: scripted touches and the mouse reach the UI.
+        engine->GetSystem<Platform::UiPointerRouter>();
+    }
 
     /// Loads the shipped scene `scene` at level `level` with the shared random source at `seed`.
     bool Load(const std::string& scene, int level, uint32_t seed = 1)

@@ -18,6 +18,21 @@ using Type = GrassObj::GrassType;
 namespace
 {
 
+/// The level patterns the game scene ships.
+constexpr int SHIPPED_PATTERNS = 20;
+
+/// The field builder of the game scene as shipped: its tile templates and its level patterns.
+std::string ShippedField()
+{
+    std::string patterns;
+    for (int i = 0; i < SHIPPED_PATTERNS; ++i)
+        patterns += (i ? ", " : "") + std::string("\"Templates/Level") + std::to_string(i) + "\"";
+    return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
+        "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
+        "m_patternObj": [)" +
+           patterns + R"(], "m_layerMask": 256 } ] })";
+}
+
 class FieldBuild : public GameTests::GameWorld
 {
 protected:
@@ -28,6 +43,16 @@ protected:
         Load({GameTests::Game(), GameTests::Field(patterns)});
         ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f)) << "the field never got ready";
         Frame(); // the clean-up point that takes the tiles under flowers away
+    }
+
+    /// Builds the shipped field of `level` in place of the one built before.
+    void BuildShipped(int level)
+    {
+        Unload();
+        Save().SetInt("level", level);
+        Load({GameTests::Game(), ShippedField()});
+        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f)) << "the field never got ready";
+        Frame();
     }
 
     /// (x, z) of every tile of `type`, sorted.
@@ -158,30 +183,16 @@ TEST_F(FieldBuild, TheStandingGrassGridAnswersTheNearestTileLikeAFullScan)
 namespace
 {
 
-/// The field builder of the game scene as shipped: its tile templates and its five level patterns.
-std::string ShippedField()
-{
-    return R"({ "name": "BreakObjectManager", "components": [ { "type": "Pellora.BreakObjectManager",
-        "m_breakObjDatas": ["Templates/GrassTile", "Templates/FlowerTile"], "m_space": [1, 1],
-        "m_patternObj": ["Templates/Level0", "Templates/Level1", "Templates/Level2", "Templates/Level3",
-                         "Templates/Level4"],
-        "m_layerMask": 256 } ] })";
-}
-
 } // namespace
 
 TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASingleOneItsCentre)
 {
     Assets::SetRoot(PELLORA_ASSET_DIR);
     int singles = 0;
-    for (int level = 0; level < 5; ++level)
+    for (int level = 0; level < SHIPPED_PATTERNS; ++level)
     {
         SCOPED_TRACE("level " + std::to_string(level));
-        Unload();
-        Save().SetInt("level", level);
-        Load({GameTests::Game(), ShippedField()});
-        ASSERT_TRUE(RunUntil([&] { return Builder().IsReady(); }, 2.0f));
-        Frame();
+        ASSERT_NO_FATAL_FAILURE(BuildShipped(level));
         GameObject* pattern = GameObject::Find("Level" + std::to_string(level));
         ASSERT_NE(pattern, nullptr);
         const PointList flowers = PointsOf(Type::Flower);
@@ -205,7 +216,7 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
                 << rect.GetGameObject().Name() << " " << i << " at (" << at.x << ", " << at.z << ")";
             if (size.x == 1.0f && size.z == 1.0f)
             {
-                ++singles;
+                singles += level < 2 ? 1 : 0;
                 EXPECT_EQ(std::count(flowers.begin(), flowers.end(), std::make_pair(at.x, at.z)), 1)
                     << "a single flower stands exactly at its rectangle's centre";
             }
@@ -219,6 +230,30 @@ TEST_F(FieldBuild, EveryFlowerRectangleOfTheShippedPatternsGetsAllItsTilesAndASi
         }
     }
     EXPECT_EQ(singles, 6 + 8) << "six on level 0, two beds and six flowers of one tile on level 1";
+}
+
+TEST_F(FieldBuild, TheFirstTwentyLevelsEachBuildAFieldOfTheirOwnWithinTheLargestFieldsTiles)
+{
+    Assets::SetRoot(PELLORA_ASSET_DIR);
+    std::vector<std::pair<PointList, PointList>> fields;
+    for (int level = 0; level < SHIPPED_PATTERNS; ++level)
+    {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_NO_FATAL_FAILURE(BuildShipped(level));
+        const PointList grass = PointsOf(Type::Normal);
+        const PointList flowers = PointsOf(Type::Flower);
+        EXPECT_EQ(Builder().Count(), static_cast<int32_t>(grass.size()));
+        // Level 4's field is the largest the game measures its build and memory on.
+        EXPECT_LE(grass.size(), 2248u);
+        EXPECT_LE(grass.size() + flowers.size(), 2320u);
+        EXPECT_GE(grass.size(), 500u) << "a field worth a round";
+        for (size_t other = 0; other < fields.size(); ++other)
+            EXPECT_FALSE(fields[other].first == grass && fields[other].second == flowers)
+                << "the same field as level " << other;
+        fields.emplace_back(grass, flowers);
+    }
+    ASSERT_NO_FATAL_FAILURE(BuildShipped(SHIPPED_PATTERNS));
+    EXPECT_EQ(PointsOf(Type::Normal), fields[0].first) << "level 20 plays level 0's field again";
 }
 
 TEST_F(FieldBuild, TheFlowerCountsNeverSayNoFlowerWhereAnUncutOneReachesAndForgetCutOnes)

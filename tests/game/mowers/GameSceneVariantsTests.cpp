@@ -64,6 +64,11 @@ TEST_P(GameSceneVariants, MatchesGameExceptForThePlayerCharacter)
         if (name == "GameManager")
             for (auto& c : expected["components"])
                 c.erase("m_player");
+        // The stand-ins' rivals mow the field from the fence in; the rest of their curve is Game's.
+        if (name == "Rivals")
+            for (auto& c : expected["components"])
+                for (auto& step : c["m_levels"])
+                    step["outward"] = 4.0;
         EXPECT_EQ(b[i], expected) << v.scene << ": object '" << name << "'" << remedy;
     }
 }

@@ -50,7 +50,7 @@ TEST_F(NpcScene, WithoutAGoalTheSphereWidensByThreeBasesPerSecondAndShrinksBackO
     EXPECT_FLOAT_EQ(npc->SearchRange(), 5.0f);
 }
 
-TEST_F(NpcScene, AGoalTileCutByAnotherMowerIsDroppedOnTheNextStepWithoutAMove)
+TEST_F(NpcScene, AGoalTileCutByAnotherMowerIsDroppedOnTheNextStepWhileTheBodyKeepsStepWithTheAgent)
 {
     LoadAndStart({Mower("Npc", 0, {0, 0, -6}), Tile("Goal", {0, 0, 0}), LooseBlade("Rival", {0, 0, 10})},
                  true);
@@ -72,15 +72,18 @@ TEST_F(NpcScene, AGoalTileCutByAnotherMowerIsDroppedOnTheNextStepWithoutAMove)
     ASSERT_TRUE(TileAt("Goal")->IsBroken());
     ASSERT_TRUE(npc->HasTarget()) << "the mower has not looked at its goal since the cut";
 
+    // The agent drives on in the step that drops the goal; a body that stood still in it would make up
+    // for it with two steps' way at once in the next.
+    const float oneStep = npc->Speed() * STEP * 1.001f;
     Vec3 before = body->Position();
-    float speedBefore = GameObject::Find("Npc")->GetComponent<Animator>()->GetFloat("Speed");
     OneStep();
     EXPECT_FALSE(npc->HasTarget());
     EXPECT_EQ(npc->TargetGrass(), nullptr);
-    EXPECT_EQ(body->Position(), before) << "the step that drops the goal does not move the body";
-    EXPECT_FLOAT_EQ(GameObject::Find("Npc")->GetComponent<Animator>()->GetFloat("Speed"), speedBefore);
+    EXPECT_LE(Vec3::Distance(body->Position(), before), oneStep) << "the step that drops the goal";
+    before = body->Position();
 
     OneStep();
+    EXPECT_LE(Vec3::Distance(body->Position(), before), oneStep) << "the step after it";
     EXPECT_FALSE(npc->HasTarget()) << "nothing else is in reach";
     EXPECT_NEAR(SphereRadius("Npc"), 5.0f, 1e-4f) << "the search starts again from the base";
 }

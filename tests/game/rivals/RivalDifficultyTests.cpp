@@ -1,14 +1,20 @@
 // The computer mowers' difficulty curve: the blend by level, the order of the
-// steps, the plain mower without one, and the shipped curve as the rivals
-// drive it.
+// steps, the player's speed as the ceiling, the level shifted by the player's
+// recent results, the plain mower without one, and the shipped curve as the
+// rivals drive it, over a whole round and over its last tiles.
+#include "game/field/BreakObjectManager.h"
+#include "game/field/GrassGrid.h"
+#include "game/field/GrassObj.h"
 #include "game/mowers/PlayerObj.h"
 #include "game/rivals/NpcObj.h"
+#include "game/rivals/RecentResults.h"
 #include "game/rivals/RivalDifficulty.h"
 #include "tests/support/GameTestWorld.h"
 #include "tests/support/ShippedRound.h"
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Platform;
 using Pellora::RivalDifficulty;
@@ -87,6 +93,46 @@ TEST_F(Curve, ValuesOutOfRangeAreLoggedWithTheirStepAndClamped)
     EXPECT_EQ(curve.ForLevel(5).nearestGoal, 0.0f);
 }
 
+TEST_F(Curve, NoStepDrivesARivalFasterThanThePlayerNotEvenToCatchUp)
+{
+    LogCapture log;
+    RivalDifficulty& curve = LoadCurve(R"({ "level": 0, "speed": 1.2, "catchUp": 3, "catchUpSpeed": 1.25 })");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].speed"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "m_levels[0].catchUpSpeed"), 1);
+    EXPECT_EQ(curve.ForLevel(0).speed, 1.0f);
+    EXPECT_EQ(curve.ForLevel(0).catchUpSpeed, 1.0f);
+}
+
+TEST_F(Curve, TheRivalsPlayALevelUpPerWinMoreThanLossesAmongTheLastFiveNeverBelowZero)
+{
+    struct Case
+    {
+        const char* stored; ///< the save store's record, or nullptr for none (an older save file)
+        int level;
+        int played;
+        const char* after; ///< the record after a win
+    };
+    // The last case: a stray letter is left out, and only the last five results are kept.
+    const Case cases[] = {
+        {nullptr, 4, 4, "W"},     {"WWWWW", 4, 9, "WWWWW"},      {"LLLLW", 4, 1, "LLLWW"},
+        {"LLLLL", 2, 0, "LLLLW"}, {"WxWWWWLL", 10, 11, "WWLLW"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored ? c.stored : "no record");
+        auto& save = Save();
+        if (c.stored)
+            save.SetString(std::string(Pellora::RecentResults::KEY), c.stored);
+        else
+            save.DeleteKey(std::string(Pellora::RecentResults::KEY));
+        save.SetInt("level", c.level);
+        EXPECT_EQ(RivalDifficulty::PlayedLevel(), c.played);
+        Pellora::RecentResults::Add(true);
+        EXPECT_EQ(save.GetString(std::string(Pellora::RecentResults::KEY), ""), c.after);
+        EXPECT_EQ(save.GetInt("level", -1), c.level) << "the record leaves the level alone";
+    }
+}
+
 TEST_F(Curve, AnEmptyCurveIsThePlainComputerMower)
 {
     RivalDifficulty& curve = LoadCurve("");
@@ -113,9 +159,11 @@ struct ShippedStep
 };
 constexpr float SHIPPED_PLAYER_SPEED = 5.0f;
 constexpr ShippedStep SHIPPED_CURVE[] = {
-    {0, 3.5f, 3.0f, 0.05f},     // 0.7 of the player's speed
-    {5, 3.775f, 3.25f, 0.125f}, // halfway between the steps of levels 0 and 10
-    {10, 4.05f, 3.5f, 0.2f},    {19, 4.6f, 4.0f, 0.4f}, {30, 4.6f, 4.0f, 0.4f}, // past the last step
+    {0, 4.4f, 3.0f, 0.13f},    // 0.88 of the player's speed
+    {2, 4.575f, 3.1f, 0.165f}, // halfway between the steps of levels 0 and 4
+    {4, 4.75f, 3.2f, 0.2f},    {10, 4.75f, 3.5f, 0.3f}, {19, 5.0f, 4.0f, 0.7f},
+    {25, 5.0f, 4.0f, 1.0f},    {30, 5.0f, 4.0f, 1.0f}, // past the last step: the player's own speed, never
+                                                       // more
 };
 
 /// Runs `check` on each computer mower of the shipped "Game" at `level`, once they have started.
@@ -160,4 +208,51 @@ TEST(ShippedCurve, WithoutTheCurveEveryLevelHasThePlainRivalAtThePlayersSpeed)
                          EXPECT_EQ(npc.LookAhead(), 3.0f) << name;
                          EXPECT_EQ(npc.GemChance(), 0.4f) << name;
                      });
+}
+
+TEST(ShippedCurve, NoRivalDrivesFasterThanThePlayerOverARoundCatchUpAndLastTilesIncluded)
+{
+    for (int level : {0, 19})
+    {
+        ShippedTests::ShippedRound round;
+        ASSERT_TRUE(round.Load("Game", level, 3));
+        ASSERT_TRUE(round.RunUntilPlaying());
+        ASSERT_TRUE(round.PlayToEnd(120.0f));
+        const Pellora::GameManager& game = *ShippedTests::ShippedRound::Game();
+        const float player =
+            ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed();
+        EXPECT_NEAR(game.Tally(0).topSpeed, player, 1e-3f) << "the player drove at full speed";
+        for (int npc = 1; npc <= 3; ++npc)
+        {
+            EXPECT_LE(game.Tally(npc).topSpeed, player * 1.001f) << "rival " << npc << " at level " << level;
+            EXPECT_GT(game.Tally(npc).topSpeed, 0.5f * player) << "rival " << npc << " at level " << level;
+        }
+    }
+}
+
+TEST(ShippedCurve, OverTheLastFewTilesEveryRivalDrivesAtThePlayersSpeedAndLeavesTheGems)
+{
+    ShippedTests::ShippedRound round;
+    ASSERT_TRUE(round.Load("Game", 0));
+    ASSERT_TRUE(round.RunUntilPlaying());
+    const float player =
+        ShippedTests::ShippedRound::Object("Player").GetComponent<Pellora::PlayerObj>()->Speed();
+    Pellora::BreakObjectManager& field = *ShippedTests::ShippedRound::Field();
+    std::vector<Pellora::GrassObj*> tiles;
+    field.Grid().ForEachStanding([&](Pellora::GrassObj& t) { tiles.push_back(&t); });
+    const size_t keep = static_cast<size_t>(Pellora::NpcObj::FEW_LEFT * static_cast<float>(field.MaxCount()));
+    for (size_t i = keep; i < tiles.size(); ++i)
+        tiles[i]->Break();
+    round.RunUntil([] { return false; }, 0.2f);
+    GameObject& gem = GameObject::Create("LateGem");
+    gem.SetTag("Gem");
+    for (const char* name : {"Npc0", "Npc1", "Npc2"})
+    {
+        Pellora::NpcObj* npc = ShippedTests::ShippedRound::Object(name).GetComponent<Pellora::NpcObj>();
+        EXPECT_NEAR(npc->Speed(), player, 1e-4f) << name;
+        Transform* goal = npc->Target();
+        for (int i = 0; i < 50; ++i) // as a gem in reach is offered step after step
+            npc->OfferGem(gem);
+        EXPECT_EQ(npc->Target(), goal) << name << " went for a gem over the last tiles";
+    }
 }

@@ -2,6 +2,7 @@
 // sequence (level, stage count, ranking, analytics, joystick), the scores by
 // tag, the vibration cool-down, the covered start and the reload.
 #include "app/services/FadeManager.h"
+#include "game/rivals/RecentResults.h"
 #include "game/round/RankingManager.h"
 #include "game/round/StageManager.h"
 #include "platform/core/data/ComponentRegistry.h"
@@ -123,6 +124,28 @@ TEST_F(GameRound, FinishAdvancesTheLevelAndStageOnceStopsPlayHidesTheStickAndSho
     EXPECT_NE(GameObject::Find("Panel"), nullptr) << "the ranking panel is shown";
     EXPECT_EQ(RankingManager::Instance()->NowGameRanking().size(), 4u);
     EXPECT_EQ(Events("game_finished").size(), 1u);
+}
+
+TEST_F(GameRound, APlayedGameAddsItsResultToTheRecentResultsAndAFieldDoneBeforeTheStartDoesNot)
+{
+    const std::string key(Pellora::RecentResults::KEY);
+    for (bool won : {true, false})
+    {
+        Unload();
+        Save().SetString(key, "LW");
+        LoadRound();
+        GameFlow().GameStart();
+        SetScores(won ? 9 : 2, 5, 5, 5);
+        GameFlow().GameFinish();
+        EXPECT_EQ(Save().GetString(key, ""), won ? "LWW" : "LWL");
+    }
+    Unload();
+    Save().SetString(key, "W");
+    Save().SetInt("level", 5);
+    LoadRound();
+    GameFlow().GameFinish();
+    EXPECT_EQ(Save().GetString(key, ""), "W") << "no game was played";
+    EXPECT_EQ(Save().GetInt("level", 0), 6) << "the level goes up all the same";
 }
 
 TEST_F(GameRound, TheGameEndsInTheFrameAfterTheCountReachesNineNotAtTen)

@@ -1,6 +1,7 @@
 // The round's tally beside the scores: the longest stretch without a cut, the
 // cuts before and after the run, the time each mower spends outside the fenced
-// field, and the gems popped, taken and lost.
+// field, the gems popped, taken and lost, the top speed over half-second
+// windows, the last tenth of the grass and how the rivals chose their goals.
 #include "game/field/FieldBounds.h"
 #include "game/round/RoundTally.h"
 #include "platform/core/objects/Transform.h"
@@ -72,6 +73,54 @@ TEST_F(Tally, OutsideTimeGrowsOnlyWhileAMowerIsOutsideTheFencedField)
     EXPECT_FLOAT_EQ(round.Mower(0).outsideSeconds, 1.5f);
     EXPECT_FLOAT_EQ(round.Mower(1).outsideSeconds, 0.5f) << "a computer mower is timed like the player";
     EXPECT_FLOAT_EQ(round.Mower(2).outsideSeconds, 0.0f) << "a mower the round does not have";
+}
+
+TEST_F(Tally, TheTopSpeedIsTheLongestDriveOverAWholeHalfSecondOfSteps)
+{
+    Pellora::RoundTally round;
+    Transform& you = GameObject::Find("You")->GetTransform();
+    round.Start(0.0f);
+    constexpr float STEP = 0.02f;
+    auto drive = [&](int steps, Vec3 perStep)
+    {
+        for (int i = 0; i < steps; ++i)
+        {
+            you.SetPosition(you.Position() + perStep);
+            round.SampleStep(STEP);
+        }
+    };
+    drive(25, {0.1f, 0, 0}); // 5 units a second
+    EXPECT_NEAR(round.Mower(0).topSpeed, 5.0f, 1e-3f);
+    drive(20, {0, 0.5f, 0.06f}); // up and down do not count
+    drive(30, {0, 0, 0});
+    EXPECT_NEAR(round.Mower(0).topSpeed, 5.0f, 1e-3f) << "a slower window leaves the top speed";
+    // A jump of two steps' way inside a window counts in full: the windows are the steps, not frames.
+    drive(24, {0.1f, 0, 0});
+    drive(1, {0.2f, 0, 0});
+    EXPECT_NEAR(round.Mower(0).topSpeed, 2.6f / 0.5f, 1e-3f);
+    EXPECT_EQ(round.Mower(1).topSpeed, 0.0f) << "a computer mower that stood still";
+}
+
+TEST_F(Tally, TheLastTenthRunsFromNinetyPercentCutToTheFinishAndTheGoalsAreCountedByWay)
+{
+    Pellora::RoundTally round;
+    round.Start(0.0f);
+    round.NoteStanding(500, 500, 1.0f);
+    round.NoteStanding(51, 500, 30.0f);
+    round.NoteStanding(50, 500, 31.5f);
+    round.NoteStanding(20, 500, 35.0f);
+    for (bool fromField : {true, false, false})
+        round.GoalChosen(fromField);
+    round.Finish(40.0f);
+    EXPECT_FLOAT_EQ(round.LastTenthSeconds(), 8.5f);
+    EXPECT_EQ(round.GoalsFromField(), 1);
+    EXPECT_EQ(round.GoalsBySensor(), 2);
+
+    Pellora::RoundTally quick;
+    quick.Start(0.0f);
+    quick.NoteStanding(9, 0, 1.0f); // a field with no starting count has no tenth to speak of
+    quick.Finish(2.0f);
+    EXPECT_EQ(quick.LastTenthSeconds(), 0.0f);
 }
 
 TEST_F(Tally, GemsNotTakenByTheFinishAreLost)

@@ -269,6 +269,38 @@ TEST(Joystick, TheBaseAppearsWhereTheFingerWentDownAndTheAxesFollowTheFinger)
     EXPECT_FALSE(f.base.GetGameObject().ActiveSelf());
 }
 
+TEST(Joystick, AReachSetAsAShareOfTheScreenGivesFullSpeedWithinAThumbDrag)
+{
+    JoystickFixture f;
+    f.stick.SetReach(0.125f); // 135 of the screen's 1080 pixels, against the base's 150
+    const Vec2 down{540, 960};
+    EventSystem::PointerDown(0, down);
+    struct Case
+    {
+        Vec2 drag;
+        Vec2 axes;
+        Vec2 knob; ///< canvas units: under the finger, and no further than the rim
+    };
+    const Case cases[] = {
+        {{135, 0}, {1, 0}, {90, 0}},
+        {{0, -67.5f}, {0, -0.5f}, {0, -45}},
+        {{-300, 0}, {-1, 0}, {-90, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        EventSystem::PointerMove(0, down + c.drag);
+        EXPECT_NEAR(f.stick.Horizontal(), c.axes.x, 1e-5f) << c.drag.x << "," << c.drag.y;
+        EXPECT_NEAR(f.stick.Vertical(), c.axes.y, 1e-5f) << c.drag.x << "," << c.drag.y;
+        EXPECT_NEAR(f.knob.AnchoredPosition().x, c.knob.x, 1e-3f);
+        EXPECT_NEAR(f.knob.AnchoredPosition().y, c.knob.y, 1e-3f);
+    }
+
+    f.stick.SetReach(0.5f); // beyond the base: the knob stops at the rim
+    EventSystem::PointerMove(0, down + Vec2{540, 0});
+    EXPECT_FLOAT_EQ(f.stick.Horizontal(), 1.0f);
+    EXPECT_NEAR(f.knob.AnchoredPosition().x, 100.0f, 1e-3f);
+}
+
 TEST(Joystick, TheDeadZoneAndSnappingShapeTheAxes)
 {
     JoystickFixture f;

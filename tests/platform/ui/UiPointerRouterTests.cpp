@@ -3,6 +3,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/UiPointerRouter.h"
 #include "tests/support/UiTestScene.h"
 
@@ -45,4 +46,32 @@ TEST(UiPointerRouter, ScriptedClicksAndTapsPressAButtonOnceTheFrameRoutesPointer
     input.PushTouches({Touch{4, TouchPhase::Ended, {10, 10}}});
     ui.engine.Frames(3);
     EXPECT_EQ(clicks, 2) << "a finger lifted away from the button";
+}
+
+TEST(UiPointerRouter, APressAndAMoveInOneFrameCentreTheJoystickOnThePressAndSteerAtOnce)
+{
+    TestSupport::UiTestScene ui;
+    Image& area = ui.MakeImage("Joystick", ui.Root(), {});
+    area.GetRectTransform().StretchToParent();
+    area.SetColor({0, 0, 0, 0});
+    RectTransform& base = ui.MakeRect("Background", area.GetGameObject(), {200, 200});
+    RectTransform& knob = ui.MakeRect("Handle", base.GetGameObject(), {100, 100});
+    Joystick& stick = area.GetGameObject().AddComponent<Joystick>();
+    stick.SetParts(&base, &knob);
+    ui.engine->GetSystem<UiPointerRouter>();
+    ScriptedInput& input = ui.engine->GetSystem<InputSystem>().UseScripted();
+    ui.engine.Frame();
+
+    const Vec2 press{400, 600};
+    ScriptedFrame frame;
+    frame.mouseHeld[0] = true;
+    frame.mousePressPosition = press;
+    frame.mousePosition = press + Vec2{0, 90};
+    input.PushFrame(frame);
+    ui.engine.Frame();
+    const RectF ring = base.ScreenRect();
+    EXPECT_NEAR(ring.x + ring.width / 2, press.x, 1e-3f) << "the ring stays where the button went down";
+    EXPECT_NEAR(ring.y + ring.height / 2, press.y, 1e-3f);
+    EXPECT_NEAR(stick.Vertical(), 90.0f / 150.0f, 1e-4f) << "and the stick already steers";
+    EXPECT_FLOAT_EQ(stick.Horizontal(), 0.0f);
 }

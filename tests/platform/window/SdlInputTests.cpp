@@ -120,6 +120,38 @@ TEST(SdlInput, MouseButtonsAndPositionsAreInFramebufferPixelsFromTheBottom)
     EXPECT_FLOAT_EQ(frame.mouseScrollWheel, 0.0f) << "wheel movement belongs to one frame";
 }
 
+TEST(SdlInput, APressAndAMoveWithinOneFrameKeepThePressPoint)
+{
+    SdlInput input;
+    InputFrame frame;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 400;
+    motion.motion.y = 300;
+    input.HandleEvent(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 300), 1.0f, W, H);
+    input.HandleEvent(motion, 1.0f, W, H);
+    input.Poll(frame);
+    EXPECT_TRUE(frame.mouseDown[0]);
+    EXPECT_EQ(frame.mousePressPosition[0], Vec2(300.0f, static_cast<float>(H - 300)));
+    EXPECT_EQ(frame.mousePosition, Vec2(400.0f, static_cast<float>(H - 300)));
+    input.Poll(frame);
+    EXPECT_EQ(frame.mousePressPosition[0], frame.mousePosition) << "no press, no separate press point";
+
+    // A finger: Began where it touched down, then Moved to where it went within the frame.
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 5, 0.25f, 0.5f), 1.0f, W, H);
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), 1.0f, W, H);
+    input.Poll(frame);
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(frame.touches[0].position.x, 180.0f);
+    input.Poll(frame);
+    ASSERT_EQ(frame.touches.size(), 1u);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(frame.touches[0].position.x, 360.0f);
+    input.Poll(frame);
+    EXPECT_EQ(frame.touches[0].phase, TouchPhase::Stationary);
+}
+
 TEST(SdlInput, OppositeKeysCancelOut)
 {
     EXPECT_EQ(SdlInput::AxisFromKeys(false, false), 0.0f);
