@@ -2,6 +2,7 @@
 // A fresh, empty folder per test, removed again afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,9 @@ public:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name =
             prefix + "-" + (info ? std::string(info->test_suite_name()) + "." + info->name() : "x");
+        // A parameterised suite's name ("Languages/FirstRound") would make a folder inside a folder,
+        // and only the inner one would be removed.
+        std::replace(name.begin(), name.end(), '/', '_');
         // The process id keeps two runs of the same test (two build folders) apart.
         m_path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_path);
