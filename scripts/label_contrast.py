@@ -63,11 +63,11 @@ def main():
     args = parser.parse_args()
     width, height, channels, rows = read_png(args.png)
     worst = None
-    for spec in args.boxes:
-        name, _, numbers = spec.partition('=')
+    for argument in args.boxes:
+        name, _, numbers = argument.partition('=')
         box = tuple(int(v) for v in numbers.split(','))
         if len(box) != 4 or box[0] < 0 or box[1] < 0 or box[0] + box[2] > width or box[1] + box[3] > height:
-            sys.exit(f'{spec}: a box is X,Y,W,H inside the {width} x {height} picture')
+            sys.exit(f'{argument}: a box is X,Y,W,H inside the {width} x {height} picture')
         behind, ink, ratio = measure(rows, channels, box)
         print(f'{name:24} behind {behind}  text {ink}  contrast {ratio:.1f}:1')
         worst = ratio if worst is None else min(worst, ratio)
