@@ -169,9 +169,7 @@ GrassObj* NpcObj::GrassToWin(const GrassGrid& grid, Vec3 from, const RivalRace::
     if (Stranded())
     {
         if (GrassObj* patch = m_race.PatchToWin(grid, at, usable))
-        {
             return patch;
-        }
         return m_race.LeastBehind(grid, from, std::numeric_limits<float>::max(), usable);
     }
     GrassObj* ours = m_race.NearestOurs(grid, from, usable);
@@ -181,10 +179,8 @@ GrassObj* NpcObj::GrassToWin(const GrassGrid& grid, Vec3 from, const RivalRace::
     // patch everybody drives to is cut under their noses. Where it is first to the most grass for the
     // way, something is left when it arrives.
     if (GrassObj* patch = m_race.PatchToWin(grid, at, usable))
-    {
         return patch;
-    }
-    // It is first to no tile at all: the one it is least behind on.
+    // Every tile is claimed round another's goal: the one it is least behind on.
     return m_race.LeastBehind(grid, at, std::numeric_limits<float>::max(), usable);
 }
 

@@ -57,8 +57,8 @@ public:
     /// Share of the starting grass left at or below which every search looks over the field's grid, the
     /// mower drives at the player's speed (with catch-up) and leaves the gems.
     static constexpr float FEW_LEFT = 0.2f;
-    /// Seconds without a cut after which a racing mower heads for the patch it is surest of, far or
-    /// not, and keeps to it.
+    /// Seconds without a cut after which a mower takes its goals from the field and heads for the patch
+    /// worth the most (RivalRace::PatchToWin) rather than the nearest tile it keeps losing.
     static constexpr float STRANDED_TIME = 5.0f;
     /// Bases of the search radius beyond which a racing mower (one with a nearest-goal share) stops
     /// widening its sphere and looks over the field instead.

@@ -186,16 +186,16 @@ GrassObj* RivalRace::PatchToWin(const GrassGrid& grid, Vec3 from, const Usable& 
             const Patch& centre = m_patches[static_cast<size_t>(z * columns + x)];
             if (!centre.tile)
                 continue;
-            float won = 0.0f;
+            float counted = 0.0f;
             for (int32_t nz = std::max(0, z - 1); nz <= std::min(rows - 1, z + 1); ++nz)
                 for (int32_t nx = std::max(0, x - 1); nx <= std::min(columns - 1, x + 1); ++nx)
-                    won += m_patches[static_cast<size_t>(nz * columns + nx)].sure;
+                    counted += m_patches[static_cast<size_t>(nz * columns + nx)].sure;
             // A far trip crosses cut ground, and the more seconds it takes the likelier somebody else
             // is there first after all: beyond PATCH_FAR_TIME the way weighs ever more.
             const float trip = centre.nearest / m_speed;
             const float far = trip / PATCH_FAR_TIME;
-            const float worth =
-                std::min(won, static_cast<float>(PATCH_FULL)) / ((trip + PATCH_LEAD_IN) * (1.0f + far * far));
+            const float worth = std::min(counted, static_cast<float>(PATCH_FULL)) /
+                                ((trip + PATCH_LEAD_IN) * (1.0f + far * far));
             if (worth > bestWorth)
             {
                 bestWorth = worth;
