@@ -9,6 +9,7 @@
 #include "platform/render/components/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Platform;
@@ -20,6 +21,17 @@ namespace
 {
 /// Ground units added round the footprint: tiles are seen a little above the ground.
 constexpr float FOOTPRINT_MARGIN = 1.0f;
+
+/// Where `world` lands on a screen of `width` x `height` through `c`, in pixels from the bottom-left.
+Vec2 Project(const Mat4& c, float width, float height, Vec3 world, bool& inFront)
+{
+    const float x = c.At(0, 0) * world.x + c.At(0, 1) * world.y + c.At(0, 2) * world.z + c.At(0, 3);
+    const float y = c.At(1, 0) * world.x + c.At(1, 1) * world.y + c.At(1, 2) * world.z + c.At(1, 3);
+    const float w = c.At(3, 0) * world.x + c.At(3, 1) * world.y + c.At(3, 2) * world.z + c.At(3, 3);
+    inFront = w > 0.0f;
+    const float safe = w != 0.0f ? w : 1e-6f;
+    return {(x / safe * 0.5f + 0.5f) * width, (y / safe * 0.5f + 0.5f) * height};
+}
 } // namespace
 
 bool ScreenView::Update()
@@ -39,22 +51,31 @@ bool ScreenView::Update()
 
 Vec2 ScreenView::ScreenPoint(Vec3 world, bool& inFront) const
 {
-    const Mat4& c = m_clip;
-    const float x = c.At(0, 0) * world.x + c.At(0, 1) * world.y + c.At(0, 2) * world.z + c.At(0, 3);
-    const float y = c.At(1, 0) * world.x + c.At(1, 1) * world.y + c.At(1, 2) * world.z + c.At(1, 3);
-    const float w = c.At(3, 0) * world.x + c.At(3, 1) * world.y + c.At(3, 2) * world.z + c.At(3, 3);
-    inFront = w > 0.0f;
-    const float safe = w != 0.0f ? w : 1e-6f;
-    return {(x / safe * 0.5f + 0.5f) * m_width, (y / safe * 0.5f + 0.5f) * m_height};
+    return Project(m_clip, m_width, m_height, world, inFront);
+}
+
+bool ScreenView::ShowsThrough(const Mat4& clip, float width, float height, Vec3 world)
+{
+    bool inFront = false;
+    const Vec2 p = Project(clip, width, height, world, inFront);
+    return inFront && p.x >= 0.0f && p.x <= width && p.y >= 0.0f && p.y <= height * (1.0f - HUD_SHARE);
 }
 
 bool ScreenView::Shows(Vec3 world) const
 {
-    if (!m_hasCamera)
-        return false;
-    bool inFront = false;
-    const Vec2 p = ScreenPoint(world, inFront);
-    return inFront && p.x >= 0.0f && p.x <= m_width && p.y >= 0.0f && p.y <= m_height * (1.0f - HUD_SHARE);
+    return m_hasCamera && ShowsThrough(m_clip, m_width, m_height, world);
+}
+
+bool ScreenView::Glance::Showed(Vec3 world) const
+{
+    return width > 0.0f && ScreenView::ShowsThrough(clip, width, height, world);
+}
+
+bool ScreenView::Glance::RivalWithin(Vec3 world, float distance, float margin) const
+{
+    return std::any_of(rivals.begin(), rivals.end(),
+                       [&](Vec3 rival)
+                       { return std::hypot(world.x - rival.x, world.z - rival.z) < distance + margin; });
 }
 
 bool ScreenView::Footprint(Vec2& min, Vec2& max) const
@@ -111,6 +132,9 @@ bool ScreenView::ShowsGrass() const
 void ScreenView::Look(const Transform* self, float now, Glance& glance)
 {
     glance.time = now;
+    glance.clip = m_clip;
+    glance.width = m_hasCamera ? m_width : 0.0f;
+    glance.height = m_height;
     glance.sawSelf = self && Shows(self->Position() + Vec3::Up() * SEEN_HEIGHT);
     glance.self = glance.sawSelf ? self->Position() : Vec3{};
     glance.grass.clear();

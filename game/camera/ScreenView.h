@@ -44,6 +44,16 @@ public:
         std::vector<Platform::Vec3> rivals; ///< the computer mowers on the screen
         bool cueShown = false;              ///< the HUD's arrow towards grass out of view
         Platform::Vec2 cue;                 ///< the way it points on the screen (a unit vector, y up)
+        Platform::Mat4 clip;                ///< world to clip space as the screen stood for the look
+        float width = 0.0f;                 ///< the screen's size then, in pixels
+        float height = 0.0f;
+
+        /// Whether `world` was on the screen below the HUD bar at this look: a spot a person was looking
+        /// at, whatever stood there.
+        bool Showed(Platform::Vec3 world) const;
+        /// Whether a rival on the screen was within `distance` + `margin` of `world` on the ground:
+        /// nearer to it than somebody `distance` away, or about as near.
+        bool RivalWithin(Platform::Vec3 world, float distance, float margin) const;
     };
 
     /// Takes the main camera as it stands now; false (and nothing shows) without one.
@@ -59,6 +69,8 @@ public:
     void Look(const Platform::Transform* self, float now, Glance& glance);
 
 private:
+    /// Whether `world` lands on a screen of `width` x `height` below the HUD bar, through `clip`.
+    static bool ShowsThrough(const Platform::Mat4& clip, float width, float height, Platform::Vec3 world);
     /// The box on the ground (x, z) that holds every ground point on the screen.
     bool Footprint(Platform::Vec2& min, Platform::Vec2& max) const;
     template <class Visit> void ForEachGrassShown(Visit&& visit) const;

@@ -40,8 +40,10 @@ public:
     bool Reset(float minX, float minZ, float maxX, float maxZ);
     /// Side of one cell as sized by the last Reset.
     float CellSize() const { return m_cellSize; }
-    /// Cells in the grid.
+    /// Cells in the grid, and how many across (x) and deep (z) they lie.
     size_t CellCount() const { return m_cells.size(); }
+    int32_t Columns() const { return m_width; }
+    int32_t Rows() const { return m_depth; }
     /// Adds a standing tile at `position` (tiles outside the covered area go to the nearest edge cell).
     Slot Add(Platform::Handle<GrassObj> tile, Platform::Vec3 position);
     /// Marks the tile cut (false) or standing again (true).
@@ -72,6 +74,8 @@ public:
     template <class Accept = AnyTile> GrassObj* FindNearest(Platform::Vec3 from, Accept&& accept = {}) const;
     /// Calls `visit(tile)` for every standing tile, cell by cell.
     template <class Visit> void ForEachStanding(Visit&& visit) const;
+    /// Calls `visit(tile, column, row)` for every standing tile with the cell it lies in.
+    template <class Visit> void ForEachStandingByCell(Visit&& visit) const;
     /// Calls `visit(tile, x, z)` for every standing tile whose ground position lies in x minX..maxX and
     /// z minZ..maxZ, looking only at the cells that box touches, until `visit` returns false.
     template <class Visit>
@@ -169,6 +173,17 @@ template <class Visit> void GrassGrid::ForEachStanding(Visit&& visit) const
                 if (e.standing)
                     if (GrassObj* tile = e.tile.Get())
                         visit(*tile);
+}
+
+template <class Visit> void GrassGrid::ForEachStandingByCell(Visit&& visit) const
+{
+    for (int32_t z = 0; z < m_depth; ++z)
+        for (int32_t x = 0; x < m_width; ++x)
+            if (const Cell& cell = m_cells[static_cast<size_t>(z * m_width + x)]; cell.standing > 0)
+                for (const Entry& e : cell.entries)
+                    if (e.standing)
+                        if (GrassObj* tile = e.tile.Get())
+                            visit(*tile, x, z);
 }
 
 template <class Visit>

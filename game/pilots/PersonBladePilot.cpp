@@ -67,47 +67,56 @@ void PersonBladePilot::Start()
 
 bool PersonBladePilot::ChooseWay(const ScreenView::Glance& seen, Vec3 from, Vec3& way, float& distance) const
 {
-    int best = 0;
-    for (int i = 0; i < WAYS; ++i)
+    // A tile a rival on the screen is about as near to is gone before a thrown blade gets there.
+    auto free = [&](Vec3 g)
+    { return !seen.RivalWithin(g, std::hypot(g.x - from.x, g.z - from.z), RIVAL_MARGIN); };
+    // The way with the most grass within a flick's reach, of the free grass only or of all of it.
+    auto laneWith = [&](bool freeOnly)
     {
-        const float angle = Mathf::PI * 2.0f * static_cast<float>(i) / WAYS;
-        const Vec3 along{std::sin(angle), 0.0f, std::cos(angle)};
-        int count = 0;
-        float farthest = 0.0f;
+        int best = 0;
+        for (int i = 0; i < WAYS; ++i)
+        {
+            const float angle = Mathf::PI * 2.0f * static_cast<float>(i) / WAYS;
+            const Vec3 along{std::sin(angle), 0.0f, std::cos(angle)};
+            int count = 0;
+            float farthest = 0.0f;
+            for (const Vec3& g : seen.grass)
+            {
+                const Vec3 to{g.x - from.x, 0.0f, g.z - from.z};
+                const float ahead = Vec3::Dot(to, along);
+                if (ahead <= 0.0f || ahead > REACH || (to - along * ahead).Length() > LANE ||
+                    (freeOnly && !free(g)))
+                    continue;
+                ++count;
+                farthest = std::max(farthest, ahead);
+            }
+            if (count > best)
+            {
+                best = count;
+                way = along;
+                distance = farthest;
+            }
+        }
+        return best > 0;
+    };
+    // All it sees lies beyond one flick: towards the nearest of it.
+    auto nearestOf = [&](bool freeOnly)
+    {
+        float nearest = 0.0f;
         for (const Vec3& g : seen.grass)
         {
             const Vec3 to{g.x - from.x, 0.0f, g.z - from.z};
-            const float ahead = Vec3::Dot(to, along);
-            if (ahead <= 0.0f || ahead > REACH)
-                continue;
-            const Vec3 side = to - along * ahead;
-            if (side.Length() > LANE)
-                continue;
-            ++count;
-            farthest = std::max(farthest, ahead);
+            if (const float d = to.Length();
+                d > 1e-3f && (nearest == 0.0f || d < nearest) && (!freeOnly || free(g)))
+            {
+                nearest = d;
+                way = to / d;
+            }
         }
-        if (count > best)
-        {
-            best = count;
-            way = along;
-            distance = farthest;
-        }
-    }
-    if (best > 0)
-        return true;
-    // All it sees lies beyond one flick: towards the nearest of it.
-    float nearest = 0.0f;
-    for (const Vec3& g : seen.grass)
-    {
-        const Vec3 to{g.x - from.x, 0.0f, g.z - from.z};
-        if (const float d = to.Length(); d > 1e-3f && (nearest == 0.0f || d < nearest))
-        {
-            nearest = d;
-            way = to / d;
-        }
-    }
-    distance = std::min(nearest, FAR_REACH);
-    return nearest > 0.0f;
+        distance = std::min(nearest, FAR_REACH);
+        return nearest > 0.0f;
+    };
+    return laneWith(true) || nearestOf(true) || laneWith(false) || nearestOf(false);
 }
 
 void PersonBladePilot::Flick(Vec3 from, Vec3 way, float distance)
@@ -131,7 +140,7 @@ void PersonBladePilot::Flick(Vec3 from, Vec3 way, float distance)
         Vec2{on.x * std::cos(a) - on.y * std::sin(a), on.x * std::sin(a) + on.y * std::cos(a)}.Normalized();
 
     // The input manager takes the last frames of a stroke as the flick: a slower stroke is a longer one.
-    const int frames =
+    int frames =
         FEWEST_FRAMES + std::min(MOST_FRAMES - FEWEST_FRAMES,
                                  static_cast<int>(m_random.Next() * (MOST_FRAMES - FEWEST_FRAMES + 1)));
     const float w = static_cast<float>(Screen::Width());
@@ -139,10 +148,13 @@ void PersonBladePilot::Flick(Vec3 from, Vec3 way, float distance)
     const float leastCounted =
         FLICK_MARGIN * BaseSystem::InputManager::FLICK_DISTANCE_RATE * std::hypot(w, h);
     const float counted = std::max(speed * body->Mass() / blade->FlickPower(), leastCounted);
-    float length = counted * static_cast<float>(frames - 1) / FLICK_MEASURED;
     const float room = SCREEN_SHARE * std::min(std::abs(unit.x) > 1e-4f ? w / std::abs(unit.x) : 1e9f,
                                                std::abs(unit.y) > 1e-4f ? h / std::abs(unit.y) : 1e9f);
-    length = std::min(length, room);
+    // A long throw across the narrow screen has no room for a slow stroke: it is made quicker instead
+    // (a slow one cut short by the screen's edge would carry the blade a fraction of the way).
+    const int fit = 1 + static_cast<int>(room * FLICK_MEASURED / counted);
+    frames = std::max(FEWEST_FRAMES, std::min(frames, fit));
+    const float length = std::min(counted * static_cast<float>(frames - 1) / FLICK_MEASURED, room);
     const Vec2 rest{w * THUMB_REST.x, h * THUMB_REST.y};
     Vec2 start = rest - unit * (length * 0.5f);
     // Kept on the screen: the stroke slides along its way, not off the edge.

@@ -22,7 +22,8 @@ class RotatingBladePlObj;
 /// a thumb: it knows only what the screen shows (the grass in view and the
 /// HUD's cue), looks every Sight::INTERVAL and acts on the look before the
 /// last. Once it has seen the blade come to rest it flicks the way with the
-/// most grass in view within a flick's reach (the cue's way when none shows),
+/// most grass in view within a flick's reach that no rival in view is about
+/// as near to (the cue's way when none shows),
 /// as hard as it judges the distance to need: a stroke of a few frames with a
 /// seeded error of up to AIM_ERROR degrees in its way and STRENGTH_ERROR in its
 /// strength. The strokes go in as a finger's (touches on a phone, the mouse
@@ -34,11 +35,13 @@ public:
     static constexpr float AIM_ERROR = 15.0f;
     static constexpr float STRENGTH_ERROR = 0.2f;
     /// Below this speed (units per second, as seen between two looks) the blade counts as at rest.
-    static constexpr float REST_SPEED = 2.5f;
+    static constexpr float REST_SPEED = 4.0f;
     /// Ways looked along round the blade, how far, and how wide a lane of grass each takes.
     static constexpr int WAYS = 16;
     static constexpr float REACH = 9.0f;
     static constexpr float LANE = 1.2f;
+    /// Grass a rival on the screen is within this much of being as near to as the blade is left to it.
+    static constexpr float RIVAL_MARGIN = 1.0f;
     /// The longest throw it means, towards grass beyond REACH or the cue (the screen may cut it shorter).
     static constexpr float FAR_REACH = 14.0f;
     /// Frames of a stroke, from the quickest flick to a slower one.

@@ -116,11 +116,9 @@ void PersonPilot::Drag(Vec2 way)
 // ---------------------------------------------------------------------------
 
 bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 heading, Vec3& goal,
-                              bool& contested) const
+                              bool& contested)
 {
     contested = false;
-    if (seen.grass.empty())
-        return false;
     // Neighbours by coarse cells over what is in view: a tile's patch is its cell and the eight round it.
     float minX = std::numeric_limits<float>::max();
     float minZ = minX;
@@ -133,8 +131,8 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
         maxX = std::max(maxX, g.x);
         maxZ = std::max(maxZ, g.z);
     }
-    const int columns = static_cast<int>((maxX - minX) / DENSE_CELL) + 1;
-    const int rows = static_cast<int>((maxZ - minZ) / DENSE_CELL) + 1;
+    const int columns = seen.grass.empty() ? 0 : static_cast<int>((maxX - minX) / DENSE_CELL) + 1;
+    const int rows = seen.grass.empty() ? 0 : static_cast<int>((maxZ - minZ) / DENSE_CELL) + 1;
     std::vector<int> cells(static_cast<size_t>(columns * rows), 0);
     auto cellOf = [&](Vec3 g)
     {
@@ -147,6 +145,17 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
         ++cells[static_cast<size_t>(cz * columns + cx)];
     }
     const Vec3 blade = at + heading * BLADE_AHEAD;
+    // What a tile is worth against its distance: its neighbours in view, lying the way it goes, and
+    // whether a rival in view is about as near to it.
+    auto costOf = [&](Vec3 g, int neighbours, bool& theirs)
+    {
+        const Vec3 to = Planar(g - at);
+        const float distance = to.Length();
+        const float dense = DENSE_PULL * static_cast<float>(std::min(neighbours, DENSE_COUNT)) / DENSE_COUNT;
+        const float ahead = distance > 1e-3f ? Vec3::Dot(to / distance, heading) : 1.0f;
+        theirs = seen.RivalWithin(g, distance, RIVAL_MARGIN);
+        return distance - dense - TURN_PULL * (ahead + 1.0f) * 0.5f + (theirs ? RIVAL_PUSH : 0.0f);
+    };
     float best = std::numeric_limits<float>::max();
     float kept = std::numeric_limits<float>::max();
     bool bestContested = false;
@@ -156,22 +165,13 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
     {
         if (Vec3::Distance(Planar(g), Planar(blade)) < CUT_SOON)
             continue;
-        const Vec3 to = Planar(g - at);
-        const float distance = to.Length();
         const auto [cx, cz] = cellOf(g);
         int neighbours = 0;
         for (int z = std::max(0, cz - 1); z <= std::min(rows - 1, cz + 1); ++z)
             for (int x = std::max(0, cx - 1); x <= std::min(columns - 1, cx + 1); ++x)
                 neighbours += cells[static_cast<size_t>(z * columns + x)];
-        const float dense = DENSE_PULL * static_cast<float>(std::min(neighbours, DENSE_COUNT)) / DENSE_COUNT;
-        const float ahead = distance > 1e-3f ? Vec3::Dot(to / distance, heading) : 1.0f;
-        float cost = distance - dense - TURN_PULL * (ahead + 1.0f) * 0.5f;
-        const bool theirs =
-            std::any_of(seen.rivals.begin(), seen.rivals.end(),
-                        [&](const Vec3& rival)
-                        { return Vec3::Distance(Planar(g), Planar(rival)) < distance + RIVAL_MARGIN; });
-        if (theirs)
-            cost += RIVAL_PUSH;
+        bool theirs = false;
+        const float cost = costOf(g, neighbours, theirs);
         if (cost < best)
         {
             best = cost;
@@ -182,15 +182,30 @@ bool PersonPilot::ChooseGrass(const ScreenView::Glance& seen, Vec3 at, Vec3 head
         {
             kept = cost;
             keptContested = theirs;
+            m_goalSeenAt = seen.time;
         }
     }
-    if (best == std::numeric_limits<float>::max())
+    if (m_hasGoal && kept == std::numeric_limits<float>::max() &&
+        RemembersGoal(seen, m_goal, m_goalSeenAt, blade))
+        kept = costOf(m_goal, 0, keptContested);
+    if (best == std::numeric_limits<float>::max() && kept == std::numeric_limits<float>::max())
         return false;
     // Changing its mind costs a person a moment: the goal stays unless another is clearly better.
     const bool keep = kept <= best + KEEP_MARGIN;
     goal = keep ? m_goal : bestAt;
     contested = keep ? keptContested : bestContested;
+    if (!keep)
+        m_goalSeenAt = seen.time;
     return true;
+}
+
+bool PersonPilot::RemembersGoal(const ScreenView::Glance& seen, Vec3 goal, float seenAt, Vec3 blade)
+{
+    // The goal has slipped off the screen's edge (the view follows the character a look behind, so
+    // grass at the edge comes and goes): a person still knows it is there for a moment. Gone from a
+    // spot that was in view, it was cut.
+    return seen.time <= seenAt + GOAL_MEMORY && !seen.Showed(goal + Vec3::Up() * ScreenView::SEEN_HEIGHT) &&
+           Vec3::Distance(Planar(goal), Planar(blade)) >= CUT_SOON;
 }
 
 bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
@@ -213,12 +228,23 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
     // Every tile in view is a rival's to take first, and the HUD points at grass nobody is nearer to:
     // a person follows the arrow.
     if (found && contested && seen.cueShown)
+    {
+        found = false;
+        m_ceded = goal;
+        m_cededUntil = now + CEDED_MEMORY;
+    }
+    // A rival seen making for that grass a moment ago is still on its way when it has left the screen:
+    // turning back to it at every look would leave the character swinging between it and the arrow.
+    else if (found && seen.cueShown && now < m_cededUntil &&
+             Vec3::Distance(Planar(goal), Planar(m_ceded)) < CEDED_REACH)
         found = false;
     float nearestGem = GEM_REACH;
     Vec3 gemAt;
     bool gem = false;
+    // A gem a rival is about as near to drifts to the rival: a person does not race it there.
     for (const Vec3& g : seen.gems)
-        if (const float d = Vec3::Distance(Planar(g), Planar(at)); seen.sawSelf && d < nearestGem)
+        if (const float d = Vec3::Distance(Planar(g), Planar(at));
+            seen.sawSelf && d < nearestGem && !seen.RivalWithin(g, d, RIVAL_MARGIN))
         {
             nearestGem = d;
             gemAt = g;
@@ -228,6 +254,7 @@ bool PersonPilot::Decide(const ScreenView::Glance& seen, Vec2& way)
     {
         goal = gemAt;
         found = true;
+        m_goalSeenAt = -std::numeric_limits<float>::max(); // a gem rolls: not looked for where it was
     }
     m_hasGoal = found;
     if (found)

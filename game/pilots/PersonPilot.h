@@ -55,6 +55,11 @@ public:
     static constexpr float RIVAL_PUSH = 6.0f;
     /// The goal kept from one decision to the next unless another is this much better.
     static constexpr float KEEP_MARGIN = 1.5f;
+    /// Seconds a goal that has slipped off the screen's edge is still gone for.
+    static constexpr float GOAL_MEMORY = 1.0f;
+    /// Seconds, and ground units round it, for which grass left to a rival for the HUD's arrow stays left.
+    static constexpr float CEDED_MEMORY = 2.0f;
+    static constexpr float CEDED_REACH = 4.0f;
 
     /// Before the first frame: the game flow controller; off unless this run's pilot is the person.
     void Start() override;
@@ -70,6 +75,12 @@ public:
     int32_t Decisions() const { return m_decisions; }
     int32_t CueDecisions() const { return m_cueDecisions; }
 
+    /// Whether a goal no longer among the grass of the look `seen` still counts: it was last seen at
+    /// `seenAt`, within GOAL_MEMORY, and has slipped off the screen rather than gone from a spot in view
+    /// (cut), nor is it under the blade at `blade`.
+    static bool RemembersGoal(const ScreenView::Glance& seen, Platform::Vec3 goal, float seenAt,
+                              Platform::Vec3 blade);
+
     static void Describe(Platform::TypeBuilder<PersonPilot>& t);
 
 private:
@@ -78,7 +89,7 @@ private:
     /// The best grass tile of the look for a character at `at` going `heading`, or false for none;
     /// `contested` says whether a rival in view is nearer to it.
     bool ChooseGrass(const ScreenView::Glance& seen, Platform::Vec3 at, Platform::Vec3 heading,
-                     Platform::Vec3& goal, bool& contested) const;
+                     Platform::Vec3& goal, bool& contested);
     /// Slides the thumb a thumb's length from where it went down, along `way` turned by the aim's error.
     void Drag(Platform::Vec2 way);
 
@@ -92,6 +103,9 @@ private:
     Platform::Vec2 m_lastWay{0.0f, 1.0f};
     Platform::Vec3 m_goal;
     bool m_hasGoal = false;
+    float m_goalSeenAt = -1.0f; ///< game time of the last look that showed the goal
+    Platform::Vec3 m_ceded;     ///< grass last left to a rival for the arrow
+    float m_cededUntil = -1.0f;
     int32_t m_decisions = 0;
     int32_t m_cueDecisions = 0;
 };

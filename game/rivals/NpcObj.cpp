@@ -147,7 +147,7 @@ GrassObj* NpcObj::NearestGrass(Vec3 from, float reach) const
     if (!field)
         return nullptr;
     const RivalRace::Usable usable = [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); };
-    GrassObj* nearest = OursUnlessFar(field->Grid(), from, usable);
+    GrassObj* nearest = GrassToWin(field->Grid(), from, usable);
     if (nearest && Vec3::Distance(nearest->GetTransform().Position(), from) <= reach)
         return nearest;
     // Every tile in reach is somebody else's: the one this mower is least behind on.
@@ -161,22 +161,27 @@ bool NpcObj::Stranded() const
     return lastCut >= 0.0f && Time::GameTime() - lastCut > STRANDED_TIME;
 }
 
-GrassObj* NpcObj::OursUnlessFar(const GrassGrid& grid, Vec3 from, const RivalRace::Usable& usable) const
+GrassObj* NpcObj::GrassToWin(const GrassGrid& grid, Vec3 from, const RivalRace::Usable& usable) const
 {
-    GrassObj* nearest = grid.FindNearest(from, usable);
+    const Vec3 at = GetTransform().Position();
     // A mower that has gone long without a cut has been beaten to every tile it chose, near ones
-    // first: it takes the one it is furthest ahead on, wherever that lies.
+    // first: it heads for the patch where it is surest of grass, wherever that lies.
     if (Stranded())
-        if (GrassObj* surest = m_race.LeastBehind(grid, from, std::numeric_limits<float>::max(), usable))
-            return surest;
+    {
+        if (GrassObj* patch = m_race.PatchToWin(grid, at, usable))
+            return patch;
+        return m_race.LeastBehind(grid, from, std::numeric_limits<float>::max(), usable);
+    }
     GrassObj* ours = m_race.NearestOurs(grid, from, usable);
-    if (!ours || !nearest)
-        return ours ? ours : nearest;
-    // Late in a round the nearest tile nobody else gets to first can lie across the field, and by the
-    // time the mower is there somebody else is nearer again: a patch close by, shared, is worth more.
-    const float oursAway = Vec3::Distance(ours->GetTransform().Position(), from);
-    const float nearestAway = Vec3::Distance(nearest->GetTransform().Position(), from);
-    return oursAway > nearestAway + FAR_FOR_OURS ? nearest : ours;
+    if (ours && Vec3::Distance(ours->GetTransform().Position(), from) <= NEAR_ENOUGH)
+        return ours;
+    // Nothing near is this mower's: a lone tile far off is gone by the time it gets there, and the
+    // patch everybody drives to is cut under their noses. Where it is first to the most grass for the
+    // way, something is left when it arrives.
+    if (GrassObj* patch = m_race.PatchToWin(grid, at, usable))
+        return patch;
+    // Every tile is claimed round another's goal: the one it is least behind on.
+    return m_race.LeastBehind(grid, at, std::numeric_limits<float>::max(), usable);
 }
 
 bool NpcObj::SearchesTheField()
@@ -189,7 +194,8 @@ bool NpcObj::SearchesTheField()
         m_searchDrawn = true;
         // Without the sphere nothing else would ever report a goal; with the last few tiles scattered
         // over the field a widening sphere would take the first it meets, far or not.
-        m_searchesField = !m_sphereSenses || FewTilesLeft() || Random::Value() < m_nearestGoal;
+        // A mower beaten to its tiles for a while chooses where it wins, not what its sphere meets first.
+        m_searchesField = !m_sphereSenses || FewTilesLeft() || Stranded() || Random::Value() < m_nearestGoal;
     }
     // A racing mower whose sphere has grown past its reach has nothing near it: what lies beyond is
     // better chosen on the field, where it can see who gets there first.
@@ -238,6 +244,9 @@ void NpcObj::OfferGem(GameObject& gem)
 {
     // Over the last few tiles the race is for the grass: a gem chase there only drags the round out.
     if (FewTilesLeft())
+        return;
+    // A gem another mower gets to first drifts to it: chased, it is lost, and the chase costs the grass.
+    if (m_nearestGoal > 0.0f && m_race.IsContested(gem.GetTransform().Position(), GetTransform().Position()))
         return;
     if (HasTarget())
     {
@@ -413,7 +422,7 @@ bool NpcObj::KeepGoal(Vec3 position)
         m_targetGrass.Reset();
         return false;
     }
-    if (grass && m_searchesField && m_clock >= m_nextReview && !Stranded())
+    if (grass && m_searchesField && m_clock >= m_nextReview)
     {
         // A racing mower looks again now and then: a tile somebody else will reach first is theirs,
         // when there is one that is not.
@@ -421,8 +430,8 @@ bool NpcObj::KeepGoal(Vec3 position)
         const BreakObjectManager* field = BreakObjectManager::Instance();
         if (field && m_race.IsContested(target->Position(), position))
             if (GrassObj* other =
-                    OursUnlessFar(field->Grid(), position,
-                                  [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); });
+                    GrassToWin(field->Grid(), position,
+                               [this](const GrassObj& g) { return !IsIgnored(g.GetGameObject()); });
                 other && other != grass)
             {
                 TakeGrassGoal(*other, true);
@@ -482,24 +491,25 @@ void NpcObj::Drive(Rigidbody& body, NavMeshAgent& agent, Vec3 position, float st
 // [SECTION] The flower look-ahead
 // ---------------------------------------------------------------------------
 
-int NpcObj::FlowerTurns(const GrassObj& goal)
+int NpcObj::FlowerTurns()
 {
-    std::erase_if(m_flowerTurns, [](const FlowerTurn& f) { return !f.goal || f.goal->IsBroken(); });
-    for (const FlowerTurn& f : m_flowerTurns)
-        if (f.goal.Get() == &goal)
-            return f.turns;
-    return 0;
+    // Counted since the mower last cut grass, whatever its goal: a goal given up beyond a flower bed is
+    // followed by the next one beyond it, and counted per goal the turns would start again each time.
+    // A flower cut on the way through starts nothing again: the mower would turn back into the bed.
+    const GameManager* game = m_gameManager.Get();
+    const int cuts = game ? game->Tally(m_id + 1).grass : 0;
+    if (cuts != m_cutsAtTurns)
+    {
+        m_cutsAtTurns = cuts;
+        m_flowerTurns = 0;
+    }
+    return m_flowerTurns;
 }
 
-void NpcObj::NoteFlowerTurn(GrassObj& goal)
+void NpcObj::NoteFlowerTurn()
 {
-    for (FlowerTurn& f : m_flowerTurns)
-        if (f.goal.Get() == &goal)
-        {
-            ++f.turns;
-            return;
-        }
-    m_flowerTurns.push_back({Handle<GrassObj>(&goal), 1});
+    FlowerTurns();
+    ++m_flowerTurns;
 }
 
 Vec3 NpcObj::DetourFrom(Vec3 position) const
@@ -537,7 +547,7 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
         // A mower that keeps turning away from the flowers before one goal circles them for ever (grass
         // can even stand where a flower stands): after a few turns the goal is taken, flowers and all.
         GrassObj* goal = m_targetGrass.Get();
-        if (goal && FlowerTurns(*goal) >= FLOWER_TURN_LIMIT)
+        if (goal && FlowerTurns() >= FLOWER_TURN_LIMIT)
             return;
 
         RaycastHit side;
@@ -553,7 +563,7 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             {
                 // Whether it is cut is left to the goal test that follows.
                 if (goal)
-                    NoteFlowerTurn(*goal);
+                    NoteFlowerTurn();
                 // A turn away, neither the sphere's goal nor the grid's: not counted as either.
                 m_target = &tile->GetTransform();
                 m_targetGrass = tile;
@@ -562,7 +572,7 @@ void NpcObj::LookAheadForFlowers(Vec3 position)
             continue; // a flower to the side: no cast to the other side
         }
         if (goal && m_offset == Vec3::Zero())
-            NoteFlowerTurn(*goal);
+            NoteFlowerTurn();
         m_offset = DetourFrom(position);
     }
 }

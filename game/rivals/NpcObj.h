@@ -57,16 +57,17 @@ public:
     /// Share of the starting grass left at or below which every search looks over the field's grid, the
     /// mower drives at the player's speed (with catch-up) and leaves the gems.
     static constexpr float FEW_LEFT = 0.2f;
-    /// Seconds without a cut after which a racing mower takes the tile it is furthest ahead on, far or
-    /// not, and keeps to it.
+    /// Seconds without a cut after which a mower takes its goals from the field and heads for the patch
+    /// worth the most (RivalRace::PatchToWin) rather than the nearest tile it keeps losing.
     static constexpr float STRANDED_TIME = 5.0f;
     /// Bases of the search radius beyond which a racing mower (one with a nearest-goal share) stops
     /// widening its sphere and looks over the field instead.
     static constexpr float SPHERE_REACH = 3.0f;
-    /// A tile nobody else gets to first is passed over for the nearest tile of all when it lies this much
-    /// farther (world units).
-    static constexpr float FAR_FOR_OURS = 8.0f;
-    /// Turns away from flowers before one grass goal after which the mower drives through them to it.
+    /// The nearest tile nobody else gets to first is taken when it lies within this much of the search
+    /// (world units); beyond, the mower heads for the patch it wins the most grass in.
+    static constexpr float NEAR_ENOUGH = 12.0f;
+    /// Turns away from flowers since the last cut of grass after which the mower drives through them to its
+    /// goal.
     static constexpr int FLOWER_TURN_LIMIT = 2;
 
     /// Before the first frame: the player's speed, the level's difficulty, the base set-up, the agent.
@@ -128,11 +129,6 @@ private:
         Platform::Handle<Platform::GameObject> goal;
         float until = 0.0f;
     };
-    struct FlowerTurn
-    {
-        Platform::Handle<GrassObj> goal;
-        int turns = 0;
-    };
 
     /// Goal choice without a goal: a look over the field (by the nearest-goal share), else the search
     /// sphere widens.
@@ -153,9 +149,9 @@ private:
     /// Flower avoidance: drops a gem goal in front of an uncut flower and picks a sideways
     /// tile or a detour.
     void LookAheadForFlowers(Platform::Vec3 position);
-    /// How often the mower has turned away from the grass goal for a flower.
-    int FlowerTurns(const GrassObj& goal);
-    void NoteFlowerTurn(GrassObj& goal);
+    /// How often the mower has turned away from its grass goals for a flower since it last cut grass.
+    int FlowerTurns();
+    void NoteFlowerTurn();
     /// The detour point past a flower: to the right, or to the left where the right is off the field.
     Platform::Vec3 DetourFrom(Platform::Vec3 position) const;
     void SetSearchRadius(float radius);
@@ -166,9 +162,9 @@ private:
     /// Where field searches measure from: a little ahead of the mower, and the difficulty's outward pull
     /// away from the field's middle.
     Platform::Vec3 SearchFrom() const;
-    /// The nearest tile no other mower gets to first, or the nearest of all when that one is far beyond it.
-    GrassObj* OursUnlessFar(const GrassGrid& grid, Platform::Vec3 from,
-                            const RivalRace::Usable& usable) const;
+    /// The grass to go for from `from`: the nearest tile no other mower gets to first when it is near,
+    /// else the patch where this mower is first to the most grass (RivalRace::PatchToWin).
+    GrassObj* GrassToWin(const GrassGrid& grid, Platform::Vec3 from, const RivalRace::Usable& usable) const;
     /// The nearest standing grass within `reach` of `from`, preferring tiles no other mower gets to first.
     GrassObj* NearestGrass(Platform::Vec3 from, float reach) const;
     /// A search by the difficulty's nearest-goal share (or with few tiles left): sets the nearest grass
@@ -217,7 +213,8 @@ private:
     float m_progressSince = 0.0f;
     std::vector<Ignored> m_ignored;
     RivalRace m_race;
-    std::vector<FlowerTurn> m_flowerTurns;
+    int m_flowerTurns = 0;
+    int m_cutsAtTurns = -1; ///< the mower's grass cuts when m_flowerTurns was last counted from 0
     std::vector<Platform::GameObject*>
         m_gems; ///< LookForGems' search, kept for its room: read only as filled
     bool m_stopped = false;

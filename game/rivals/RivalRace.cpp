@@ -107,6 +107,18 @@ float RivalRace::LeadOverRunners(Vec3 tile, Vec3 from) const
     return first - mine;
 }
 
+bool RivalRace::ClaimedByRunners(Vec3 tile, Vec3 from) const
+{
+    // Grass round the goal of a computer mower that gets there first is as good as cut: it drives there
+    // and mows what it finds.
+    const float mine = m_speed > 0.0f ? Vec3::Distance(tile, from) / m_speed : 0.0f;
+    return std::any_of(m_runners.begin(), m_runners.end(),
+                       [&](const Runner& r) {
+                           return r.hasGoal && Vec3::Distance(tile, r.goal) <= CLAIM_REACH &&
+                                  r.toGoal / r.speed < mine;
+                       });
+}
+
 float RivalRace::Lead(Vec3 tile, Vec3 from) const
 {
     if (m_speed <= 0.0f)
@@ -132,26 +144,99 @@ GrassObj* RivalRace::NearestOurs(const GrassGrid& grid, Vec3 from, const Usable&
         { return usable(g) && !(LeadOverRunners(g.GetTransform().Position(), from) < margin); });
 }
 
+GrassObj* RivalRace::PatchToWin(const GrassGrid& grid, Vec3 from, const Usable& usable) const
+{
+    if (m_speed <= 0.0f)
+        return nullptr;
+    TakeRunners();
+    const int32_t columns = grid.Columns();
+    const int32_t rows = grid.Rows();
+    m_patches.assign(grid.CellCount(), Patch{});
+    const float margin = -CONTEST_MARGIN / m_speed;
+    grid.ForEachStandingByCell(
+        [&](GrassObj& g, int32_t x, int32_t z)
+        {
+            const Vec3 at = g.GetTransform().Position();
+            if (!usable(g) || ClaimedByRunners(at, from))
+                return;
+            // Grass somebody else is first to counts a little, the less the further behind: they cut a
+            // swath through a patch, not all of it, and a mower first to nothing still has somewhere
+            // near to go rather than the one far tile it is least behind on.
+            const float lead = LeadOverRunners(at, from);
+            const float sure = lead >= margin
+                                   ? std::clamp((lead - margin) / SURE_LEAD, 0.1f, 1.0f)
+                                   : CONTESTED_SURE * std::max(0.0f, 1.0f + (lead - margin) / BEHIND_TIME);
+            if (sure <= 0.0f)
+                return;
+            Patch& p = m_patches[static_cast<size_t>(z * columns + x)];
+            const float away = Vec3::Distance(at, from);
+            p.sure += sure;
+            if (!p.tile || away < p.nearest)
+            {
+                p.nearest = away;
+                p.tile = &g;
+            }
+        });
+    // Grass a mower is first to now may be gone when it gets there: of a patch, something is left.
+    GrassObj* best = nullptr;
+    float bestWorth = 0.0f;
+    for (int32_t z = 0; z < rows; ++z)
+        for (int32_t x = 0; x < columns; ++x)
+        {
+            const Patch& centre = m_patches[static_cast<size_t>(z * columns + x)];
+            if (!centre.tile)
+                continue;
+            float counted = 0.0f;
+            for (int32_t nz = std::max(0, z - 1); nz <= std::min(rows - 1, z + 1); ++nz)
+                for (int32_t nx = std::max(0, x - 1); nx <= std::min(columns - 1, x + 1); ++nx)
+                    counted += m_patches[static_cast<size_t>(nz * columns + nx)].sure;
+            // A far trip crosses cut ground, and the more seconds it takes the likelier somebody else
+            // is there first after all: beyond PATCH_FAR_TIME the way weighs ever more.
+            const float trip = centre.nearest / m_speed;
+            const float far = trip / PATCH_FAR_TIME;
+            const float worth = std::min(counted, static_cast<float>(PATCH_FULL)) /
+                                ((trip + PATCH_LEAD_IN) * (1.0f + far * far));
+            if (worth > bestWorth)
+            {
+                bestWorth = worth;
+                best = centre.tile;
+            }
+        }
+    return best;
+}
+
 GrassObj* RivalRace::LeastBehind(const GrassGrid& grid, Vec3 from, float reach, const Usable& usable) const
 {
-    GrassObj* best = nullptr;
-    float bestLead = -std::numeric_limits<float>::max();
     TakeRunners();
+    // Where every tile is somebody else's, one only the player may get to first is still worth the
+    // try; those round another's goal only when nothing else is left.
+    GrassObj* best = nullptr;
+    GrassObj* bestClaimed = nullptr;
+    float bestLead = -std::numeric_limits<float>::max();
+    float bestClaimedLead = bestLead;
     grid.ForEachStanding(
         [&](GrassObj& g)
         {
             const Vec3 at = g.GetTransform().Position();
             if (Vec3::Distance(at, from) > reach || !usable(g))
                 return;
-            if (const float lead =
-                    m_speed > 0.0f ? LeadOverRunners(at, from) : -std::numeric_limits<float>::max();
-                lead > bestLead)
+            const float lead =
+                m_speed > 0.0f ? LeadOverRunners(at, from) : -std::numeric_limits<float>::max();
+            if (ClaimedByRunners(at, from))
+            {
+                if (lead > bestClaimedLead)
+                {
+                    bestClaimedLead = lead;
+                    bestClaimed = &g;
+                }
+            }
+            else if (lead > bestLead)
             {
                 bestLead = lead;
                 best = &g;
             }
         });
-    return best;
+    return best ? best : bestClaimed;
 }
 
 } // namespace Pellora

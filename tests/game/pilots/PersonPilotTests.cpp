@@ -165,3 +165,41 @@ TEST(PersonPilot, WhenTheOnlyGrassInViewIsARivalsItFollowsTheHudsCueInstead)
     const Vec3 moved = ShippedRound::Object("Player").GetTransform().Position() - before;
     EXPECT_GT(moved.x, 2.0f) << "towards the strip to the east, not the rival's patch to the west";
 }
+
+TEST(PersonPilot, AGoalThatSlipsOffTheScreensEdgeIsRememberedForAMomentOneGoneFromViewIsNot)
+{
+    PersonPiloted person;
+    ShippedRound round;
+    ASSERT_TRUE(round.Load("Game", 0, 1));
+    ASSERT_TRUE(round.RunUntilPlaying());
+    const Transform& player = ShippedRound::Object("Player").GetTransform();
+    ScreenView view;
+    ASSERT_TRUE(view.Update());
+    ScreenView::Glance seen;
+    view.Look(&player, 10.0f, seen);
+    const Vec3 at = player.Position();
+    const Vec3 inView = at + Vec3{0.0f, 0.0f, 4.0f};
+    const Vec3 offScreen = at + Vec3{60.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(view.Shows(inView + Vec3::Up() * ScreenView::SEEN_HEIGHT));
+    ASSERT_FALSE(view.Shows(offScreen + Vec3::Up() * ScreenView::SEEN_HEIGHT));
+    const float memory = PersonPilot::GOAL_MEMORY;
+    struct Case
+    {
+        const char* what;
+        Vec3 goal;
+        float seenAgo;
+        Vec3 blade;
+        bool remembered;
+    } cases[] = {
+        {"off the edge, seen a moment ago", offScreen, 0.5f * memory, at, true},
+        {"off the edge, seen too long ago", offScreen, memory + 0.25f, at, false},
+        {"gone from a spot in view: cut", inView, 0.25f, at, false},
+        {"under the blade", offScreen, 0.25f, offScreen, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PersonPilot::RemembersGoal(seen, c.goal, seen.time - c.seenAgo, c.blade), c.remembered)
+            << c.what;
+    // The look judges by the screen it was taken through; without a camera nothing was on it.
+    EXPECT_TRUE(seen.Showed(inView + Vec3::Up() * ScreenView::SEEN_HEIGHT));
+    EXPECT_FALSE(ScreenView::Glance{}.Showed(inView)) << "a look without a camera showed nothing";
+}

@@ -1,6 +1,7 @@
 // The searches of the field a computer mower makes by its difficulty: from a
 // little beyond it, away from the field's middle (the outward pull), in place
-// of a sphere grown past its reach, and once it has gone long without a cut.
+// of a sphere grown past its reach (a patch over a lone tile), and once it has
+// gone long without a cut.
 // Ten more tiles lie in a corner, so that the field does not count as finished.
 #include "game/field/BreakObjectManager.h"
 #include "game/field/GrassGrid.h"
@@ -70,12 +71,13 @@ TEST_F(NpcFieldSearch, ARacingMowerWhoseSphereOutgrowsItsReachTakesItsGoalFromTh
 
         widest = std::max(widest, SphereRadius("Npc"));
     }
-    ASSERT_TRUE(Npc("Npc")->HasTarget()) << "the far tile was never found";
-    EXPECT_FLOAT_EQ(Npc("Npc")->Target()->Position().z, 15.0f);
+    ASSERT_TRUE(Npc("Npc")->HasTarget()) << "the far grass was never found";
+    // On the field it sees more than the lone tile 15 units off: the patch of ten beyond it.
+    EXPECT_LT(Npc("Npc")->Target()->Position().z, -16.0f);
     EXPECT_LT(widest, 2.0f * Pellora::NpcObj::SPHERE_REACH + 0.5f) << "a sphere of 15 would have reached it";
 }
 
-TEST_F(NpcFieldSearch, AMowerBeatenToItsTilesForFiveSecondsTakesTheOneItIsSurestOfFarOrNot)
+TEST_F(NpcFieldSearch, AMowerBeatenToItsTilesHeadsForThePatchItWinsNotTheNearTileNorTheFarOne)
 {
     // A parked rival sits beside the near tile; the mower's own blade is gone, so it never cuts.
     std::string mower = Mower("Npc", 0, {0, 0, 0});
@@ -84,10 +86,11 @@ TEST_F(NpcFieldSearch, AMowerBeatenToItsTilesForFiveSecondsTakesTheOneItIsSurest
     Assets::SetRoot(GameTests::DataRoot());
     LoadWith("StrandedField", R"({ "level": 0, "nearestGoal": 1.0 })",
              mower + ",\n" + GameTests::Mower("Sitter", "NPC", {5, 0, 0}, 0.3f, 1));
-    EXPECT_FLOAT_EQ(GoalX(5), 3.0f) << "the near tile, though the parked rival is nearer to it";
+    auto inPatch = [](float x) { return x >= 10.0f && x <= 14.0f; };
+    EXPECT_PRED1(inPatch, GoalX(5)) << "the patch of ten it is first to, not the near tile the rival is on";
     while (Time::GameTime() - game->GameStartTime() <= Pellora::NpcObj::STRANDED_TIME + 0.1f)
         OneStep();
     Npc("Npc")->SetTarget(nullptr);
     Npc("Npc")->SetTargetGrass(nullptr);
-    EXPECT_FLOAT_EQ(GoalX(5), -14.0f) << "the far tile nobody else is near";
+    EXPECT_PRED1(inPatch, GoalX(5)) << "stranded, still the patch: not the lone tile across the field";
 }

@@ -187,6 +187,33 @@ TEST_F(NpcScene, GrassStandingWhereAFlowerStandsIsTakenFlowerAndAllAfterTwoTurns
     EXPECT_TRUE(TileAt("Flower")->IsBroken()) << "the flower went with it";
 }
 
+TEST_F(NpcScene, TurnsAwayFromFlowersCountSinceTheLastCutWhateverTheGoal)
+{
+    // Three grass goals lie behind one flower, with a tile to the right to turn to. A goal given up
+    // beyond the flowers is followed by the next beyond them: counted per goal, the turns would start
+    // again with each, and the mower would circle the bed for ever.
+    LoadAndStart({Mower("Npc", 0, {6, 0, 6}, 0.5f), Tile("Flower", {6, 0, 8}, true), Tile("A", {6, 0, 12}),
+                  Tile("B", {6, 0, 13}), Tile("C", {6, 0, 14}), Tile("Right", {10, 0, 6})},
+                 true);
+    NpcObj* npc = Npc("Npc");
+    Transform& body = GameObject::Find("Npc")->GetTransform();
+    auto aimAt = [&](const char* name)
+    {
+        body.SetPosition({6, 0, 6}); // facing the flower again, whichever way the last step turned it
+        body.LookAt({6, 0, 8});
+        npc->SetTarget(&GameObject::Find(name)->GetTransform());
+        npc->SetTargetGrass(TileAt(name));
+        OneStep();
+        return npc->TargetGrass();
+    };
+    EXPECT_EQ(aimAt("A"), TileAt("Right")) << "the first turn away";
+    EXPECT_EQ(aimAt("B"), TileAt("Right")) << "the second, for another goal";
+    EXPECT_EQ(aimAt("C"), TileAt("C")) << "two turns since the last cut: through the flowers";
+    // A cut starts the count again.
+    game->CountCut(GameObject::Find("Npc"), false);
+    EXPECT_EQ(aimAt("A"), TileAt("Right")) << "a turn away again after the cut";
+}
+
 TEST_F(NpcScene, AGoalItBringsNoNearerForThreeSecondsIsLeftAndPassedOverForFive)
 {
     // The goal stands on a block the navigation mesh goes round: the mower parks at its edge.
