@@ -210,6 +210,22 @@ bool NpcObj::SearchesTheField()
     return true;
 }
 
+bool NpcObj::GrassNear(Vec3 position)
+{
+    const BreakObjectManager* field = BreakObjectManager::Instance();
+    if (!field)
+        return true;
+    bool found = false;
+    field->Grid().ForEachStandingIn(position.x - GRASS_NEAR, position.z - GRASS_NEAR, position.x + GRASS_NEAR,
+                                    position.z + GRASS_NEAR,
+                                    [&found](GrassObj&, float, float)
+                                    {
+                                        found = true;
+                                        return false;
+                                    });
+    return found;
+}
+
 bool NpcObj::FewTilesLeft()
 {
     const BreakObjectManager* field = BreakObjectManager::Instance();
@@ -244,6 +260,10 @@ void NpcObj::OfferGem(GameObject& gem)
 {
     // Over the last few tiles the race is for the grass: a gem chase there only drags the round out.
     if (FewTilesLeft())
+        return;
+    // A mower with no grass near goes to the grass: a gem in a mown corner keeps it there while the
+    // others cut what is left.
+    if (!GrassNear(GetTransform().Position()))
         return;
     // A gem another mower gets to first drifts to it: chased, it is lost, and the chase costs the grass.
     if (m_nearestGoal > 0.0f && m_race.IsContested(gem.GetTransform().Position(), GetTransform().Position()))

@@ -57,6 +57,9 @@ public:
     /// Share of the starting grass left at or below which every search looks over the field's grid, the
     /// mower drives at the player's speed (with catch-up) and leaves the gems.
     static constexpr float FEW_LEFT = 0.2f;
+    /// Half the side of the square round a mower in which standing grass counts as near: with none there
+    /// it leaves the gems and goes for the grass.
+    static constexpr float GRASS_NEAR = 10.0f;
     /// Seconds without a cut after which a mower takes its goals from the field and heads for the patch
     /// worth the most (RivalRace::PatchToWin) rather than the nearest tile it keeps losing.
     static constexpr float STRANDED_TIME = 5.0f;
@@ -174,6 +177,8 @@ private:
     bool Stranded() const;
     /// Whether at most FEW_LEFT of the starting grass still stands.
     static bool FewTilesLeft();
+    /// Whether grass stands within GRASS_NEAR of `position` on either axis (true without a field).
+    static bool GrassNear(Platform::Vec3 position);
     /// With the sphere off: offers every gem within the search radius of `position`.
     void LookForGems(Platform::Vec3 position);
     /// Drives at the catch-up speed while the last cut is more than the catch-up time ago.

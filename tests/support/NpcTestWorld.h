@@ -54,6 +54,13 @@ inline std::string Tile(const std::string& name, Platform::Vec3 at, bool flower 
       "children": [ { "name": "Normal" }, { "name": "Broken", "active": false } ] })";
 }
 
+/// A gem as a computer mower's sensor sees one: a trigger tagged "Gem" (no pick-up behaviour).
+inline std::string GemAt(const std::string& name, Platform::Vec3 at)
+{
+    return R"({ "name": ")" + name + R"(", "tag": "Gem", "position": )" + Vec(at) + R"(,
+      "components": [ { "type": "Platform.SphereCollider", "m_isTrigger": true, "m_radius": 0.3 } ] })";
+}
+
 /// A computer mower facing +z (or `yaw` degrees from it) with a search sphere of `searchRange`.
 inline std::string Mower(const std::string& name, int id, Platform::Vec3 at, float searchRange = 5.0f,
                          float yaw = 0.0f)

@@ -1,7 +1,7 @@
 // The searches of the field a computer mower makes by its difficulty: from a
 // little beyond it, away from the field's middle (the outward pull), in place
 // of a sphere grown past its reach (a patch over a lone tile), and once it has
-// gone long without a cut.
+// gone long without a cut; and the gems it leaves with no grass near.
 // Ten more tiles lie in a corner, so that the field does not count as finished.
 #include "game/field/BreakObjectManager.h"
 #include "game/field/GrassGrid.h"
@@ -93,4 +93,23 @@ TEST_F(NpcFieldSearch, AMowerBeatenToItsTilesHeadsForThePatchItWinsNotTheNearTil
     Npc("Npc")->SetTarget(nullptr);
     Npc("Npc")->SetTargetGrass(nullptr);
     EXPECT_PRED1(inPatch, GoalX(5)) << "stranded, still the patch: not the lone tile across the field";
+}
+
+TEST_F(NpcFieldSearch, AMowerWithNoGrassNearLeavesAGemInReachAndOneWithGrassNearTakesIt)
+{
+    // FarTile's grass nearest the middle is the lone tile at z 15.
+    struct Case
+    {
+        float z;
+        bool takesGem;
+    } const cases[] = {{0.0f, false}, {8.0f, true}};
+    for (const Case& c : cases)
+    {
+        LoadWith("FarTile", R"({ "level": 0, "nearestGoal": 0.0001 })", Mower("Npc", 0, {0, 0, c.z}));
+        NpcTests::LoadObjects(GemAt("Gem", {1, 0, c.z + 1}));
+        for (int i = 0; i < 5; ++i)
+            OneStep();
+        EXPECT_EQ(Npc("Npc")->Target() == Tf("Gem"), c.takesGem) << "mower at z " << c.z;
+        engine->DestroySceneObjects();
+    }
 }

@@ -21,13 +21,6 @@ using Pellora::NpcObj;
 namespace
 {
 
-/// A gem as the sensor sees one: a trigger tagged "Gem" (no pick-up behaviour).
-std::string GemAt(const std::string& name, Vec3 at)
-{
-    return R"({ "name": ")" + name + R"(", "tag": "Gem", "position": )" + Vec(at) + R"(,
-      "components": [ { "type": "Platform.SphereCollider", "m_isTrigger": true, "m_radius": 0.3 } ] })";
-}
-
 /// The scene's computer mower "Npc" at hand.
 class NpcSensorScene : public NpcScene
 {

@@ -159,11 +159,11 @@ struct ShippedStep
 };
 constexpr float SHIPPED_PLAYER_SPEED = 5.0f;
 constexpr ShippedStep SHIPPED_CURVE[] = {
-    {0, 4.5f, 3.0f, 0.13f},   // 0.9 of the player's speed
-    {2, 4.65f, 3.1f, 0.165f}, // halfway between the steps of levels 0 and 4
-    {4, 4.8f, 3.2f, 0.2f},    {10, 5.0f, 3.5f, 0.3f}, {19, 5.0f, 4.0f, 1.0f},
-    {25, 5.0f, 4.0f, 1.0f},   {30, 5.0f, 4.0f, 1.0f}, // past the last step: the player's own speed, never
-                                                      // more
+    {0, 4.6f, 3.0f, 0.13f},  // 0.92 of the player's speed
+    {2, 4.7f, 3.1f, 0.165f}, // halfway between the steps of levels 0 and 4
+    {4, 4.8f, 3.2f, 0.2f},   {10, 5.0f, 3.5f, 0.3f}, {15, 5.0f, 4.0f, 1.0f}, {19, 5.0f, 4.0f, 1.0f},
+    {25, 5.0f, 4.0f, 1.0f},  {30, 5.0f, 4.0f, 1.0f}, // past the last step: the player's own speed, never
+                                                     // more
 };
 
 /// Runs `check` on each computer mower of the shipped "Game" at `level`, once they have started.
