@@ -74,8 +74,8 @@ shot round-in-progress-japanese 0 3 1300 LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 # The last tenth of a round played as a person plays: the green badge at the edge points the way to
 # the nearest grass out of view, with the count of tiles left.
 GUIDE_END=$(PILOT=person finish_frame 0 3)
-# (a run in a window falls a little behind the headless one the end was found by)
-PILOT=person shot last-tiles-guide 0 3 $((GUIDE_END + 100))
+# (a second before the end found headless: a run in a window may fall a little behind or ahead of it)
+PILOT=person shot last-tiles-guide 0 3 $((GUIDE_END - 60))
 # The camera at the fences of the two narrow fields stays on the field.
 shot fence-level0 0 5 700
 shot fence-level1 1 5 1800
@@ -88,8 +88,8 @@ shot ranking-win 0 1 $((WIN_END + 270))
 LOSS_END=$(finish_frame 0 25)
 shot ranking-loss 0 25 $((LOSS_END + 150))
 # The second won round earns the second star, which unlocks a colour, put on at once.
-UNLOCK_END=$(finish_frame 1 2)
-shot reward-unlocked 1 2 $((UNLOCK_END + 150))
+UNLOCK_END=$(finish_frame 1 3)
+shot reward-unlocked 1 3 $((UNLOCK_END + 150))
 # The next round with the colour on: the mower, its name plate and its score in pink.
 shot unlocked-colour 2 3 700
 
