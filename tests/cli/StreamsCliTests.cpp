@@ -2,15 +2,13 @@
 // a full disk, a file size limit and a reader that goes away are failed writes
 // that the game reports, and the progress of the rounds played is saved.
 #include "tests/support/CliRecords.h"
+#include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <regex>
 #include <string>
-#include <sys/wait.h>
 
 using CliTests::SavedLevel;
 using TestSupport::TempDir;
@@ -18,26 +16,12 @@ using TestSupport::TempDir;
 namespace
 {
 
-struct Shell
-{
-    int exitCode = -1;
-    std::string output;
-};
+using Shell = TestSupport::RunResult;
 
 /// Runs `command` with sh, within 60 s; what it writes to its stdout is captured.
 Shell RunShell(const std::string& command)
 {
-    Shell result;
-    FILE* pipe = popen(("timeout -s KILL 60 sh -c '" + command + "'").c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return TestSupport::RunCommand("timeout -s KILL 60 sh -c '" + command + "'");
 }
 
 int CountOf(const std::string& text, const std::string& fragment)

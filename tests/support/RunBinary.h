@@ -21,13 +21,9 @@ struct RunOptions
     bool stdoutOnly = false; ///< stderr is dropped instead of captured
 };
 
-/// Arguments must be shell-safe.
-inline RunResult RunPellora(const std::string& arguments, const RunOptions& options)
+/// Runs `command` with the shell and captures what it writes to its stdout.
+inline RunResult RunCommand(const std::string& command)
 {
-    std::string timeout =
-        options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
-    std::string command = options.environment + " " + timeout + PELLORA_BINARY + " " + arguments +
-                          (options.stdoutOnly ? " 2>/dev/null" : " 2>&1");
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -39,6 +35,16 @@ inline RunResult RunPellora(const std::string& arguments, const RunOptions& opti
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+/// Arguments must be shell-safe.
+inline RunResult RunPellora(const std::string& arguments, const RunOptions& options)
+{
+    std::string timeout =
+        options.timeoutSeconds > 0 ? "timeout -s KILL " + std::to_string(options.timeoutSeconds) + " " : "";
+    std::string command = options.environment + " " + timeout + PELLORA_BINARY + " " + arguments +
+                          (options.stdoutOnly ? " 2>/dev/null" : " 2>&1");
+    return RunCommand(command);
 }
 
 /// `environment` is prefixed to the command ("VAR=value ..."); arguments must be shell-safe.
